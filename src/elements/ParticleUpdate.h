@@ -1,0 +1,131 @@
+#pragma once
+
+#include "base/Random.h"
+#include "particles/Simulation.h"
+
+// The vocabulary element behaviours are written in. A behaviour receives one ParticleUpdate: the particle, its
+// pixel and its neighbour counts. Scans visit their pixels in column order (columns left to right, each column top
+// to bottom, the particle's own pixel skipped) and read the map when they reach a pixel, so a change made earlier
+// in the scan is seen by the rest of it.
+
+// A pixel met by a scan, with what the map held there when the scan reached it.
+struct Neighbour
+{
+    Simulation& sim;
+    int x, y;   // the pixel
+    int rx, ry; // its offset from the scanning particle
+    int entry;  // the map entry, 0 when empty
+    int type;   // element id of the entry, 0 when empty
+    int index;  // particle index of the entry
+
+    bool IsEmpty() const { return entry == 0; }
+    ParticleRecord& Particle() const { return sim.particles[index]; }
+    bool Has(int property) const { return sim.HasProperty(type, property); }
+
+    // Keeps the slot and the other fields.
+    void ConvertTo(int newType) const { sim.ConvertParticle(index, x, y, newType); }
+    // A new particle of newType in the same slot, with its creation defaults.
+    int RecreateAs(int newType) const { return sim.PlaceParticle(index, x, y, newType, -1); }
+    void Remove() const { sim.RemoveParticle(index); }
+
+    float& Pressure() const { return sim.PressureAt(x, y); }
+};
+
+enum class ScanMap {
+    Particles,
+    Photons,
+};
+
+// The pixels of a square of the given radius around (x, y), in column order.
+class SquareScan
+{
+public:
+    SquareScan(Simulation& sim, int x, int y, int radius, ScanMap map = ScanMap::Particles)
+        : sim(sim), x(x), y(y), radius(radius), map(map == ScanMap::Photons ? sim.photonMap : sim.particleMap)
+    {
+    }
+
+    class Iterator
+    {
+    public:
+        Iterator(const SquareScan& scan, int rx, int ry) : scan(scan), rx(rx), ry(ry) {}
+
+        Neighbour operator*() const
+        {
+            const int px = scan.x + rx;
+            const int py = scan.y + ry;
+            const int entry = scan.map[py][px];
+            return Neighbour{scan.sim, px, py, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+        }
+
+        Iterator& operator++()
+        {
+            do {
+                if (++ry > scan.radius) {
+                    ry = -scan.radius;
+                    ++rx;
+                }
+            } while (rx == 0 && ry == 0);
+            return *this;
+        }
+
+        bool operator!=(const Iterator& other) const { return rx != other.rx || ry != other.ry; }
+
+    private:
+        const SquareScan& scan;
+        int rx, ry;
+    };
+
+    Iterator begin() const { return Iterator(*this, -radius, -radius); }
+    Iterator end() const { return Iterator(*this, radius + 1, -radius); }
+
+private:
+    Simulation& sim;
+    int x, y, radius;
+    const int (*map)[SimWidth];
+};
+
+class ParticleUpdate
+{
+public:
+    Simulation& sim;
+    int i;               // the particle's slot
+    int x, y;            // its pixel at the start of its update
+    int emptyNeighbours; // of the eight pixels around, those with an empty particle-map entry
+    int otherNeighbours; // those empty or holding another element
+
+    ParticleRecord& Particle() const { return sim.particles[i]; }
+    int Type() const { return sim.particles[i].type; }
+    const Element& Record() const { return sim.elementTable[sim.particles[i].type]; }
+
+    // The eight pixels around, or a wider square, in column order.
+    SquareScan Neighbours(ScanMap map = ScanMap::Particles) const { return SquareScan(sim, x, y, 1, map); }
+    SquareScan Around(int radius, ScanMap map = ScanMap::Particles) const { return SquareScan(sim, x, y, radius, map); }
+
+    // The pixel at an offset, as a scan would meet it.
+    Neighbour At(int rx, int ry, ScanMap map = ScanMap::Particles) const
+    {
+        const int entry = (map == ScanMap::Photons ? sim.photonMap : sim.particleMap)[y + ry][x + rx];
+        return Neighbour{sim, x + rx, y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+    }
+
+    // Keeps the slot and the other fields.
+    void ConvertTo(int type) const { sim.ConvertParticle(i, x, y, type); }
+    // A new particle of the type in the same slot, with its creation defaults.
+    int RecreateAs(int type) const { return sim.PlaceParticle(i, x, y, type, -1); }
+    void Remove() const { sim.RemoveParticle(i); }
+
+    // A new particle at a pixel; index -1 where the pixel allows one, -3 whatever is there.
+    int Create(int px, int py, int type, int index = -1) const { return sim.PlaceParticle(index, px, py, type, -1); }
+
+    // The air of the particle's cell.
+    float& Pressure() const { return sim.PressureAt(x, y); }
+    float& VelocityX() const { return sim.VelocityXAt(x, y); }
+    float& VelocityY() const { return sim.VelocityYAt(x, y); }
+    float& AmbientHeat() const { return sim.AmbientHeatAt(x, y); }
+
+    int TryCombination(int catalyst, int result, int secondResult = 0) const
+    {
+        return Element::TryCombination(*this, catalyst, result, secondResult);
+    }
+};

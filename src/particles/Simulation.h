@@ -1,0 +1,247 @@
+#pragma once
+
+#include "elements/Element.h"
+#include "elements/StickmanState.h"
+#include "particles/ParticleRecord.h"
+#include "particles/SignRecord.h"
+#include "particles/SimulationConstants.h"
+#include "particles/SimulationTables.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AirField;
+class Brush;
+class DiscoveryListener;
+class GameSave;
+class NewtonianGravity;
+class SimTool;
+struct AppearanceContext;
+struct ProbeResult;
+struct Snapshot;
+
+using CellGrid = float[CellRows][CellColumns];
+using CellRow = float[CellColumns];
+using PixelMap = int[SimHeight][SimWidth];
+
+// The whole state of one sandbox. Plain data with public members: the renderer, the game screen, the save code and
+// every element behaviour read and write it directly. Large, so always made on the heap; main thread only.
+class Simulation
+{
+public:
+    static constexpr int FighterSlots = 100;
+    static constexpr int PortalChannels = 101;
+    static constexpr int PortalDirections = 8;
+    static constexpr int PortalSlots = 80;
+    static constexpr int WirelessChannels = 101;
+
+    std::unique_ptr<NewtonianGravity> newtonianGravity;
+    std::unique_ptr<AirField> airField;
+    std::vector<SignRecord> signs;
+
+    Element elementTable[ElementId::TableSize];
+    bool elementsAcquired[ElementId::TableSize];
+    std::vector<std::unique_ptr<SimTool>> simTools; // HEAT, COOL, AIR, VAC, PGRV, NGRV, MIX
+    std::vector<int> latentHeat;                    // by element id
+
+    WallTypeInfo wallTypes[WallId::Count];
+    LifeTypeInfo lifeTypes[LifeTypeCount];
+    int lifeMenu[LifeTypeCount]; // element numbers of the Game-of-Life types in older saves; kept, never read
+    // A LIFE particle of type k uses row k + 1; row 0 is the empty rule.
+    int lifeRules[LifeTypeCount + 1][LifeRuleColumns];
+    MenuSectionInfo menuSections[MenuSectionCount];
+
+    int tickCount;      // running frames since construction
+    int replaceTarget;  // element that replace mode and specific delete act on
+    int replaceFlags;   // ReplaceMode | SpecificDelete
+    unsigned char moveRules[ElementId::TableSize][ElementId::TableSize]; // by (mover, occupant)
+    int debugParticle;  // next particle for single-stepping
+    int lastParticleIndex; // highest slot that may be in use
+    int freeListHead;      // -1 when full
+    int liveParticleCount;
+    bool recountPending; // recount the element tallies in the running frames' map rebuild
+    int elementTally[ElementId::TableSize];
+    int wirelessPending; // frames in which the wireless channels still hand their next state over
+    bool stackCheckRequested;
+    int empFlash;  // brightness of the EMP screen flash
+    int empPulses; // EMP triggers collected during the step
+    bool idleElectrodeCountValid;
+    int idleElectrodeCount; // ETRD particles whose life is 0
+    int lightningReadyTick; // tickCount from which the brush may place lightning again
+
+    StickmanState stickman1; // STKM
+    StickmanState stickman2; // STK2
+    StickmanState fighterStates[FighterSlots]; // a fighter's slot is its particle's tmp
+    unsigned char fighterCount;
+    bool gravityMaskStale;
+
+    // Particles in transit between portals, by channel and direction; type 0 marks a free record.
+    ParticleRecord portalStore[PortalChannels][PortalDirections][PortalSlots];
+    int portalOffsetX[PortalDirections];
+    int portalOffsetY[PortalDirections];
+    int wirelessChannels[WirelessChannels][2]; // current and next state
+    // Set by powered pipes and the save import; at the next running frame every PPIP shifts its state bits.
+    bool pipePulsePending;
+
+    int lifeStepCounter;
+    int lifeStepInterval;
+    unsigned char lifeState[SimHeight][SimWidth];
+    unsigned short lifeNeighbours[SimHeight][SimWidth][9];
+
+    // The air model's current grids.
+    CellRow* velocityX;
+    CellRow* velocityY;
+    CellRow* pressure;
+    CellRow* ambientHeat;
+    // The gravity model's main-thread grids, refreshed after every exchange.
+    CellRow* gravityX;
+    CellRow* gravityY;
+    CellRow* gravityStrength;
+    CellRow* massMap;
+
+    unsigned char wallMap[CellRows][CellColumns];  // row of wallTypes
+    unsigned char powerMap[CellRows][CellColumns]; // 16 when powered, minus 1 per running frame
+    float fanVelocityX[CellRows][CellColumns];
+    float fanVelocityY[CellRows][CellColumns];
+
+    ParticleRecord particles[MaxParticles];
+    int particleMap[SimHeight][SimWidth]; // (index << 8) | type of non-energy particles, 0 empty
+    int photonMap[SimHeight][SimWidth];   // the same for particles of energy elements
+    int stackCount[SimHeight][SimWidth];  // non-energy particles entered at each pixel by the last rebuild
+
+    int edgeMode;    // EdgeVoid, EdgeSolid, EdgeLoop
+    int gravityMode; // GravityDown, GravityNone, GravityRadial
+    int legacyEnable;
+    int aheat_enable;
+    int waterEEnabled;
+    int paused;
+    int framesToStep;
+    int prettyPowder; // new granular particles get a shaded decoration
+    int powderShade;  // -20 to 20
+    int shadePhase;   // degrees
+    int definedElementCount;
+    bool loadedFromSave; // a server save is shown: nothing is discovered
+
+    // Told of every discovery; the game's simulation has one, thumbnails and tests need none.
+    DiscoveryListener* discoveryListener = nullptr;
+
+    enum ReplaceFlag : int {
+        ReplaceMode = 0x1,
+        SpecificDelete = 0x2,
+    };
+
+    Simulation();
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // Empties the simulation but keeps its settings and discoveries.
+    void ClearAll();
+
+    // Particle creation, conversion and removal (Creation.cpp).
+    int PlaceParticle(int index, int x, int y, int type, int variant);
+    void ConvertParticle(int i, int x, int y, int type);
+    void RemoveParticle(int i);
+    void ReleaseParticle(int i);
+
+    // Element discovery (Discovery.cpp).
+    void NoteElementCreated(int type);
+
+    // The frame (Frame.cpp).
+    void PrepareFrame();
+    void FinishFrame();
+    void CheckStacking();
+
+    // The particle update loop, heat and state changes (Update.cpp, Heat.cpp).
+    void StepParticles(int start, int end);
+
+    // Move rules (MoveRules.cpp).
+    void InitMoveRules();
+    int MoveOutcome(int type, int x, int y, unsigned* occupant);
+    int MoveOutcomeInBounds(int type, int x, int y, unsigned* occupant);
+    bool WallBlocks(int x, int y, int type);
+    int TypeBetween(int i, int j, int type);
+
+    // Photon optics (Optics.cpp).
+    bool InsideMedium(int t, int x, int y);
+    bool IsSurfacePixel(int t, int x, int y);
+    bool OnSurface(int t, int x, int y);
+    bool StepAlongSurface(int t, int* x, int* y, unsigned mask, int* lastDirection);
+    bool StepAlongSurfaceBounded(int t, int* x, int* y, unsigned mask, int* lastDirection);
+    int SurfaceNormalAt(int t, int x, int y, float dx, float dy, float* nx, float* ny);
+    int FindSurfaceNormal(int t, float x, float y, float dx, float dy, float* nx, float* ny);
+    int PickWavelengthBand(unsigned* wavelengths);
+    void EmitGlowPhoton(int i);
+    void EmitGlassPhoton(int i);
+    void PhotoelectricSpark(int x, int y);
+    int SparkIfType(int x, int y, int type);
+
+    // The Game-of-Life step (Life.cpp).
+    void StepLife();
+
+    // Brush painting and flood paint (Painting.cpp). A flags argument of -1 stands for replaceFlags.
+    int PaintCell(int x, int y, int packedType, int flags);
+    int PaintPoint(int x, int y, int packedType, int flags);
+    int PaintRect(int x, int y, int rx, int ry, int packedType, int flags);
+    int PaintBrush(int x, int y, int packedType, Brush* brush, int flags);
+    int PaintLine(int x1, int y1, int x2, int y2, int packedType, Brush* brush, int flags);
+    void PaintBox(int x1, int y1, int x2, int y2, int packedType, int flags);
+    int FloodPaint(int x, int y, int packedType, int matchElement, int flags);
+    int PlaceParticleLine(int x1, int y1, int x2, int y2, int packedType);
+    void PlaceJaggedLine(int x1, int y1, int x2, int y2, int segments, int spread, int packedType);
+    int InstantConduct(int x, int y, int packedType, int conductor);
+
+    // Walls and edge mode (Walls.cpp).
+    int DrawWall(int x, int y, int rx, int ry, int wall, Brush* brush);
+    int DrawWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int wall, Brush* brush);
+    void DrawWallBox(int x1, int y1, int x2, int y2, int wall);
+    int FillWall(int x, int y, int wall, int match);
+    int EraseWallRegion(int x, int y, int match);
+    void PowerConductiveWalls(int cellX, int cellY);
+    void ApplyEdgeMode(int mode);
+
+    // Decoration and simulation tools (Decoration.cpp).
+    void DecoratePoint(int x, int y, int r, int g, int b, int a, int mode);
+    void DecorateBrush(int x, int y, int r, int g, int b, int a, int mode, Brush* brush);
+    void DecorateLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode, Brush* brush);
+    void DecorateBox(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode);
+    // view: the pixels the renderer last drew, 0x00RRGGBB with a row stride of viewStride.
+    void DecorateFill(const unsigned* view, int viewStride, int x, int y, int r, int g, int b, int a, int replaceR,
+                      int replaceG, int replaceB);
+    bool ColourNear(const unsigned* view, int viewStride, int x, int y, int r, int g, int b);
+    int ApplyToolAt(int x, int y, int toolId, float strength);
+    int ApplyToolBrush(int x, int y, int toolId, Brush* brush, float strength);
+    int ApplyToolLine(int x1, int y1, int x2, int y2, int toolId, Brush* brush, float strength);
+    void ApplyToolBox(int x1, int y1, int x2, int y2, int toolId, float strength);
+
+    // Point queries and property fill (Queries.cpp).
+    ProbeResult Probe(int x, int y);
+    int FillProperty(int x, int y, int fieldOffset, const void* value, int kind);
+    void ClearRegion(int x, int y, int w, int h);
+    void RemoveParticleAt(int x, int y);
+    void GravityAt(int x, int y, float particleGravity, float newtonianFactor, float* gx, float* gy);
+    int ElementIdByName(const std::string& name);
+    void StoreSettings(GameSave* save);
+    static void UnpackOrbitals(int life, int ctype, int lifeBytes[4], int ctypeBytes[4]);
+    static void PackOrbitals(int* life, int* ctype, const int lifeBytes[4], const int ctypeBytes[4]);
+    bool PixelHolds(int x, int y, int element);
+
+    // Particle moves and water equalisation (Moves.cpp).
+    int TryMove(int i, int x, int y, int nx, int ny);
+
+    // Undo snapshots (Snapshot.cpp).
+    std::unique_ptr<Snapshot> TakeSnapshot();
+    void ApplySnapshot(const Snapshot* snapshot);
+
+    // Cell of a pixel.
+    float& PressureAt(int x, int y) { return pressure[y / CELL][x / CELL]; }
+    float& VelocityXAt(int x, int y) { return velocityX[y / CELL][x / CELL]; }
+    float& VelocityYAt(int x, int y) { return velocityY[y / CELL][x / CELL]; }
+    float& AmbientHeatAt(int x, int y) { return ambientHeat[y / CELL][x / CELL]; }
+    unsigned char& WallAt(int x, int y) { return wallMap[y / CELL][x / CELL]; }
+
+    const Element& ElementOf(int type) const { return elementTable[type]; }
+    bool HasProperty(int type, int property) const { return (elementTable[type].Properties & property) != 0; }
+};
