@@ -153,11 +153,28 @@ public:
     void PrepareFrame();
     void FinishFrame();
     void CheckStacking();
+    // The pixel maps, the stack counts and the free list afresh from the particle array. A running frame also
+    // drops particles of unavailable elements, recounts the tallies and runs the life countdowns.
+    void RebuildMaps(bool runningFrame);
+    // Takes the gravity model's main-thread grids again, since its exchange may swap them.
+    void RefreshGravityGrids();
 
     // The particle update loop, heat and state changes (Update.cpp, Heat.cpp).
     void StepParticles(int start, int end);
+    // The gravity mode particles feel: a mode a file may hold beyond the known three acts as downward gravity.
+    int EffectiveGravityMode() const
+    {
+        return gravityMode == GravityNone || gravityMode == GravityRadial ? gravityMode : GravityDown;
+    }
 
     // Move rules (MoveRules.cpp).
+    // Entries of moveRules; MoveOutcome settles the special ones and answers only the first three.
+    enum MoveRule : int {
+        MoveBlocked = 0,
+        MoveSwap = 1,    // the occupant makes room
+        MoveOver = 2,    // the mover shares the pixel
+        MoveSpecial = 3, // decided by the occupant's state
+    };
     void InitMoveRules();
     int MoveOutcome(int type, int x, int y, unsigned* occupant);
     int MoveOutcomeInBounds(int type, int x, int y, unsigned* occupant);
@@ -192,6 +209,9 @@ public:
     int PlaceParticleLine(int x1, int y1, int x2, int y2, int packedType);
     void PlaceJaggedLine(int x1, int y1, int x2, int y2, int segments, int spread, int packedType);
     int InstantConduct(int x, int y, int packedType, int conductor);
+    // Scratch of the flood paint and the instant spark, kept so that only the first fill allocates.
+    std::vector<unsigned> floodStack, conductStack;
+    std::vector<unsigned char> floodMarks, conductMarks;
 
     // Walls and edge mode (Walls.cpp).
     int DrawWall(int x, int y, int rx, int ry, int wall, Brush* brush);
@@ -203,6 +223,15 @@ public:
     void ApplyEdgeMode(int mode);
 
     // Decoration and simulation tools (Decoration.cpp).
+    enum DecorationMode : int {
+        DecoDraw = 0,
+        DecoAdd = 1,
+        DecoSubtract = 2,
+        DecoMultiply = 3,
+        DecoDivide = 4,
+        DecoSmudge = 5, // the average of the decorated particles around
+        DecoClear = 6,
+    };
     void DecoratePoint(int x, int y, int r, int g, int b, int a, int mode);
     void DecorateBrush(int x, int y, int r, int g, int b, int a, int mode, Brush* brush);
     void DecorateLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode, Brush* brush);
@@ -223,13 +252,27 @@ public:
     void RemoveParticleAt(int x, int y);
     void GravityAt(int x, int y, float particleGravity, float newtonianFactor, float* gx, float* gy);
     int ElementIdByName(const std::string& name);
-    void StoreSettings(GameSave* save);
     static void UnpackOrbitals(int life, int ctype, int lifeBytes[4], int ctypeBytes[4]);
     static void PackOrbitals(int* life, int* ctype, const int lifeBytes[4], const int ctypeBytes[4]);
     bool PixelHolds(int x, int y, int element);
+    // Scratch of the property and decoration fills.
+    std::vector<unsigned> regionStack;
+    std::vector<unsigned char> regionMarks;
 
     // Particle moves and water equalisation (Moves.cpp).
     int TryMove(int i, int x, int y, int nx, int ny);
+    // 1 moved (or kept its pixel with the new position), 0 refused or gone, -1 removed at the kill border.
+    int MoveParticle(int i, int x, int y, float fx, float fy);
+    // 0 when particle i was moved to a lower surface of its connected liquid, 1 when no place was found.
+    int EqualiseLiquid(int x, int y, int i, int startY, int mark);
+
+    // The movement stage of a particle's update: i of element t at pixel (px, py), with the neighbour counts
+    // and the particle gravity (gx, gy) that the earlier stages worked out. Defined in particles/Movement.h, which
+    // the update loop includes so that the whole stage inlines into it.
+    inline void StepMovement(int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours, float gx,
+                             float gy);
+    // Scratch for EqualiseLiquid's search, kept so that the search does not allocate.
+    std::vector<int> equaliseStack;
 
     // Undo snapshots (Snapshot.cpp).
     std::unique_ptr<Snapshot> TakeSnapshot();

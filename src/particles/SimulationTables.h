@@ -69,3 +69,7 @@ std::vector<LifeTypeInfo> MakeLifeTypeTable();
 std::vector<std::array<int, LifeRuleColumns>> MakeLifeRuleTable();
 std::vector<int> MakeLifeMenuTable();
 std::vector<int> MakeLatentHeatTable();
+
+// The live-cell colour of each Game-of-Life type, taken from the type table on first use and never changed, so that
+// simulations built on any thread share it safely.
+const std::array<unsigned, LifeTypeCount>& LifeTypeColours();

@@ -1,0 +1,42 @@
+// Metal: the basic conductor; melts when very hot.
+#include "elements/electronics/Element_METL.h"
+
+Element_METL::Element_METL()
+{
+    UniqueName = "DEFAULT_PT_METL";
+    Name = "METL";
+    Colour = 0x404060;
+    MenuVisible = 0;
+    MenuSection = 1;
+    Available = 1;
+    Description = "The basic conductor. Meltable.";
+    Properties = ElemSolid | ElemConductor | ElemHotGlow | ElemLifeDecay;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 1;
+    Hardness = 1;
+
+    Temperature = 295.15f;
+    HeatConduct = 251;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 1273.0f;
+    HighTemperatureTransition = ElementId::LAVA;
+}

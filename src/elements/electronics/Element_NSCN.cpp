@@ -1,0 +1,42 @@
+// N-type silicon: does not pass current to P-type silicon and switches powered materials off.
+#include "elements/electronics/Element_NSCN.h"
+
+Element_NSCN::Element_NSCN()
+{
+    UniqueName = "DEFAULT_PT_NSCN";
+    Name = "NSCN";
+    Colour = 0x505080;
+    MenuVisible = 0;
+    MenuSection = 1;
+    Available = 1;
+    Description = "N-Type Silicon, Will not transfer current to P-Type Silicon.";
+    Properties = ElemSolid | ElemConductor | ElemLifeDecay;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 1;
+    Hardness = 1;
+
+    Temperature = 295.15f;
+    HeatConduct = 251;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 1687.0f;
+    HighTemperatureTransition = ElementId::LAVA;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "elements/Element.h"
+
+class Element_LIGH : public Element
+{
+public:
+    Element_LIGH();
+};

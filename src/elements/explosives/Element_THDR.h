@@ -1,0 +1,9 @@
+#pragma once
+
+#include "elements/Element.h"
+
+class Element_THDR : public Element
+{
+public:
+    Element_THDR();
+};

@@ -1,0 +1,42 @@
+// Piston: sparked, it extends and pushes, or pulls back.
+#include "elements/force/Element_PSTN.h"
+
+Element_PSTN::Element_PSTN()
+{
+    UniqueName = "DEFAULT_PT_PSTN";
+    Name = "PSTN";
+    Colour = 0xAA9999;
+    MenuVisible = 0;
+    MenuSection = 4;
+    Available = 1;
+    Description = "Piston, extends and pushes particles.";
+    Properties = ElemSolid;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 0;
+
+    Temperature = 283.15f;
+    HeatConduct = 0;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+}

@@ -1,0 +1,42 @@
+// Repeller: pushes particles away when warm and pulls them in when cold.
+#include "elements/force/Element_RPEL.h"
+
+Element_RPEL::Element_RPEL()
+{
+    UniqueName = "DEFAULT_PT_RPEL";
+    Name = "RPEL";
+    Colour = 0x99CC00;
+    MenuVisible = 0;
+    MenuSection = 4;
+    Available = 1;
+    Description = "Repels or attracts particles based on its temperature.";
+    Properties = ElemSolid;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 1;
+
+    Temperature = 293.15f;
+    HeatConduct = 0;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+}

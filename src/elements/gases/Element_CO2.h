@@ -1,0 +1,9 @@
+#pragma once
+
+#include "elements/Element.h"
+
+class Element_CO2 : public Element
+{
+public:
+    Element_CO2();
+};

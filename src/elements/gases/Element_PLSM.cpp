@@ -1,0 +1,42 @@
+// Plasma: extremely hot gas that burns like fire.
+#include "elements/gases/Element_PLSM.h"
+
+Element_PLSM::Element_PLSM()
+{
+    UniqueName = "DEFAULT_PT_PLSM";
+    Name = "PLSM";
+    Colour = 0xBB99FF;
+    MenuVisible = 0;
+    MenuSection = 6;
+    Available = 1;
+    Description = "Plasma, extremely hot.";
+    Properties = ElemGas | ElemLifeDecay | ElemLifeKill;
+
+    Advection = 0.9f;
+    AirDrag = 0.04f;
+    AirLoss = 0.97f;
+    Loss = 0.2f;
+    Collision = 0.0f;
+    Gravity = -0.1f;
+    Diffusion = 0.3f;
+    HotAir = 0.001f;
+    Falldown = 0;
+    Weight = 1;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 0;
+
+    Temperature = 10273.15f;
+    HeatConduct = 5;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+}

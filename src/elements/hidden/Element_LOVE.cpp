@@ -1,0 +1,42 @@
+// A hidden element that grows into heart shapes.
+#include "elements/hidden/Element_LOVE.h"
+
+Element_LOVE::Element_LOVE()
+{
+    UniqueName = "DEFAULT_PT_LOVE";
+    Name = "LOVE";
+    Colour = 0xFF30FF;
+    MenuVisible = 0;
+    MenuSection = 17;
+    Available = 1;
+    Description = "Love...";
+    Properties = ElemSolid;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.0f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 0;
+
+    Temperature = 373.0f;
+    HeatConduct = 40;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+}

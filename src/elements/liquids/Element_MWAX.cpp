@@ -1,0 +1,42 @@
+// Molten wax: hardens back into wax as it cools.
+#include "elements/liquids/Element_MWAX.h"
+
+Element_MWAX::Element_MWAX()
+{
+    UniqueName = "DEFAULT_PT_MWAX";
+    Name = "MWAX";
+    Colour = 0xE0E0AA;
+    MenuVisible = 0;
+    MenuSection = 7;
+    Available = 1;
+    Description = "Liquid Wax. Hardens into WAX at 45 degrees.";
+    Properties = ElemLiquid;
+
+    Advection = 0.3f;
+    AirDrag = 0.02f;
+    AirLoss = 0.95f;
+    Loss = 0.8f;
+    Collision = 0.0f;
+    Gravity = 0.15f;
+    Diffusion = 0.0f;
+    HotAir = 0.000001f;
+    Falldown = 2;
+    Weight = 25;
+
+    Flammable = 5;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 2;
+
+    Temperature = 323.15f;
+    HeatConduct = 44;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = 318.0f;
+    LowTemperatureTransition = ElementId::WAX;
+    HighTemperature = 673.0f;
+    HighTemperatureTransition = ElementId::FIRE;
+}

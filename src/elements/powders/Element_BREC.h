@@ -1,0 +1,9 @@
+#pragma once
+
+#include "elements/Element.h"
+
+class Element_BREC : public Element
+{
+public:
+    Element_BREC();
+};

@@ -1,0 +1,42 @@
+// Broken metal: the powder left when metal rusts or breaks.
+#include "elements/powders/Element_BRMT.h"
+
+Element_BRMT::Element_BRMT()
+{
+    UniqueName = "DEFAULT_PT_BRMT";
+    Name = "BRMT";
+    Colour = 0x705060;
+    MenuVisible = 0;
+    MenuSection = 8;
+    Available = 1;
+    Description = "Broken metal. Created when iron rusts or when when metals break from pressure.";
+    Properties = ElemGranular | ElemConductor | ElemHotGlow | ElemLifeDecay;
+
+    Advection = 0.4f;
+    AirDrag = 0.04f;
+    AirLoss = 0.94f;
+    Loss = 0.95f;
+    Collision = -0.1f;
+    Gravity = 0.3f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 1;
+    Weight = 90;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 2;
+    Hardness = 2;
+
+    Temperature = 295.15f;
+    HeatConduct = 211;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 1273.0f;
+    HighTemperatureTransition = ElementId::HandledInCode;
+}

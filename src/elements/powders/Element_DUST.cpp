@@ -1,0 +1,44 @@
+// A very light, flammable dust.
+#include "elements/powders/Element_DUST.h"
+
+Element_DUST::Element_DUST()
+{
+    UniqueName = "DEFAULT_PT_DUST";
+    Name = "DUST";
+    Colour = 0xFFE0A0;
+    MenuVisible = 0;
+    MenuSection = 8;
+    Available = 1;
+    Description = "Very light dust. Flammable.";
+    Properties = ElemGranular | ElemLifeDecay | ElemLifeDecayKill;
+
+    Advection = 0.7f;
+    AirDrag = 0.02f;
+    AirLoss = 0.96f;
+    Loss = 0.8f;
+    Collision = 0.0f;
+    Gravity = 0.1f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 1;
+    Weight = 85;
+
+    Flammable = 10;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 30;
+
+    Temperature = 295.15f;
+    HeatConduct = 70;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+
+    AppearanceFn = nullptr;
+}

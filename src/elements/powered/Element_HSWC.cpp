@@ -1,0 +1,42 @@
+// Heat switch: conducts heat only while switched on.
+#include "elements/powered/Element_HSWC.h"
+
+Element_HSWC::Element_HSWC()
+{
+    UniqueName = "DEFAULT_PT_HSWC";
+    Name = "HSWC";
+    Colour = 0x3B0A0A;
+    MenuVisible = 0;
+    MenuSection = 2;
+    Available = 1;
+    Description = "Heat switch. Conducts heat only when activated.";
+    Properties = ElemSolid;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 1;
+
+    Temperature = 295.15f;
+    HeatConduct = 251;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+}

@@ -1,0 +1,42 @@
+// Electrons: spark electronics and react with neutrons and water.
+#include "elements/radioactive/Element_ELEC.h"
+
+Element_ELEC::Element_ELEC()
+{
+    UniqueName = "DEFAULT_PT_ELEC";
+    Name = "ELEC";
+    Colour = 0xDFEFFF;
+    MenuVisible = 0;
+    MenuSection = 10;
+    Available = 1;
+    Description = "Electrons. Sparks electronics, reacts with NEUT and WATR.";
+    Properties = ElemEnergy | ElemLifeDecay | ElemLifeDecayKill;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 1.0f;
+    Loss = 1.0f;
+    Collision = -0.99f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = -1;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 0;
+
+    Temperature = 495.15f;
+    HeatConduct = 251;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "elements/Element.h"
+
+struct ParticleRecord;
+
+class Element_FILT : public Element
+{
+public:
+    Element_FILT();
+
+    // The filter's own wavelength set: its ctype, or, while the low 30 bits of that are clear, a band of five set
+    // by its temperature.
+    static int WavelengthsOf(const ParticleRecord& filter);
+    // The wavelength set of light that has passed the filter, by the filter's mode (tmp).
+    static int FilterWavelengths(const ParticleRecord& filter, int wavelengths);
+};

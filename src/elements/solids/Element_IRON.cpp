@@ -1,0 +1,42 @@
+// Iron: rusts with salt and drives the electrolysis of water.
+#include "elements/solids/Element_IRON.h"
+
+Element_IRON::Element_IRON()
+{
+    UniqueName = "DEFAULT_PT_IRON";
+    Name = "IRON";
+    Colour = 0x707070;
+    MenuVisible = 0;
+    MenuSection = 9;
+    Available = 1;
+    Description = "Rusts with salt, can be used for electrolysis of WATR.";
+    Properties = ElemSolid | ElemConductor | ElemHotGlow | ElemLifeDecay;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 1;
+    Hardness = 50;
+
+    Temperature = 295.15f;
+    HeatConduct = 251;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 1687.0f;
+    HighTemperatureTransition = ElementId::LAVA;
+}

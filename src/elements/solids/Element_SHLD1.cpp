@@ -1,0 +1,42 @@
+// Shield: grows when sparked.
+#include "elements/solids/Element_SHLD1.h"
+
+Element_SHLD1::Element_SHLD1()
+{
+    UniqueName = "DEFAULT_PT_SHLD1";
+    Name = "SHLD";
+    Colour = 0xAAAAAA;
+    MenuVisible = 0;
+    MenuSection = 9;
+    Available = 1;
+    Description = "Shield, spark it to grow.";
+    Properties = ElemSolid | ElemLifeDecay;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 1.0f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 1;
+
+    Temperature = 295.15f;
+    HeatConduct = 0;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 7.0f;
+    HighPressureTransition = ElementId::NONE;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+}

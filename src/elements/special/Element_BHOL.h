@@ -1,0 +1,9 @@
+#pragma once
+
+#include "elements/Element.h"
+
+class Element_BHOL : public Element
+{
+public:
+    Element_BHOL();
+};

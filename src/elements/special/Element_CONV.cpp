@@ -1,0 +1,42 @@
+// Converter: turns everything it touches into its element.
+#include "elements/special/Element_CONV.h"
+
+Element_CONV::Element_CONV()
+{
+    UniqueName = "DEFAULT_PT_CONV";
+    Name = "CONV";
+    Colour = 0x0AAB0A;
+    MenuVisible = 0;
+    MenuSection = 11;
+    Available = 1;
+    Description = "Converter. Converts everything into whatever it first touches.";
+    Properties = ElemSolid | ElemTakesCtype | ElemNotCarried;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+    Falldown = 0;
+    Weight = 100;
+
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 1;
+
+    Temperature = 295.15f;
+    HeatConduct = 251;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = ElementId::NoTransition;
+    HighPressure = 257.0f;
+    HighPressureTransition = ElementId::NoTransition;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = ElementId::NoTransition;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = ElementId::NoTransition;
+}

@@ -1,0 +1,323 @@
+#include "particles/Simulation.h"
+
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "elements/electronics/Element_EMP.h"
+#include "particles/AirField.h"
+#include "particles/NewtonianGravity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The pixel that holds a particle, rounded as (int)(v + 0.5). Compared as floats first, so that a position that is
+// not finite or too large for an int simply lies outside.
+inline bool PixelInField(float x, float y, int& px, int& py)
+{
+    const float rx = x + 0.5f;
+    const float ry = y + 0.5f;
+    if (!(rx > -1.0f && rx < static_cast<float>(SimWidth) && ry > -1.0f && ry < static_cast<float>(SimHeight)))
+        return false;
+    px = static_cast<int>(rx);
+    py = static_cast<int>(ry);
+    return true;
+}
+
+// These share their pixel with the particle they pass through rather than crowding it.
+inline bool CountsTowardsStack(int type)
+{
+    return type != ElementId::EMBR && type != ElementId::THDR && type != ElementId::PLSM && type != ElementId::FIGH;
+}
+
+// A stack of more than this many particles on one pixel always collapses; smaller ones now and then.
+constexpr int CertainCollapse = 1500;
+// Added to the count of a collapsing pixel, so that the count alone marks it during the second pass.
+constexpr int CollapseMark = MaxParticles;
+constexpr int MaxHoleMass = 51200;
+
+// The shapes that LOVE and LOLZ pull themselves into, one per 9 x 9 block; rows from the top.
+constexpr int PatternSize = 9;
+using Pattern = const char* [PatternSize];
+constexpr Pattern LovePattern = {"..XX.XX..", ".X..X..X.", "X.......X", "X.......X", ".X.....X.",
+                                 ".X.....X.", "..X...X..", "...X.X...", "....X...."};
+constexpr Pattern LolzPattern = {".........", "X.....X..", "X.....X..", "X..XX..X.", "X.X..X.X.",
+                                 "X.X..X.X.", ".X.XX..X.", ".X.....X.", ".X.....X."};
+constexpr int PatternBlockColumns = SimWidth / PatternSize + 1;
+constexpr int PatternBlockRows = SimHeight / PatternSize + 1;
+
+// Patterns form only this far inside the field; a pattern particle nearer the edge is removed.
+inline bool InPatternBorder(int x, int y)
+{
+    return x <= 8 || y <= 8 || x > 602 || y > 377;
+}
+
+void ReshapeBlock(Simulation& sim, int x0, int y0, int type, const Pattern& pattern)
+{
+    for (int k = 0; k < PatternSize; k++) {
+        for (int m = 0; m < PatternSize; m++) {
+            const int x = x0 + k;
+            const int y = y0 + m;
+            const int entry = sim.particleMap[y][x];
+            const bool wanted = pattern[m][k] == 'X';
+            if (entry && EntryType(entry) == type && !wanted)
+                sim.RemoveParticle(EntryIndex(entry));
+            else if (!entry && wanted)
+                sim.PlaceParticle(-1, x, y, type, -1);
+        }
+    }
+}
+
+void FormPatterns(Simulation& sim)
+{
+    bool love[PatternBlockRows][PatternBlockColumns] = {};
+    bool lolz[PatternBlockRows][PatternBlockColumns] = {};
+    for (int y = 0; y < SimHeight - InnerMargin; y++) {
+        for (int x = 0; x < SimWidth - InnerMargin; x++) {
+            const int entry = sim.particleMap[y][x];
+            const int type = EntryType(entry);
+            if (!entry || (type != ElementId::LOVE && type != ElementId::LOLZ))
+                continue;
+            if (InPatternBorder(x, y))
+                sim.RemoveParticle(EntryIndex(entry));
+            else
+                (type == ElementId::LOVE ? love : lolz)[y / PatternSize][x / PatternSize] = true;
+        }
+    }
+    for (int by = 0; by < PatternBlockRows; by++)
+        for (int bx = 0; bx < PatternBlockColumns; bx++)
+            if (love[by][bx])
+                ReshapeBlock(sim, bx * PatternSize, by * PatternSize, ElementId::LOVE, LovePattern);
+    for (int by = 0; by < PatternBlockRows; by++)
+        for (int bx = 0; bx < PatternBlockColumns; bx++)
+            if (lolz[by][bx])
+                ReshapeBlock(sim, bx * PatternSize, by * PatternSize, ElementId::LOLZ, LolzPattern);
+}
+
+// Each WIRE remembers the state it had in the last frame, so that a wire's neighbours all see the same moment.
+void CopyWireStates(Simulation& sim)
+{
+    for (int x = 0; x < SimWidth; x++) {
+        for (int y = 0; y < SimHeight; y++) {
+            const int entry = sim.particleMap[y][x];
+            if (entry && EntryType(entry) == ElementId::WIRE) {
+                ParticleRecord& wire = sim.particles[EntryIndex(entry)];
+                wire.tmp = wire.ctype;
+            }
+        }
+    }
+}
+
+// Pending pipe commands (the top three bits) become the commands that the pipes act on (bits 26 to 28).
+void ShiftPipeCommands(Simulation& sim)
+{
+    for (int i = 0; i <= sim.lastParticleIndex; i++) {
+        ParticleRecord& pipe = sim.particles[i];
+        if (pipe.type == ElementId::PPIP) {
+            const unsigned state = static_cast<unsigned>(pipe.tmp);
+            pipe.tmp = static_cast<int>((state | ((state & 0xE0000000u) >> 3)) & 0x1FFFFFFFu);
+        }
+    }
+}
+
+// A dead player comes back at the spawn point; at most one per frame, player 1 first.
+bool RespawnPlayer(Simulation& sim, const StickmanState& player, int type)
+{
+    if (player.present || player.spawnIndex < 0 || player.spawnIndex >= MaxParticles)
+        return false;
+    const ParticleRecord& spawn = sim.particles[player.spawnIndex];
+    sim.PlaceParticle(-1, SaturateToInt(spawn.x), SaturateToInt(spawn.y), type, -1);
+    return true;
+}
+
+} // namespace
+
+void Simulation::RefreshGravityGrids()
+{
+    gravityX = newtonianGravity->gravityX;
+    gravityY = newtonianGravity->gravityY;
+    gravityStrength = newtonianGravity->gravityStrength;
+    massMap = newtonianGravity->massMap;
+}
+
+void Simulation::PrepareFrame()
+{
+    const bool running = !paused || framesToStep > 0;
+    if (running) {
+        airField->Update();
+        if (aheat_enable)
+            airField->UpdateHeat();
+        if (newtonianGravity->gravityEnable) {
+            newtonianGravity->Exchange();
+            RefreshGravityGrids();
+        }
+        if (gravityMaskStale) {
+            newtonianGravity->RebuildMask();
+            gravityMaskStale = false;
+        }
+        if (empFlash > 0)
+            empFlash = std::max(empFlash - empFlash / 25 - 2, 0);
+        idleElectrodeCountValid = false;
+        idleElectrodeCount = 0;
+        tickCount++;
+        if (recountPending)
+            std::fill(std::begin(elementTally), std::end(elementTally), 0);
+    }
+
+    powderShade = static_cast<int>(std::sin(shadePhase * 0.017453292519943295) * 20.0);
+    shadePhase = (shadePhase + 1) % 360;
+
+    RebuildMaps(running);
+    if (!running)
+        return;
+
+    for (int y = 0; y < CellRows; y++)
+        for (int x = 0; x < CellColumns; x++)
+            if (powerMap[y][x])
+                powerMap[y][x]--;
+    airField->RebuildMasks();
+
+    if (stackCheckRequested || OneIn(10))
+        CheckStacking();
+    if (elementTally[ElementId::LOVE] > 0 || elementTally[ElementId::LOLZ] > 0)
+        FormPatterns(*this);
+    if (elementTally[ElementId::WIRE] > 0)
+        CopyWireStates(*this);
+    if (pipePulsePending) {
+        ShiftPipeCommands(*this);
+        pipePulsePending = false;
+    }
+    if (elementTally[ElementId::LIFE] > 0 && ++lifeStepCounter >= lifeStepInterval)
+        StepLife();
+    if (wirelessPending > 0) {
+        for (int(&channel)[2] : wirelessChannels) {
+            channel[0] = channel[1];
+            channel[1] = 0;
+        }
+        wirelessPending--;
+    }
+    if (!RespawnPlayer(*this, stickman1, ElementId::STKM))
+        RespawnPlayer(*this, stickman2, ElementId::STKM2);
+}
+
+void Simulation::RebuildMaps(bool runningFrame)
+{
+    std::memset(particleMap, 0, sizeof particleMap);
+    std::memset(stackCount, 0, sizeof stackCount);
+    std::memset(photonMap, 0, sizeof photonMap);
+    liveParticleCount = 0;
+
+    const int scanEnd = std::clamp(lastParticleIndex, 0, MaxParticles - 1);
+    int chainEnd = -1; // the last free slot chained so far
+    int highestLive = 0;
+    for (int i = 0; i <= scanEnd; i++) {
+        ParticleRecord& p = particles[i];
+        const int t = p.type;
+        if (t == 0) {
+            if (chainEnd < 0)
+                freeListHead = i;
+            else
+                particles[chainEnd].life = i;
+            chainEnd = i;
+            continue;
+        }
+        highestLive = i;
+        liveParticleCount++;
+        // A type that no element can have (files can hold anything) never enters the maps.
+        const bool known = t > 0 && t < ElementId::TableSize;
+        int px, py;
+        if (known && PixelInField(p.x, p.y, px, py)) {
+            const int entry = MapEntry(i, t);
+            if (elementTable[t].Properties & ElemEnergy) {
+                photonMap[py][px] = entry;
+            } else {
+                // Filters and invisible walls let what passes through them own the pixel.
+                if (!((t == ElementId::FILT || t == ElementId::INVIS) && particleMap[py][px]))
+                    particleMap[py][px] = entry;
+                if (CountsTowardsStack(t))
+                    stackCount[py][px]++;
+            }
+        }
+        if (!runningFrame)
+            continue;
+
+        if (!known || !elementTable[t].Available) {
+            RemoveParticle(i);
+            continue;
+        }
+        if (recountPending)
+            elementTally[t]++;
+        const int properties = elementTable[t].Properties;
+        if (p.life <= 0) {
+            if (properties & ElemLifeKill)
+                RemoveParticle(i);
+        } else if (properties & ElemLifeDecay) {
+            p.life--;
+            if (p.life == 0 && (properties & (ElemLifeKill | ElemLifeDecayKill)))
+                RemoveParticle(i);
+        }
+    }
+
+    lastParticleIndex = highestLive;
+    // Slots above the scanned range are free and already chained in ascending order.
+    const int rest = scanEnd + 1 < MaxParticles ? scanEnd + 1 : -1;
+    if (chainEnd < 0)
+        freeListHead = rest;
+    else
+        particles[chainEnd].life = rest;
+}
+
+void Simulation::CheckStacking()
+{
+    stackCheckRequested = false;
+    bool collapsing = false;
+    for (int y = 0; y < SimHeight; y++) {
+        for (int x = 0; x < SimWidth; x++) {
+            const int n = stackCount[y][x];
+            if (n <= 5)
+                continue;
+            bool collapses;
+            if (wallMap[y / CELL][x / CELL] == WallId::EHole)
+                collapses = n > CertainCollapse;
+            else
+                collapses = n > CertainCollapse || RandomInt() % 1600 <= n + 100;
+            if (collapses) {
+                stackCount[y][x] = n + CollapseMark;
+                collapsing = true;
+            }
+        }
+    }
+    if (!collapsing)
+        return;
+
+    // The first particle of a collapsing pixel becomes a black hole holding the others' mass; the rest vanish.
+    for (int i = 0; i <= lastParticleIndex; i++) {
+        const ParticleRecord& p = particles[i];
+        const int t = p.type;
+        if (t <= 0 || t >= ElementId::TableSize || (elementTable[t].Properties & ElemEnergy))
+            continue;
+        int px, py;
+        if (!PixelInField(p.x, p.y, px, py))
+            continue;
+        const int count = stackCount[py][px];
+        if (count < CollapseMark)
+            continue;
+        if (count == CollapseMark) {
+            RemoveParticle(i);
+            continue;
+        }
+        if (PlaceParticle(i, px, py, ElementId::NBHL, -1) == i) {
+            particles[i].temp = MaxTemperature;
+            particles[i].tmp = std::min(count - CollapseMark, MaxHoleMass);
+        }
+        stackCount[py][px] = CollapseMark;
+    }
+}
+
+void Simulation::FinishFrame()
+{
+    if (empPulses != 0)
+        Element_EMP::Discharge(*this, empPulses);
+    empPulses = 0;
+}

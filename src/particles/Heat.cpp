@@ -1,0 +1,512 @@
+// Heat moves between a particle, the ambient air and its neighbours; temperature and pressure change the element;
+// conductors pick up electricity from powered walls.
+#include "particles/AirField.h"
+#include "particles/ParticleStep.h"
+#include "particles/Simulation.h"
+
+#include "base/Numbers.h"
+#include "base/Random.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ElementId;
+
+namespace {
+
+// The result of a transition rule that leaves the particle as it is.
+constexpr int NoChange = -1;
+
+// Boiling and condensing points move by this many kelvin per unit of pressure.
+constexpr float BoilingShiftPerPressure = 2.0f;
+// Share of the difference to the ambient heat that passes each frame.
+constexpr double AmbientExchange = 0.04;
+// A particle stays unconducted when its conductivity does not beat a draw below this.
+constexpr int ConductionRoll = 250;
+// GEL's tmp (0 to 100) scales its conductivity.
+constexpr float GelScale = 2.55f;
+
+constexpr float FreezingPoint = 273.15f;
+constexpr float RimeBelow = 273.0f;
+constexpr float StoneSolidifiesBelow = 973.0f;
+constexpr float LifeCoolingPerFrame = 50.0f;
+constexpr float ThermiteBurns = 3500.0f;
+constexpr float PlutoniumBurns = 9999.0f;
+
+// A heat-switch conducts only while fully on.
+constexpr int HeatSwitchOn = 10;
+
+// A conductor is sparked by a wall whose power counter stands exactly here.
+constexpr unsigned char WallSparkPower = 12;
+constexpr int SparkLife = 4;
+
+// Explosive bit: set off by pressure alone.
+constexpr int ExplodesUnderPressure = 0x2;
+constexpr float IgnitionPressure = 2.5f;
+
+// Where BMTL-like metal breaks into BRMT under pressure or pull; one already stressed (tmp 1) breaks sooner.
+constexpr float BreaksAlways = 2.5f;
+constexpr float BreaksWhenStressed = 1.0f;
+constexpr float PullBreaksAlways = 0.625f;
+constexpr float PullBreaksWhenStressed = 0.25f;
+constexpr float PullScale = 0.25f;
+
+inline float ClampTemperature(float kelvin)
+{
+    // NaN, which a file can hold, becomes the lower end rather than spreading to the neighbours.
+    if (kelvin > MaxTemperature)
+        return MaxTemperature;
+    return kelvin >= MinTemperature ? kelvin : MinTemperature;
+}
+
+inline bool IsElement(int type)
+{
+    return type >= 0 && type < TableSize;
+}
+
+inline bool IsAvailableWith(const Simulation& sim, int type, int property)
+{
+    return IsElement(type) && sim.elementTable[type].Available && sim.HasProperty(type, property);
+}
+
+inline bool IsFlame(int type)
+{
+    return type == FIRE || type == PLSM || type == HFLM;
+}
+
+inline int FlameLife()
+{
+    return RandomBelow(50) + 120;
+}
+
+// The liquid above-but-one that is colder swaps its heat with this one: warm liquid rises.
+inline void ConvectLiquid(Simulation& sim, const ParticleStep& step)
+{
+    if (!sim.HasProperty(step.t, ElemLiquid))
+        return;
+    ParticleRecord& p = sim.particles[step.i];
+    if (step.t == GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
+        return;
+    const int above = sim.particleMap[step.py - 2][step.px];
+    if (!above || EntryType(above) != step.t)
+        return;
+    ParticleRecord& other = sim.particles[EntryIndex(above)];
+    if (other.temp < p.temp)
+        std::swap(other.temp, p.temp);
+}
+
+// Whether the particle exchanges heat this frame. One that does not counts towards closing its cell to the
+// ambient heat.
+inline bool RollsToConduct(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    const bool switchedOff = step.t == HSWC && p.life != HeatSwitchOn;
+    float conductivity = sim.elementTable[step.t].HeatConduct;
+    if (step.t == GEL)
+        conductivity *= p.tmp * GelScale;
+    if (!switchedOff && conductivity > static_cast<float>(RandomBelow(ConductionRoll)))
+        return true;
+    unsigned char& block = sim.airField->heatBlock[step.cy][step.cx];
+    if (!(block & AirField::HeatBlocked))
+        ++block;
+    p.temp = ClampTemperature(p.temp);
+    return false;
+}
+
+inline void ExchangeWithAmbientHeat(Simulation& sim, const ParticleStep& step)
+{
+    if (!sim.aheat_enable || sim.HasProperty(step.t, ElemNoAmbientHeat))
+        return;
+    ParticleRecord& p = sim.particles[step.i];
+    float& ambient = sim.ambientHeat[step.cy][step.cx];
+    const double d = std::clamp((static_cast<double>(ambient) - p.temp) * AmbientExchange, -9999.0, 9999.0);
+    p.temp = static_cast<float>(p.temp + d);
+    ambient = static_cast<float>(ambient - d);
+}
+
+// Filters keep their heat apart from the light passing them, and so do electrons and deuterium.
+inline bool SharesHeat(const Simulation& sim, int t, int neighbourType, const ParticleRecord& neighbour)
+{
+    if (sim.elementTable[neighbourType].HeatConduct == 0)
+        return false;
+    if (neighbourType == HSWC && neighbour.life != HeatSwitchOn)
+        return false;
+    if (neighbourType == FILT && (t == PHOT || t == BRAY || t == BIZRG || t == BIZR))
+        return false;
+    if (t == FILT && (neighbourType == BIZR || neighbourType == BRAY || neighbourType == BIZRG))
+        return false;
+    return !((t == ELEC && neighbourType == DEUT) || (t == DEUT && neighbourType == ELEC));
+}
+
+// The particle and every neighbour it shares heat with all take their mean temperature.
+inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    int sharing[8];
+    int count = 0;
+    float sum = p.temp;
+    for (const int entry : step.neighbours) {
+        if (!entry)
+            continue;
+        const ParticleRecord& neighbour = sim.particles[EntryIndex(entry)];
+        if (SharesHeat(sim, step.t, EntryType(entry), neighbour)) {
+            sharing[count++] = EntryIndex(entry);
+            sum += neighbour.temp;
+        }
+    }
+    const float average = ClampTemperature(sum / (count + 1));
+    p.temp = average;
+    for (int k = 0; k < count; ++k)
+        sim.particles[sharing[k]].temp = average;
+}
+
+// Liquids that boil into gas boil later under pressure, gases that condense condense sooner.
+inline bool BoilsLaterUnderPressure(const Simulation& sim, int t)
+{
+    const Element& e = sim.elementTable[t];
+    return t == SLTW || t == LNTG || (e.Has(ElemLiquid) && IsAvailableWith(sim, e.HighTemperatureTransition, ElemGas));
+}
+
+inline bool CondensesSoonerUnderPressure(const Simulation& sim, int t)
+{
+    const Element& e = sim.elementTable[t];
+    return t == WTRV || (e.Has(ElemGas) && IsAvailableWith(sim, e.LowTemperatureTransition, ElemLiquid));
+}
+
+// Ice and snow remember what they froze from; without a sensible memory they melt into water.
+inline void RepairFrozenCtype(const Simulation& sim, ParticleRecord& p)
+{
+    const int c = p.ctype;
+    if (c == 0 || !IsElement(c) || !sim.elementTable[c].Available || c == ICEI || c == SNOW)
+        p.ctype = WATR;
+}
+
+inline float CeramicMeltingPoint(const Simulation& sim, int px, int py)
+{
+    const float pressure = sim.pressure[(py - 2) / CELL][px / CELL] + sim.pressure[py / CELL][px / CELL] +
+                           sim.pressure[(py + 2) / CELL][px / CELL] + sim.pressure[py / CELL][(px - 2) / CELL] +
+                           sim.pressure[py / CELL][(px + 2) / CELL];
+    return sim.elementTable[CRMC].HighTemperature + std::max(0.0f, 2 * pressure);
+}
+
+inline int MeltFrozen(const Simulation& sim, ParticleRecord& p, int t, float kelvin)
+{
+    const int c = p.ctype;
+    if (c < 1 || c >= TableSize || c == t)
+        return NoChange;
+    const Element& origin = sim.elementTable[c];
+    const bool freezesHere = origin.LowTemperatureTransition == ICEI || origin.LowTemperatureTransition == SNOW;
+    if (kelvin < (freezesHere ? origin.LowTemperature : FreezingPoint))
+        return NoChange;
+    p.ctype = 0;
+    p.life = 0;
+    return c;
+}
+
+// The high-temperature changes that depend on more than a threshold.
+inline int HighTemperatureRule(const Simulation& sim, ParticleRecord& p, const ParticleStep& step, float kelvin)
+{
+    switch (step.t) {
+    case ICEI:
+    case SNOW:
+        return MeltFrozen(sim, p, step.t, kelvin);
+    case SLTW:
+        return (RandomInt() & 3) == 0 ? SALT : WTRV;
+    case BRMT:
+        if (p.ctype != TUNG)
+            return LAVA;
+        if (kelvin < sim.elementTable[TUNG].HighTemperature)
+            return NoChange;
+        // Melted tungsten rubble counts as tungsten.
+        p.type = TUNG;
+        return LAVA;
+    case CRMC:
+        return kelvin >= CeramicMeltingPoint(sim, step.px, step.py) ? LAVA : NoChange;
+    default:
+        return NoChange;
+    }
+}
+
+// What molten material of element c solidifies into, or NoChange while it stays molten.
+inline int SolidifyLava(const Simulation& sim, ParticleRecord& p, const ParticleStep& step, float kelvin)
+{
+    const int c = p.ctype;
+    if (c < 1 || c >= TableSize || c == LAVA || !sim.elementTable[c].Available)
+        return kelvin < StoneSolidifiesBelow ? STNE : NoChange;
+    if (c == THRM && kelvin >= sim.elementTable[BMTL].HighTemperature)
+        return NoChange;
+    if ((c == VIBR || c == BVBR) && kelvin >= FreezingPoint)
+        return NoChange;
+    if (c == TUNG || c == CRMC) {
+        const float point =
+            c == TUNG ? sim.elementTable[TUNG].HighTemperature : CeramicMeltingPoint(sim, step.px, step.py);
+        if (kelvin >= point)
+            return NoChange;
+        p.ctype = 0;
+        return c;
+    }
+    const Element& origin = sim.elementTable[c];
+    const float point = origin.HighTemperatureTransition == LAVA ? origin.HighTemperature : StoneSolidifiesBelow;
+    if (kelvin >= point)
+        return NoChange;
+    p.ctype = 0;
+    if (c == THRM) {
+        p.tmp = 0;
+        return BMTL;
+    }
+    if (c == PLUT) {
+        // Plutonium melts back into plain lava, which later turns to stone.
+        p.tmp = 0;
+        return LAVA;
+    }
+    return c;
+}
+
+inline int LowTemperatureRule(const Simulation& sim, ParticleRecord& p, const ParticleStep& step, float kelvin)
+{
+    switch (step.t) {
+    case WTRV:
+        return kelvin < RimeBelow ? RIME : DSTW;
+    case LAVA:
+        return SolidifyLava(sim, p, step, kelvin);
+    default:
+        return NoChange;
+    }
+}
+
+// Lava glows and flows by its heat; burning thermite and plutonium keep it hot while their fuel lasts.
+inline void UpdateLava(ParticleRecord& p)
+{
+    p.life = SaturateToInt(std::clamp((p.temp - 700) * 0.1428571f, 0.0f, 400.0f));
+    if (p.ctype == THRM && p.tmp > 0) {
+        --p.tmp;
+        p.temp = ThermiteBurns;
+    } else if (p.ctype == PLUT && p.tmp > 0) {
+        --p.tmp;
+        p.temp = PlutoniumBurns;
+    }
+}
+
+// Molten material that solidifies as something else than it was.
+inline int MoltenOrigin(int ctype)
+{
+    switch (ctype) {
+    case BRMT:
+        return BMTL;
+    case SAND:
+    case BGLA:
+        return GLAS;
+    case PQRT:
+        return QRTZ;
+    default:
+        return ctype;
+    }
+}
+
+inline int TargetByTemperature(Simulation& sim, ParticleRecord& p, const ParticleStep& step)
+{
+    const Element& e = sim.elementTable[step.t];
+    const float kelvin = p.temp;
+    const float shift = BoilingShiftPerPressure * sim.pressure[step.cy][step.cx];
+    const float high = BoilsLaterUnderPressure(sim, step.t) ? kelvin - shift : kelvin;
+    const float low = CondensesSoonerUnderPressure(sim, step.t) ? kelvin - shift : kelvin;
+    if (step.t == ICEI || step.t == SNOW)
+        RepairFrozenCtype(sim, p);
+    if (e.HighTemperatureTransition >= 0 && high >= e.HighTemperature)
+        return e.HighTemperatureTransition == HandledInCode ? HighTemperatureRule(sim, p, step, kelvin)
+                                                            : e.HighTemperatureTransition;
+    if (e.LowTemperatureTransition >= 0 && low < e.LowTemperature)
+        return e.LowTemperatureTransition == HandledInCode ? LowTemperatureRule(sim, p, step, kelvin)
+                                                           : e.LowTemperatureTransition;
+    return NoChange;
+}
+
+// Carries out a change of element; false when the particle is gone.
+inline bool BecomeByTemperature(Simulation& sim, ParticleStep& step, int target)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    const int old = p.type;
+    if (target == LAVA || target == ICEI || target == SNOW) {
+        p.ctype = old;
+        if (target != ICEI || old != FRZW)
+            p.life = 0;
+    } else {
+        p.life = 0;
+        if (target == FIRE)
+            p.tmp = 0;
+    }
+    if (IsElement(target) && sim.HasProperty(target, ElemGas) && IsElement(old) && !sim.HasProperty(old, ElemGas))
+        sim.pressure[step.cy][step.cx] += 0.5f;
+    if (target == NONE) {
+        sim.RemoveParticle(step.i);
+        return false;
+    }
+    sim.ConvertParticle(step.i, step.px, step.py, target);
+    if (!p.type)
+        return false;
+    if (IsFlame(target)) {
+        p.life = FlameLife();
+    } else if (target == LAVA) {
+        p.ctype = MoltenOrigin(p.ctype);
+        UpdateLava(p);
+    }
+    p.temp = ClampTemperature(p.temp);
+    step.changed = true;
+    step.t = p.type;
+    return true;
+}
+
+inline bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    const int target = TargetByTemperature(sim, p, step);
+    if (target != NoChange)
+        return BecomeByTemperature(sim, step, target);
+    p.temp = ClampTemperature(p.temp);
+    if (step.t == LAVA)
+        UpdateLava(p);
+    return true;
+}
+
+inline void CoolLife(Simulation& sim, const ParticleStep& step)
+{
+    if (step.t == LIFE) {
+        ParticleRecord& p = sim.particles[step.i];
+        p.temp = ClampTemperature(p.temp - LifeCoolingPerFrame);
+    }
+}
+
+// The cell next to the particle's, towards the side of its cell the particle sits on.
+inline int CellTowards(int cell, int pixel)
+{
+    const int within = pixel % CELL;
+    return within == 0 ? cell - 1 : within == CELL - 1 ? cell + 1 : cell;
+}
+
+inline bool PowersWall(int wall)
+{
+    switch (wall) {
+    case WallId::Conductive:
+    case WallId::EWall:
+    case WallId::Detector:
+    case WallId::Liquid:
+    case WallId::Conductor:
+    case WallId::EHole:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sparks power conductive walls beside them; idle conductors beside a freshly powered wall become sparks.
+inline bool ConductElectricity(Simulation& sim, ParticleStep& step)
+{
+    const bool spark = step.t == SPRK;
+    if (!spark && !sim.HasProperty(step.t, ElemConductor))
+        return true;
+    const int ncx = CellTowards(step.cx, step.px);
+    const int ncy = CellTowards(step.cy, step.py);
+    if (spark) {
+        if (PowersWall(sim.wallMap[ncy][ncx]))
+            sim.PowerConductiveWalls(ncx, ncy);
+        return true;
+    }
+    ParticleRecord& p = sim.particles[step.i];
+    if (sim.powerMap[ncy][ncx] != WallSparkPower || p.life != 0)
+        return true;
+    const int old = p.type;
+    sim.ConvertParticle(step.i, step.px, step.py, SPRK);
+    if (!p.type)
+        return false;
+    p.ctype = old;
+    p.life = SparkLife;
+    step.t = p.type;
+    return true;
+}
+
+inline bool IgniteUnderPressure(Simulation& sim, ParticleStep& step)
+{
+    const Element& e = sim.elementTable[step.t];
+    float& pressure = sim.pressure[step.cy][step.cx];
+    if (!(e.Explosive & ExplodesUnderPressure) || !(pressure > IgnitionPressure))
+        return true;
+    ParticleRecord& p = sim.particles[step.i];
+    p.life = RandomBelow(80) + 180;
+    p.temp = ClampTemperature(sim.elementTable[FIRE].Temperature + e.Flammable / 2);
+    sim.ConvertParticle(step.i, step.px, step.py, FIRE);
+    if (!p.type)
+        return false;
+    pressure += 0.25f;
+    step.t = p.type;
+    return true;
+}
+
+// BRMT once the load passes the breaking point, or the lower one while the metal is stressed.
+inline int BreakUnderLoad(float load, int tmp, float always, float stressed)
+{
+    return load > always || (load > stressed && tmp == 1) ? BRMT : NoChange;
+}
+
+inline int TargetByPressure(const Simulation& sim, const ParticleStep& step)
+{
+    const Element& e = sim.elementTable[step.t];
+    const ParticleRecord& p = sim.particles[step.i];
+    const float pressure = sim.pressure[step.cy][step.cx];
+    if (e.HighPressureTransition >= 0 && pressure > e.HighPressure)
+        return e.HighPressureTransition == HandledInCode
+                   ? BreakUnderLoad(pressure, p.tmp, BreaksAlways, BreaksWhenStressed)
+                   : e.HighPressureTransition;
+    if (e.LowPressureTransition >= 0 && pressure < e.LowPressure)
+        return e.LowPressureTransition == HandledInCode ? NoChange : e.LowPressureTransition;
+    if (e.HighPressureTransition >= 0) {
+        const float pull = std::fabs(sim.gravityX[step.cy][step.cx]) + std::fabs(sim.gravityY[step.cy][step.cx]);
+        if (pull > e.HighPressure * PullScale)
+            return e.HighPressureTransition == HandledInCode
+                       ? BreakUnderLoad(pull, p.tmp, PullBreaksAlways, PullBreaksWhenStressed)
+                       : e.HighPressureTransition;
+    }
+    return NoChange;
+}
+
+inline bool ChangeStateByPressure(Simulation& sim, ParticleStep& step)
+{
+    const int target = TargetByPressure(sim, step);
+    if (target == NoChange)
+        return true;
+    ParticleRecord& p = sim.particles[step.i];
+    p.life = 0;
+    if (target == NONE) {
+        sim.RemoveParticle(step.i);
+        return false;
+    }
+    sim.ConvertParticle(step.i, step.px, step.py, target);
+    if (!p.type)
+        return false;
+    if (target == FIRE)
+        p.life = FlameLife();
+    step.changed = true;
+    step.t = p.type;
+    return true;
+}
+
+} // namespace
+
+bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step)
+{
+    // Legacy mode has no heat: only the cooling of LIFE, the wall sparks and the pressure changes remain.
+    if (!sim.legacyEnable) {
+        ConvectLiquid(sim, step);
+        if (RollsToConduct(sim, step)) {
+            ExchangeWithAmbientHeat(sim, step);
+            AverageWithNeighbours(sim, step);
+            if (!ChangeStateByTemperature(sim, step))
+                return false;
+        }
+    }
+    CoolLife(sim, step);
+    if (!ConductElectricity(sim, step))
+        return false;
+    if (!IgniteUnderPressure(sim, step))
+        return false;
+    return ChangeStateByPressure(sim, step);
+}

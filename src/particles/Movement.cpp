@@ -1,0 +1,388 @@
+// The out-of-line stages of particle movement: path tracing of fast particles, stick figures, energy particles
+// with their refraction, reflection and capture by pipes, and liquids spreading across a non-vertical gravity.
+#include "particles/Movement.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace ParticleMotion {
+
+namespace {
+
+// Passed as the medium type, a negative number makes the optics look for glass.
+constexpr int GlassMedium = static_cast<int>(0x80000000u | static_cast<unsigned>(ElementId::PHOT));
+
+// The wavelength bands that survive an energy particle's bounce off an element.
+int ReflectedWavelengths(int occupantType)
+{
+    switch (occupantType) {
+    case ElementId::DUST:
+        return 0x3FFFFFC0;
+    case ElementId::LAVA:
+        return 0x3FF00000;
+    case ElementId::NITR:
+    case ElementId::PLNT:
+        return 0x7C000;
+    case ElementId::PLEX:
+        return 0x1F00003E;
+    case ElementId::GOO:
+        return 0x3FFAAA00;
+    case ElementId::SPRK:
+    case ElementId::PSCN:
+    case ElementId::NSCN:
+    case ElementId::COAL:
+    case ElementId::BCOL:
+        return 0;
+    case ElementId::SNOW:
+        return 0x3FFFFFF;
+    case ElementId::PLUT:
+        return 0x1FCE00;
+    case ElementId::ACID:
+        return 0x1FE001FE;
+    case ElementId::URAN:
+        return 0x3FC000;
+    case ElementId::NBLE:
+        return 0x3FFF8000;
+    case ElementId::GOLD:
+        return 0x3C038100;
+    default:
+        return -1;
+    }
+}
+
+// Bends a photon crossing a glass boundary; total internal reflection keeps it where it is this frame.
+// False when the photon was removed.
+bool Refract(Simulation& sim, int i, int px, int py, bool entering, MovePath& path)
+{
+    ParticleRecord& photon = sim.particles[i];
+    float nx, ny;
+    if (!sim.FindSurfaceNormal(GlassMedium, photon.x, photon.y, photon.vx, photon.vy, &nx, &ny)) {
+        sim.RemoveParticle(i);
+        return false;
+    }
+    unsigned wavelengths = static_cast<unsigned>(photon.ctype);
+    const int band = sim.PickWavelengthBand(&wavelengths);
+    photon.ctype = static_cast<int>(wavelengths);
+    if (band < 0 || (photon.ctype & AllWavelengths) == 0) {
+        sim.RemoveParticle(i);
+        return false;
+    }
+    // The refractive index of glass falls with the wavelength band.
+    const double index = 1.9 - (band - 15) * 0.004666666666666667;
+    const float eta = static_cast<float>(index * index);
+    const float ratio = entering ? 1.0f / eta : eta;
+    const float normalX = -nx;
+    const float normalY = -ny;
+    const float along = photon.vx * normalX + photon.vy * normalY;
+    const float k = 1.0f + ratio * ratio * (along * along - 1.0f);
+    if (k < 0) {
+        photon.vx -= 2.0f * along * normalX;
+        photon.vy -= 2.0f * along * normalY;
+        path.fx = photon.x;
+        path.fy = photon.y;
+        path.tx = px;
+        path.ty = py;
+    } else {
+        const float bend = std::sqrt(k) - ratio * along;
+        photon.vx = ratio * photon.vx + bend * normalX;
+        photon.vy = ratio * photon.vy + bend * normalY;
+    }
+    return true;
+}
+
+// An energy particle bounces off what stopped it, or is lost when no surface can be made out (neutrons then fly
+// on unchanged).
+void Reflect(Simulation& sim, int i, int type)
+{
+    ParticleRecord& particle = sim.particles[i];
+    float nx, ny;
+    if (sim.FindSurfaceNormal(type, particle.x, particle.y, particle.vx, particle.vy, &nx, &ny)) {
+        const float along = particle.vx * nx + particle.vy * ny;
+        particle.vx -= 2.0f * along * nx;
+        particle.vy -= 2.0f * along * ny;
+        if (type == ElementId::PHOT && (particle.ctype & AllWavelengths) == 0)
+            sim.RemoveParticle(i);
+    } else if (type != ElementId::NEUT) {
+        sim.RemoveParticle(i);
+    }
+}
+
+// The gravity that pulls a liquid at a pixel: the mode's pull and the Newtonian field of the cell.
+void LocalGravity(const Simulation& sim, float strength, int x, int y, float& gx, float& gy)
+{
+    gx = 0;
+    gy = 0;
+    switch (sim.gravityMode) {
+    case GravityNone:
+        break;
+    case GravityRadial: {
+        const float dx = static_cast<float>(x - 306);
+        const float dy = static_cast<float>(y - 192);
+        const float distance = std::hypot(dx, dy);
+        gx = strength * dx / (0.01f - distance);
+        gy = strength * dy / (0.01f - distance);
+        break;
+    }
+    default:
+        gy = strength;
+        break;
+    }
+    if (InsideField(x, y)) {
+        gx += sim.gravityX[y / CELL][x / CELL];
+        gy += sim.gravityY[y / CELL][x / CELL];
+    }
+}
+
+bool UnitGravity(const Simulation& sim, float strength, int x, int y, float& ux, float& uy)
+{
+    float gx, gy;
+    LocalGravity(sim, strength, x, y, gx, gy);
+    const float largest = std::fmax(std::fabs(gx), std::fabs(gy));
+    if (largest < 0.0001f)
+        return false;
+    ux = gx / largest;
+    uy = gy / largest;
+    return true;
+}
+
+bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
+{
+    return EntryType(EntryAt(sim, x, y)) == type && WallOfPixel(sim, x, y) == WallId::Streamline;
+}
+
+} // namespace
+
+void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (mv > 10000) {
+        const float scale = 10000.0f / mv;
+        particle.vx *= scale;
+        particle.vy *= scale;
+        mv = 10000;
+    }
+    const float dx = 2 * particle.vx / mv;
+    const float dy = 2 * particle.vy / mv;
+    const bool startsInHole = UnpoweredEHole(sim, px, py);
+    float fx = particle.x;
+    float fy = particle.y;
+    for (;;) {
+        mv -= 2;
+        fx += dx;
+        fy += dy;
+        int tx = PixelOf(fx);
+        int ty = PixelOf(fy);
+        if (sim.edgeMode == EdgeLoop) {
+            if (!InnerColumn(tx)) {
+                fx = WrapCoordinate(fx, LoopSpanX);
+                tx = PixelOf(fx);
+            }
+            if (!InnerRow(ty)) {
+                fy = WrapCoordinate(fy, LoopSpanY);
+                ty = PixelOf(fy);
+            }
+        }
+        if (mv <= 0) {
+            path.fx = particle.x + particle.vx;
+            path.fy = particle.y + particle.vy;
+            break;
+        }
+        bool blocked = !InsideField(tx, ty);
+        if (!blocked) {
+            const int outcome = Outcome(sim, type, tx, ty, nullptr);
+            const int wall = sim.wallMap[ty / CELL][tx / CELL];
+            blocked = outcome == Simulation::MoveBlocked ||
+                      (outcome == Simulation::MoveSwap &&
+                       sim.moveRules[type][EntryType(sim.particleMap[ty][tx])] == Simulation::MoveSpecial) ||
+                      (type == ElementId::PHOT && sim.particleMap[ty][tx] != 0) || wall == WallId::Absorb ||
+                      UnpoweredEHole(sim, tx, ty) != startsInHole;
+            if (!blocked && wall == WallId::Detector && sim.powerMap[ty / CELL][tx / CELL] <= 7)
+                sim.PowerConductiveWalls(tx / CELL, ty / CELL);
+        }
+        if (blocked) {
+            path.fx = fx;
+            path.fy = fy;
+            break;
+        }
+    }
+    path.tx = PixelOf(path.fx);
+    path.ty = PixelOf(path.fy);
+    path.cxf = path.fx - dx;
+    path.cyf = path.fy - dy;
+    path.qx = PixelOf(path.cxf);
+    path.qy = PixelOf(path.cyf);
+}
+
+void StepFigure(Simulation& sim, int i, int type, int px, int py)
+{
+    ParticleRecord& figure = sim.particles[i];
+    figure.x += figure.vx;
+    figure.y += figure.vy;
+    if (sim.edgeMode == EdgeLoop) {
+        const int unwrappedX = PixelOf(figure.x);
+        const int unwrappedY = PixelOf(figure.y);
+        const bool wrapX = !InnerColumn(unwrappedX);
+        const bool wrapY = !InnerRow(unwrappedY);
+        if (wrapX)
+            figure.x = WrapCoordinate(figure.x, LoopSpanX);
+        if (wrapY)
+            figure.y = WrapCoordinate(figure.y, LoopSpanY);
+        if (wrapX || wrapY) {
+            const float shiftX =
+                wrapX ? static_cast<float>(static_cast<std::int64_t>(PixelOf(figure.x)) - unwrappedX) : 0.0f;
+            const float shiftY =
+                wrapY ? static_cast<float>(static_cast<std::int64_t>(PixelOf(figure.y)) - unwrappedY) : 0.0f;
+            StickmanState* state = nullptr;
+            if (type == ElementId::STKM)
+                state = &sim.stickman1;
+            else if (type == ElementId::STKM2)
+                state = &sim.stickman2;
+            else if (figure.tmp >= 0 && figure.tmp < Simulation::FighterSlots)
+                state = &sim.fighterStates[figure.tmp];
+            if (state) {
+                for (int k = 0; k < 16; k += 2) {
+                    state->legs[k] += shiftX + 0.5f;
+                    state->legs[k + 1] += shiftY + 0.5f;
+                }
+                for (float& acceleration : state->accelerations)
+                    acceleration *= 0.95f;
+            }
+            ScaleVelocity(figure, 0.95f);
+        }
+    }
+    const int nx = PixelOf(figure.x);
+    const int ny = PixelOf(figure.y);
+    if (nx == px && ny == py)
+        return;
+    ClearOwnEntry(sim, i, px, py);
+    if (!InsideInner(nx, ny)) {
+        sim.RemoveParticle(i);
+        return;
+    }
+    if (PropertiesOf(sim, type) & ElemEnergy)
+        sim.photonMap[ny][nx] = MapEntry(i, type);
+    else
+        sim.particleMap[ny][nx] = MapEntry(i, type);
+}
+
+void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path, bool wasStuck)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (type == ElementId::PHOT) {
+        if (particle.flags & FlagSkipMove) {
+            particle.flags &= ~(FlagSkipMove | FlagStuck);
+            return;
+        }
+        if (InsideField(path.tx, path.ty) &&
+            Outcome(sim, ElementId::PHOT, path.tx, path.ty, nullptr) != Simulation::MoveBlocked) {
+            const bool glassHere = EntryType(EntryAt(sim, px, py)) == ElementId::GLAS;
+            const bool glassThere = EntryType(sim.particleMap[path.ty][path.tx]) == ElementId::GLAS;
+            if (glassHere != glassThere && !Refract(sim, i, px, py, glassThere, path))
+                return;
+        }
+    }
+
+    // Blocked in its last update too: one more try at the target pixel, else it is lost.
+    if (wasStuck) {
+        if (MoveParticle(sim, i, px, py, static_cast<float>(path.tx), static_cast<float>(path.ty)) == 0 &&
+            particle.type != 0)
+            sim.RemoveParticle(i);
+        return;
+    }
+    if (MoveParticle(sim, i, px, py, path.fx, path.fy) != 0 || particle.type == 0)
+        return;
+    particle.flags |= FlagStuck;
+    if (type == ElementId::NEUT && RandomInt() % 1000 <= 99) {
+        sim.RemoveParticle(i);
+        return;
+    }
+
+    const int entry = EntryAt(sim, path.tx, path.ty);
+    const int occupantType = EntryType(entry);
+    if (occupantType == ElementId::PIPE || occupantType == ElementId::PPIP) {
+        ParticleRecord& pipe = sim.particles[EntryIndex(entry)];
+        if ((pipe.tmp & 0xFF) == 0) {
+            // An empty pipe takes the particle in, keeping what it needs to let it out again.
+            pipe.tmp = (pipe.tmp & ~0xFF) | (type & 0xFF);
+            pipe.temp = particle.temp;
+            pipe.pavg0 = static_cast<float>(particle.tmp);
+            pipe.pavg1 = static_cast<float>(particle.ctype);
+            pipe.tmp2 = particle.life;
+            sim.RemoveParticle(i);
+            return;
+        }
+    }
+    particle.ctype &= ReflectedWavelengths(occupantType);
+    Reflect(sim, i, type);
+}
+
+int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach,
+                        float gx, float gy)
+{
+    ParticleRecord& particle = sim.particles[i];
+    // Only a particle moving more along gravity than across it spreads.
+    if (!(std::fabs(particle.vx * gx + particle.vy * gy) > std::fabs(particle.vx * gy - particle.vy * gx)))
+        return 0;
+    const float strength = sim.elementTable[type].Gravity;
+    const float turn = static_cast<float>(side);
+    float fx = path.cxf;
+    float fy = path.cyf;
+    int ix = PixelOf(fx);
+    int iy = PixelOf(fy);
+    float previousX = 0, previousY = 0;
+    for (int k = 0; k < reach; k++) {
+        float ux, uy;
+        if (!UnitGravity(sim, strength, ix, iy, ux, uy))
+            return 0;
+        if (k == 0) {
+            fx += turn * uy;
+            fy -= turn * ux;
+        } else {
+            fx += turn * (2 * uy - previousY);
+            fy -= turn * (2 * ux - previousX);
+        }
+        previousX = ux;
+        previousY = uy;
+        ix = PixelOf(fx);
+        iy = PixelOf(fy);
+        if (!InsideField(ix, iy))
+            return 0;
+        if (!ForeignOrWalled(sim, type, ix, iy))
+            continue;
+        const int moved = MoveParticle(sim, i, px, py, fx, fy);
+        if (moved < 0)
+            return -1;
+        if (moved == 0) {
+            if (OwnKindInStreamline(sim, type, ix, iy))
+                continue;
+            return 0;
+        }
+
+        // Then it falls along gravity from where it landed.
+        float fallX = particle.x;
+        float fallY = particle.y;
+        for (int step = 0; step < reach; step++) {
+            float fallUx, fallUy;
+            if (!UnitGravity(sim, strength, PixelOf(fallX), PixelOf(fallY), fallUx, fallUy))
+                break;
+            fallX += fallUx;
+            fallY += fallUy;
+            const int jx = PixelOf(fallX);
+            const int jy = PixelOf(fallY);
+            if (!InsideField(jx, jy))
+                break;
+            if (!ForeignOrWalled(sim, type, jx, jy))
+                continue;
+            const int fell = MoveParticle(sim, i, PixelOf(particle.x), PixelOf(particle.y), fallX, fallY);
+            if (fell < 0)
+                return -1;
+            if (fell > 0 || !OwnKindInStreamline(sim, type, jx, jy))
+                break;
+        }
+        ScaleVelocity(particle, sim.elementTable[type].Collision);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace ParticleMotion

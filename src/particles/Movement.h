@@ -1,0 +1,548 @@
+#pragma once
+
+// The moves of the particle update, written to inline into the update loop: the move outcome, the single move
+// with its swaps and absorptions, and the movement stage that picks the destinations. The Simulation members of
+// the same names call these, so element code and tests see one behaviour. The rare branches (energy reactions,
+// stick figures, the spreading of liquids across gravity) stay out of line.
+
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "elements/Element.h"
+#include "particles/NewtonianGravity.h"
+#include "particles/Simulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The directions k of the eight-neighbourhood (east, then turning towards +y) whose offset has a non-negative dot
+// product with (a, b).
+inline unsigned char DirectionMask(float a, float b)
+{
+    unsigned char mask = 0;
+    if (a >= 0)
+        mask |= 0x01;
+    if (a + b >= 0)
+        mask |= 0x02;
+    if (b >= 0)
+        mask |= 0x04;
+    if (b - a >= 0)
+        mask |= 0x08;
+    if (a <= 0)
+        mask |= 0x10;
+    if (a + b <= 0)
+        mask |= 0x20;
+    if (b <= 0)
+        mask |= 0x40;
+    if (b - a <= 0)
+        mask |= 0x80;
+    return mask;
+}
+
+namespace ParticleMotion {
+
+// Loop mode keeps positions within [3.5, 3.5 + span): 604 across, 376 down.
+constexpr float LoopSpanX = 604.0f;
+constexpr float LoopSpanY = 376.0f;
+
+// Photons carry thirty wavelength bands in the low bits of ctype.
+constexpr int AllWavelengths = 0x3FFFFFFF;
+
+inline bool InsideInner(int x, int y)
+{
+    return x >= InnerMargin && x < SimWidth - InnerMargin && y >= InnerMargin && y < SimHeight - InnerMargin;
+}
+
+inline bool InnerColumn(int x)
+{
+    return x >= InnerMargin && x < SimWidth - InnerMargin;
+}
+
+inline bool InnerRow(int y)
+{
+    return y >= InnerMargin && y < SimHeight - InnerMargin;
+}
+
+inline float WrapCoordinate(float value, float span)
+{
+    double remainder = std::fmod(static_cast<double>(value) - 3.5, static_cast<double>(span));
+    if (remainder < 0)
+        remainder += span;
+    float wrapped = static_cast<float>(remainder + 3.5);
+    // Rounding can land on the far end of the range, which belongs to its start.
+    if (wrapped >= 3.5f + span)
+        wrapped -= span;
+    return wrapped;
+}
+
+inline int PropertiesOf(const Simulation& sim, int type)
+{
+    return static_cast<unsigned>(type) < static_cast<unsigned>(ElementId::TableSize) ? sim.elementTable[type].Properties
+                                                                                     : 0;
+}
+
+// The particle-map entry of a pixel; outside the field a pixel is empty.
+inline int EntryAt(const Simulation& sim, int x, int y)
+{
+    return InsideField(x, y) ? sim.particleMap[y][x] : 0;
+}
+
+// The wall of a pixel's cell; outside the field there is none.
+inline int WallOfPixel(const Simulation& sim, int x, int y)
+{
+    return InsideField(x, y) ? sim.wallMap[y / CELL][x / CELL] : WallId::Erase;
+}
+
+inline bool UnpoweredEHole(const Simulation& sim, int x, int y)
+{
+    return InsideField(x, y) && sim.wallMap[y / CELL][x / CELL] == WallId::EHole &&
+           sim.powerMap[y / CELL][x / CELL] == 0;
+}
+
+inline bool WallBlocks(const Simulation& sim, int x, int y, int type)
+{
+    const int cellX = x / CELL;
+    const int cellY = y / CELL;
+    switch (sim.wallMap[cellY][cellX]) {
+    case WallId::Conductive:
+    case WallId::Wall:
+    case WallId::AirOnly:
+        return true;
+    case WallId::EWall:
+        return sim.powerMap[cellY][cellX] == 0;
+    case WallId::Liquid:
+        return !(PropertiesOf(sim, type) & ElemLiquid);
+    case WallId::Powder:
+        return !(PropertiesOf(sim, type) & ElemGranular);
+    case WallId::Gas:
+        return !(PropertiesOf(sim, type) & ElemGas);
+    case WallId::Energy:
+        return !(PropertiesOf(sim, type) & ElemEnergy);
+    default:
+        return false;
+    }
+}
+
+// The entries of moveRules that depend on the occupant's state (MoveRules.cpp).
+int SpecialOutcome(Simulation& sim, int type, int x, int y, int entry);
+
+inline int Outcome(Simulation& sim, int type, int x, int y, unsigned* occupant)
+{
+    int entry = sim.particleMap[y][x];
+    // The map's type byte can lag behind a conversion; the particle's own type counts.
+    if (entry)
+        entry = (entry & ~MapTypeMask) | (sim.particles[EntryIndex(entry)].type & MapTypeMask);
+    if (occupant)
+        *occupant = static_cast<unsigned>(entry);
+    if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize))
+        return Simulation::MoveBlocked;
+    const int occupantType = EntryType(entry);
+    int result = sim.moveRules[type][occupantType];
+    if (result == Simulation::MoveSpecial) {
+        if (type == ElementId::TRON && occupantType == ElementId::SWCH)
+            return sim.particles[EntryIndex(entry)].life > 9 ? Simulation::MoveOver : Simulation::MoveBlocked;
+        result = SpecialOutcome(sim, type, x, y, entry);
+    }
+    const int cellX = x / CELL;
+    const int cellY = y / CELL;
+    const int wall = sim.wallMap[cellY][cellX];
+    if (wall == WallId::Erase)
+        return result;
+    if (WallBlocks(sim, x, y, type))
+        return Simulation::MoveBlocked;
+    // An unpowered electric hole holds whatever is not solid.
+    if (wall == WallId::EHole && sim.powerMap[cellY][cellX] == 0 && !(PropertiesOf(sim, type) & ElemSolid) &&
+        !(PropertiesOf(sim, occupantType) & ElemSolid))
+        return Simulation::MoveOver;
+    return result;
+}
+
+// The rarer outcomes of a move (Moves.cpp). BlockedEnergyMove answers MoveOver when a photon crosses into or out
+// of BMTL, else MoveBlocked; EnergyReaction applies what an energy mover does to what it passes over; Absorbed
+// answers true when the occupant took the mover; NeutronExchange trades places through penetrable matter.
+int BlockedEnergyMove(Simulation& sim, int i, int x, int y, int nx, int ny, unsigned entry);
+void EnergyReaction(Simulation& sim, int i, int x, int y, int nx, int ny, unsigned entry);
+bool Absorbed(Simulation& sim, int i, unsigned entry);
+int NeutronExchange(Simulation& sim, int x, int y, int nx, int ny, unsigned entry);
+
+inline bool ReactsPassingOver(int type)
+{
+    switch (type) {
+    case ElementId::PHOT:
+    case ElementId::NEUT:
+    case ElementId::ELEC:
+    case ElementId::PROT:
+    case ElementId::BIZR:
+    case ElementId::BIZRG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool MayAbsorb(int occupantType)
+{
+    switch (occupantType) {
+    case ElementId::VOID:
+    case ElementId::PVOD:
+    case ElementId::BHOL:
+    case ElementId::NBHL:
+    case ElementId::WHOL:
+    case ElementId::NWHL:
+    case ElementId::DEUT:
+    case ElementId::VIBR:
+    case ElementId::BVBR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline int TryMove(Simulation& sim, int i, int x, int y, int nx, int ny)
+{
+    if (nx == x && ny == y)
+        return 1;
+    // Leaving the field: the move itself removes the particle at the kill border.
+    if (!InsideField(nx, ny))
+        return 1;
+    ParticleRecord& mover = sim.particles[i];
+    const int type = mover.type;
+    unsigned entry;
+    int result = Outcome(sim, type, nx, ny, &entry);
+    if (result == Simulation::MoveBlocked) {
+        if (!(PropertiesOf(sim, type) & ElemEnergy))
+            return 0;
+        if (BlockedEnergyMove(sim, i, x, y, nx, ny, entry) != Simulation::MoveOver)
+            return 0;
+        result = Simulation::MoveOver;
+    }
+    if (result == Simulation::MoveOver) {
+        if (ReactsPassingOver(type))
+            EnergyReaction(sim, i, x, y, nx, ny, entry);
+        return 1;
+    }
+
+    const int occupantType = EntryType(static_cast<int>(entry));
+    if (MayAbsorb(occupantType) && Absorbed(sim, i, entry))
+        return 0;
+    if (type == ElementId::NEUT && (PropertiesOf(sim, occupantType) & ElemNeutronAbsorber)) {
+        sim.RemoveParticle(i);
+        return 0;
+    }
+    // Concrete standing on concrete does not sink into what lies below.
+    if (type == ElementId::CNCT && ny > y && EntryType(EntryAt(sim, x, y + 1)) == ElementId::CNCT)
+        return 0;
+    if (type == ElementId::GBMB && mover.life > 0)
+        return 0;
+    // What an unpowered electric hole holds leaves it only into another one.
+    if (UnpoweredEHole(sim, x, y) && !UnpoweredEHole(sim, nx, ny))
+        return 0;
+    if (entry == 0)
+        return 1;
+    if (type == ElementId::NEUT)
+        return NeutronExchange(sim, x, y, nx, ny, entry);
+
+    // The occupant makes room by taking the mover's place, keeping its fraction of a pixel.
+    const int occupantIndex = EntryIndex(static_cast<int>(entry));
+    ParticleRecord& occupant = sim.particles[occupantIndex];
+    int& target = sim.particleMap[ny][nx];
+    if (target != 0 && EntryIndex(target) == occupantIndex)
+        target = 0;
+    occupant.x += static_cast<float>(x - nx);
+    occupant.y += static_cast<float>(y - ny);
+    const int ox = PixelOf(occupant.x);
+    const int oy = PixelOf(occupant.y);
+    if (InsideField(ox, oy))
+        sim.particleMap[oy][ox] = MapEntry(occupantIndex, occupant.type);
+    return 1;
+}
+
+// Clears a map entry at (x, y) that holds particle i: the particle map's, else the photon map's.
+inline void ClearOwnEntry(Simulation& sim, int i, int x, int y)
+{
+    if (!InsideField(x, y))
+        return;
+    int& particleEntry = sim.particleMap[y][x];
+    if (particleEntry != 0 && EntryIndex(particleEntry) == i) {
+        particleEntry = 0;
+        return;
+    }
+    int& photonEntry = sim.photonMap[y][x];
+    if (photonEntry != 0 && EntryIndex(photonEntry) == i)
+        photonEntry = 0;
+}
+
+// Removal at the kill border: the entry at the particle's pixel, if it holds the particle, and the slot.
+inline void RemoveAtBorder(Simulation& sim, int i, int x, int y)
+{
+    ClearOwnEntry(sim, i, x, y);
+    if (sim.particles[i].type != 0)
+        sim.ReleaseParticle(i);
+}
+
+inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy)
+{
+    ParticleRecord& particle = sim.particles[i];
+    // A position that is not a number lies nowhere in the field.
+    if (!std::isfinite(fx) || !std::isfinite(fy)) {
+        if (particle.type == 0)
+            return 0;
+        RemoveAtBorder(sim, i, x, y);
+        return -1;
+    }
+    int nx = PixelOf(fx);
+    int ny = PixelOf(fy);
+    if (sim.edgeMode == EdgeLoop) {
+        if (!InnerColumn(nx)) {
+            fx = WrapCoordinate(fx, LoopSpanX);
+            nx = PixelOf(fx);
+        }
+        if (!InnerRow(ny)) {
+            fy = WrapCoordinate(fy, LoopSpanY);
+            ny = PixelOf(fy);
+        }
+    }
+    if (particle.type == 0)
+        return 0;
+    const int result = TryMove(sim, i, x, y, nx, ny);
+    if (result == 0)
+        return 0;
+    particle.x = fx;
+    particle.y = fy;
+    const int type = particle.type;
+    if (nx == x && ny == y)
+        return result;
+    ClearOwnEntry(sim, i, x, y);
+    if (!InsideInner(nx, ny)) {
+        ClearOwnEntry(sim, i, nx, ny);
+        if (type != 0)
+            sim.ReleaseParticle(i);
+        return -1;
+    }
+    if (PropertiesOf(sim, type) & ElemEnergy)
+        sim.photonMap[ny][nx] = MapEntry(i, type);
+    else if (type != 0)
+        sim.particleMap[ny][nx] = MapEntry(i, type);
+    return result;
+}
+
+// Where a particle's velocity takes it this frame: the target (fx, fy) with its pixel (tx, ty), and the last point
+// of the path known to be enterable (cxf, cyf) with its pixel (qx, qy).
+struct MovePath
+{
+    float fx, fy;
+    int tx, ty;
+    float cxf, cyf;
+    int qx, qy;
+};
+
+// Traces the path of a particle faster than two pixels a frame (Movement.cpp).
+void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path);
+// The stages for stick figures and energy particles, and the spreading of liquids across gravity (Movement.cpp).
+void StepFigure(Simulation& sim, int i, int type, int px, int py);
+void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path, bool wasStuck);
+// 1 moved, -1 removed at the kill border, 0 no place found.
+int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach,
+                        float gx, float gy);
+
+inline bool IsFigure(int type)
+{
+    return type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
+}
+
+// A pixel a flowing particle may try: another element (or none) is there, or a wall.
+inline bool ForeignOrWalled(const Simulation& sim, int type, int x, int y)
+{
+    return EntryType(EntryAt(sim, x, y)) != type || WallOfPixel(sim, x, y) != WallId::Erase;
+}
+
+inline void ScaleVelocity(ParticleRecord& particle, float factor)
+{
+    particle.vx *= factor;
+    particle.vy *= factor;
+}
+
+// A liquid falling straight down onto its own kind spreads sideways along the row, then settles back along its
+// fall. 1 moved, -1 removed at the kill border, 0 no place found.
+inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach)
+{
+    int moved = 0;
+    for (int j = path.qx + side; j >= 0 && j < SimWidth && j >= path.qx - reach && j < path.qx + reach; j += side) {
+        if (ForeignOrWalled(sim, type, j, path.ty)) {
+            moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.fy);
+            if (moved)
+                break;
+        }
+        if (path.ty != path.qy && ForeignOrWalled(sim, type, j, path.qy)) {
+            moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.cyf);
+            if (moved)
+                break;
+        }
+        const int wall = WallOfPixel(sim, j, path.qy);
+        if (EntryType(EntryAt(sim, j, path.qy)) != type || (wall != WallId::Erase && wall != WallId::Streamline))
+            break;
+    }
+    if (moved <= 0)
+        return moved;
+
+    ParticleRecord& particle = sim.particles[i];
+    const int step = particle.vy > 0 ? 1 : -1;
+    const int nx = PixelOf(particle.x);
+    const int ny = PixelOf(particle.y);
+    for (int k = ny + step; k >= 0 && k < SimHeight && k >= ny - reach && k < ny + reach; k += step) {
+        const int entryType = EntryType(EntryAt(sim, nx, k));
+        const int wall = WallOfPixel(sim, nx, k);
+        if (entryType != type || wall != WallId::Erase) {
+            const int settled = MoveParticle(sim, i, nx, ny, static_cast<float>(nx), static_cast<float>(k));
+            if (settled < 0)
+                return -1;
+            if (settled)
+                break;
+        }
+        if (entryType != type || (wall != WallId::Erase && wall != WallId::Streamline))
+            break;
+    }
+    ScaleVelocity(particle, sim.elementTable[type].Collision);
+    return 1;
+}
+
+} // namespace ParticleMotion
+
+inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours, float gx,
+                                     float gy)
+{
+    using namespace ParticleMotion;
+    ParticleRecord& particle = particles[i];
+    if (!std::isfinite(particle.vx) || !std::isfinite(particle.vy)) {
+        RemoveAtBorder(*this, i, px, py);
+        return;
+    }
+    if (particle.vx == 0 && particle.vy == 0)
+        return;
+    if (static_cast<unsigned>(t) >= static_cast<unsigned>(ElementId::TableSize))
+        return;
+
+    MovePath path;
+    const float mv = std::max(std::fabs(particle.vx), std::fabs(particle.vy));
+    if (mv < 2) {
+        path.fx = particle.x + particle.vx;
+        path.fy = particle.y + particle.vy;
+        path.tx = PixelOf(path.fx);
+        path.ty = PixelOf(path.fy);
+        path.cxf = particle.x;
+        path.cyf = particle.y;
+        path.qx = px;
+        path.qy = py;
+    } else {
+        TracePath(*this, i, t, px, py, mv, path);
+    }
+
+    const bool wasStuck = (particle.flags & FlagStuck) != 0;
+    particle.flags &= ~FlagStuck;
+
+    if (IsFigure(t)) {
+        StepFigure(*this, i, t, px, py);
+        return;
+    }
+    const Element& element = elementTable[t];
+    if (element.Properties & ElemEnergy) {
+        StepEnergy(*this, i, t, px, py, path, wasStuck);
+        return;
+    }
+
+    if (element.Falldown == 0) {
+        if (ParticleMotion::MoveParticle(*this, i, px, py, path.fx, path.fy))
+            return;
+        const int bx = std::min(std::max(path.tx, px - 2), px + 2);
+        const int by = std::min(std::max(path.ty, py - 2), py + 2);
+        int moved = ParticleMotion::MoveParticle(*this, i, px, py, static_cast<float>(2 * px - bx) + 0.25f,
+                                                 static_cast<float>(by) + 0.25f);
+        if (moved < 0)
+            return;
+        if (moved) {
+            particle.vx *= element.Collision;
+            return;
+        }
+        moved = ParticleMotion::MoveParticle(*this, i, px, py, static_cast<float>(bx) + 0.25f,
+                                             static_cast<float>(2 * py - by) + 0.25f);
+        if (moved < 0)
+            return;
+        if (moved)
+            particle.vy *= element.Collision;
+        else
+            ScaleVelocity(particle, element.Collision);
+        return;
+    }
+
+    if (element.Falldown == 2 && waterEEnabled && RandomInt() % 400 <= 1 &&
+        EqualiseLiquid(px, py, i, py, static_cast<int>(particle.flags & FlagVisited)) == 0)
+        return;
+    if (ParticleMotion::MoveParticle(*this, i, px, py, path.fx, path.fy))
+        return;
+    // A pixel that has just refused a particle that is not energy refuses it again, so the axis fallbacks skip the
+    // target pixel itself.
+    const bool targetInside = InsideInner(path.tx, path.ty);
+    if (path.tx != px && !(targetInside && PixelOf(path.cyf) == path.ty)) {
+        const int moved = ParticleMotion::MoveParticle(*this, i, px, py, path.fx, path.cyf);
+        if (moved) {
+            if (moved > 0)
+                ScaleVelocity(particle, element.Collision);
+            return;
+        }
+    }
+    if (path.ty != py && !(targetInside && PixelOf(path.cxf) == path.tx)) {
+        const int moved = ParticleMotion::MoveParticle(*this, i, px, py, path.cxf, path.fy);
+        if (moved) {
+            if (moved > 0)
+                ScaleVelocity(particle, element.Collision);
+            return;
+        }
+    }
+
+    const int side = 2 * (RandomInt() % 2) - 1;
+    const bool clearPointAway = path.qx != px || path.qy != py;
+    if ((clearPointAway || otherNeighbours != 0 || emptyNeighbours != 0) &&
+        (std::fabs(particle.vx) > 0.01f || std::fabs(particle.vy) > 0.01f)) {
+        float ex = particle.vx - particle.vy * static_cast<float>(side);
+        float ey = particle.vy + particle.vx * static_cast<float>(side);
+        const float longest = std::fmax(std::fabs(ex), std::fabs(ey));
+        ex /= longest;
+        ey /= longest;
+        int moved = ParticleMotion::MoveParticle(*this, i, px, py, path.cxf + ex, path.cyf + ey);
+        if (!moved)
+            moved = ParticleMotion::MoveParticle(*this, i, px, py, path.cxf + static_cast<float>(side) * ey,
+                                                 path.cyf - static_cast<float>(side) * ex);
+        if (moved) {
+            if (moved > 0)
+                ScaleVelocity(particle, element.Collision);
+            return;
+        }
+    }
+
+    if (element.Falldown != 1) {
+        int reach = otherNeighbours == 0 && wasStuck ? 10 : 30;
+        const bool workerRunning = newtonianGravity && newtonianGravity->gravityEnable;
+        // Modes other than none and radial pull straight down.
+        const bool downward = gravityMode != GravityNone && gravityMode != GravityRadial;
+        int moved;
+        if (!workerRunning && downward && particle.vy > std::fabs(particle.vx)) {
+            if (t == ElementId::GEL)
+                reach = SaturateToInt(particle.tmp * 0.2 + 5);
+            moved = SpreadSideways(*this, i, t, px, py, path, side, reach);
+        } else {
+            moved = SpreadAcrossGravity(*this, i, t, px, py, path, side, reach, gx, gy);
+        }
+        if (moved)
+            return;
+    }
+
+    if (clearPointAway) {
+        const int moved = ParticleMotion::MoveParticle(*this, i, px, py, path.cxf, path.cyf);
+        if (moved < 0)
+            return;
+        if (!moved)
+            particle.flags |= FlagStuck;
+    } else {
+        particle.flags |= FlagStuck;
+    }
+    ScaleVelocity(particle, element.Collision);
+}

@@ -1,0 +1,214 @@
+#include "particles/Simulation.h"
+
+#include "base/Random.h"
+#include "support/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// Most scenes here run only the frame preparation, so that no particle moves while its whole-field rules are
+// watched.
+
+TEST(Frame, PausedFramesKeepEverythingButStillRebuildTheMaps)
+{
+    Scene scene;
+    Simulation& sim = scene.sim;
+    const int fire = scene.Place(ElementId::FIRE, 50, 50);
+    const int stone = scene.Place(ElementId::STNE, 60, 50);
+    sim.particles[fire].life = 0;
+    sim.particles[stone].x = 70; // moved behind the maps' back
+    sim.paused = 1;
+    const int tick = sim.tickCount;
+
+    sim.PrepareFrame();
+
+    EXPECT_EQ(sim.particles[fire].type, ElementId::FIRE);
+    EXPECT_EQ(sim.tickCount, tick);
+    EXPECT_EQ(scene.At(70, 50), stone);
+    EXPECT_EQ(scene.At(60, 50), -1);
+    EXPECT_EQ(sim.liveParticleCount, 2);
+}
+
+TEST(Frame, LifeCountdownsRemoveOnlyWhatTheirElementSays)
+{
+    const struct
+    {
+        int type;
+        int life;
+        bool remains;
+        int lifeAfter;
+    } cases[] = {
+        {ElementId::FIRE, 0, false, 0},  // dies as soon as its life is spent
+        {ElementId::SMKE, 0, true, 0},   // dies only when its countdown reaches 0
+        {ElementId::SMKE, 1, false, 0},  //
+        {ElementId::SMKE, 10, true, 9},  //
+        {ElementId::STNE, 10, true, 10}, // keeps its life
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        const int i = scene.Place(c.type, 100, 100);
+        ASSERT_GE(i, 0);
+        scene.sim.particles[i].life = c.life;
+        scene.sim.PrepareFrame();
+        EXPECT_EQ(scene.sim.particles[i].type == c.type, c.remains) << c.type << " with life " << c.life;
+        if (c.remains) {
+            EXPECT_EQ(scene.sim.particles[i].life, c.lifeAfter) << c.type << " with life " << c.life;
+        } else {
+            EXPECT_EQ(scene.At(100, 100), -1);
+        }
+    }
+}
+
+TEST(Frame, UnavailableElementsAreRemoved)
+{
+    Scene scene;
+    const int i = scene.Place(ElementId::STNE, 100, 100);
+    const int j = scene.Place(ElementId::STNE, 101, 100);
+    scene.sim.particles[i].type = 300;
+    scene.sim.particles[j].type = 200;
+    scene.sim.PrepareFrame();
+    EXPECT_EQ(scene.sim.particles[i].type, 0);
+    EXPECT_EQ(scene.sim.particles[j].type, 0);
+    EXPECT_EQ(scene.At(100, 100), -1);
+    EXPECT_EQ(scene.At(101, 100), -1);
+}
+
+TEST(Frame, FilterNeverTakesThePixelFromAnotherParticle)
+{
+    for (bool filterFirst : {true, false}) {
+        Scene scene;
+        const int first = scene.sim.PlaceParticle(-3, 80, 80, filterFirst ? ElementId::FILT : ElementId::STNE, -1);
+        const int second = scene.sim.PlaceParticle(-3, 80, 80, filterFirst ? ElementId::STNE : ElementId::FILT, -1);
+        const int stone = filterFirst ? second : first;
+        scene.sim.PrepareFrame();
+        EXPECT_EQ(scene.At(80, 80), stone) << (filterFirst ? "filter first" : "stone first");
+    }
+}
+
+TEST(Frame, RebuiltFreeListHandsOutSlotsInAscendingOrder)
+{
+    Scene scene;
+    std::vector<int> slots;
+    for (int x = 0; x < 10; x++)
+        slots.push_back(scene.Place(ElementId::STNE, 100 + x, 100));
+    scene.sim.RemoveParticle(slots[2]);
+    scene.sim.RemoveParticle(slots[7]);
+    scene.sim.RemoveParticle(slots[9]);
+    scene.sim.paused = 1;
+    scene.sim.PrepareFrame();
+
+    EXPECT_EQ(scene.sim.lastParticleIndex, slots[8]);
+    EXPECT_EQ(scene.Place(ElementId::STNE, 200, 100), slots[2]);
+    EXPECT_EQ(scene.Place(ElementId::STNE, 201, 100), slots[7]);
+    EXPECT_EQ(scene.Place(ElementId::STNE, 202, 100), slots[9]);
+    EXPECT_EQ(scene.Place(ElementId::STNE, 203, 100), slots[9] + 1);
+}
+
+TEST(Frame, TwoThousandParticlesOnOnePixelCollapseIntoOneBlackHole)
+{
+    Scene scene;
+    Simulation& sim = scene.sim;
+    for (int k = 0; k < 2000; k++)
+        ASSERT_GE(sim.PlaceParticle(-3, 300, 200, ElementId::DUST, -1), 0);
+    sim.stackCheckRequested = true;
+
+    sim.PrepareFrame();
+
+    EXPECT_EQ(scene.Count(ElementId::DUST), 0);
+    ASSERT_EQ(scene.Count(ElementId::NBHL), 1);
+    const ParticleRecord& hole = sim.particles[scene.At(300, 200)];
+    EXPECT_EQ(hole.type, ElementId::NBHL);
+    EXPECT_EQ(hole.tmp, 2000);
+    EXPECT_EQ(hole.temp, 9999.0f);
+    EXPECT_FALSE(sim.stackCheckRequested);
+}
+
+TEST(Frame, AnEnergyHoleHoldsLargeStacksThatAreNotHuge)
+{
+    Scene scene;
+    Simulation& sim = scene.sim;
+    sim.wallMap[200 / CELL][300 / CELL] = WallId::EHole;
+    for (int k = 0; k < 1000; k++)
+        sim.PlaceParticle(-3, 300, 200, ElementId::DUST, -1);
+    sim.stackCheckRequested = true;
+    sim.PrepareFrame();
+    EXPECT_EQ(scene.Count(ElementId::DUST), 1000);
+    EXPECT_EQ(scene.Count(ElementId::NBHL), 0);
+}
+
+TEST(Frame, LoveParticlesGrowIntoHearts)
+{
+    Scene scene;
+    Simulation& sim = scene.sim;
+    ASSERT_GE(scene.Place(ElementId::LOVE, 5, 100), 0);
+    ASSERT_GE(scene.Place(ElementId::LOVE, 20, 20), 0);
+
+    sim.PrepareFrame();
+
+    EXPECT_EQ(scene.At(5, 100), -1);
+    const char* heart[9] = {"..XX.XX..", ".X..X..X.", "X.......X", "X.......X", ".X.....X.",
+                            ".X.....X.", "..X...X..", "...X.X...", "....X...."};
+    for (int m = 0; m < 9; m++)
+        for (int k = 0; k < 9; k++)
+            EXPECT_EQ(scene.TypeAt(18 + k, 18 + m), heart[m][k] == 'X' ? ElementId::LOVE : 0)
+                << "pixel " << 18 + k << ", " << 18 + m;
+    EXPECT_EQ(scene.Count(ElementId::LOVE), 20);
+}
+
+TEST(Frame, WholeFieldStatesMoveOnOnlyInRunningFrames)
+{
+    Scene scene;
+    Simulation& sim = scene.sim;
+    const int wire = scene.Place(ElementId::WIRE, 100, 100);
+    const int pipe = scene.Place(ElementId::PPIP, 110, 100);
+    sim.particles[wire].ctype = 1;
+    sim.particles[pipe].tmp = static_cast<int>(0xA0000005u);
+    sim.pipePulsePending = true;
+    sim.wirelessChannels[100][1] = 1;
+    sim.wirelessPending = 2;
+    sim.empFlash = 40;
+    sim.powerMap[3][3] = 16;
+
+    sim.paused = 1;
+    sim.PrepareFrame();
+    EXPECT_EQ(sim.particles[wire].tmp, 0);
+    EXPECT_EQ(sim.empFlash, 40);
+
+    sim.paused = 0;
+    sim.PrepareFrame();
+    EXPECT_EQ(sim.particles[wire].tmp, 1);
+    EXPECT_EQ(sim.particles[pipe].tmp, static_cast<int>(0x14000005u));
+    EXPECT_FALSE(sim.pipePulsePending);
+    EXPECT_EQ(sim.wirelessChannels[100][0], 1);
+    EXPECT_EQ(sim.wirelessChannels[100][1], 0);
+    EXPECT_EQ(sim.wirelessPending, 1);
+    EXPECT_EQ(sim.empFlash, 37);
+    EXPECT_EQ(sim.powerMap[3][3], 15);
+
+    sim.PrepareFrame();
+    EXPECT_EQ(sim.empFlash, 34);
+    EXPECT_EQ(sim.wirelessPending, 0);
+}
+
+TEST(Frame, DeadPlayersRespawnOnePerFramePlayerOneFirst)
+{
+    Scene scene;
+    Simulation& sim = scene.sim;
+    const int one = scene.Place(ElementId::STKM, 100, 100);
+    const int two = scene.Place(ElementId::STKM2, 200, 100);
+    ASSERT_GE(one, 0);
+    ASSERT_GE(two, 0);
+    ASSERT_GE(sim.stickman1.spawnIndex, 0);
+    ASSERT_GE(sim.stickman2.spawnIndex, 0);
+    sim.RemoveParticle(one);
+    sim.RemoveParticle(two);
+
+    sim.PrepareFrame();
+    EXPECT_EQ(scene.Count(ElementId::STKM), 1);
+    EXPECT_EQ(scene.Count(ElementId::STKM2), 0);
+
+    sim.PrepareFrame();
+    EXPECT_EQ(scene.Count(ElementId::STKM), 1);
+    EXPECT_EQ(scene.Count(ElementId::STKM2), 1);
+}

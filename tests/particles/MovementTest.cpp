@@ -1,0 +1,315 @@
+#include "particles/Movement.h"
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "elements/ElementIds.h"
+#include "particles/Simulation.h"
+#include "particles/SimulationTables.h"
+#include "support/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace ElementId;
+
+void FillParticles(Scene& scene, int type, int left, int top, int right, int bottom)
+{
+    for (int x = left; x <= right; x++)
+        for (int y = top; y <= bottom; y++)
+            scene.Place(type, x, y);
+}
+
+void FillWallCells(Simulation& sim, int wall, int cellLeft, int cellTop, int cellRight, int cellBottom)
+{
+    for (int cx = cellLeft; cx <= cellRight; cx++)
+        for (int cy = cellTop; cy <= cellBottom; cy++)
+            sim.wallMap[cy][cx] = static_cast<unsigned char>(wall);
+}
+
+// The highest row holding the element in a column, or SimHeight when none does.
+int TopOf(const Scene& scene, int type, int x)
+{
+    for (int y = 0; y < SimHeight; y++)
+        if (scene.TypeAt(x, y) == type)
+            return y;
+    return SimHeight;
+}
+
+// Runs the movement stage of one particle on its own, as the update loop does after the earlier stages.
+void Move(Scene& scene, int i, int emptyNeighbours = 8, int otherNeighbours = 8)
+{
+    ParticleRecord& particle = scene.Particle(i);
+    const Element& element = scene.sim.elementTable[particle.type];
+    scene.sim.StepMovement(i, particle.type, PixelOf(particle.x), PixelOf(particle.y), emptyNeighbours, otherNeighbours,
+                           0.0f, element.Gravity);
+}
+
+TEST(Movement, StoneFallsFasterEachFrame)
+{
+    Scene scene;
+    const int stone = scene.Place(STNE, 100, 100);
+    scene.RunFrames(1);
+    EXPECT_NEAR(scene.Particle(stone).y, 100.3f, 1e-4);
+    scene.RunFrames(1);
+    EXPECT_NEAR(scene.Particle(stone).y, 100.8898f, 1e-4);
+    EXPECT_FLOAT_EQ(scene.Particle(stone).x, 100.0f);
+}
+
+TEST(Movement, TheFloorOfTheFieldDependsOnTheEdgeMode)
+{
+    {
+        Scene scene;
+        const int stone = scene.Place(STNE, 100, 360);
+        for (int frame = 0; frame < 100 && scene.Particle(stone).type == STNE; frame++) {
+            scene.RunFrames(1);
+            if (scene.Particle(stone).type == STNE) {
+                EXPECT_LE(PixelOf(scene.Particle(stone).y), 379);
+            }
+        }
+        EXPECT_EQ(scene.Particle(stone).type, 0) << "in void mode the stone dies below row 379";
+    }
+    {
+        Scene scene;
+        scene.sim.edgeMode = EdgeLoop;
+        scene.sim.ClearAll();
+        const int stone = scene.Place(STNE, 100, 360);
+        float lowest = 400;
+        for (int frame = 0; frame < 30; frame++) {
+            scene.RunFrames(1);
+            ASSERT_EQ(scene.Particle(stone).type, STNE);
+            lowest = std::min(lowest, scene.Particle(stone).y);
+        }
+        EXPECT_LT(lowest, 40.0f) << "in loop mode the stone comes back in at the top";
+    }
+    {
+        Scene scene;
+        scene.sim.edgeMode = EdgeSolid;
+        scene.sim.ClearAll();
+        const int stone = scene.Place(STNE, 100, 360);
+        scene.RunFrames(100);
+        ASSERT_EQ(scene.Particle(stone).type, STNE);
+        EXPECT_EQ(PixelOf(scene.Particle(stone).y), 379) << "in solid mode the stone rests on the border wall";
+    }
+}
+
+TEST(Movement, WaterLevelsOutInABasin)
+{
+    Scene scene;
+    SeedRandom(11);
+    // A basin of wall cells, pixels 40 to 79 wide inside, with a tall column of water poured at its left side.
+    FillWallCells(scene.sim, WallId::Wall, 9, 60, 20, 60);
+    FillWallCells(scene.sim, WallId::Wall, 9, 40, 9, 59);
+    FillWallCells(scene.sim, WallId::Wall, 20, 40, 20, 59);
+    FillParticles(scene, WATR, 40, 160, 45, 239);
+    scene.RunFrames(600);
+
+    int highest = SimHeight, lowest = 0;
+    for (int x = 40; x <= 79; x++) {
+        const int top = TopOf(scene, WATR, x);
+        highest = std::min(highest, top);
+        lowest = std::max(lowest, top);
+    }
+    EXPECT_EQ(scene.Count(WATR), 6 * 80);
+    EXPECT_LE(lowest - highest, 2) << "surface between rows " << highest << " and " << lowest;
+}
+
+TEST(Movement, SandPilesUpIntoAHeap)
+{
+    Scene scene;
+    SeedRandom(5);
+    FillWallCells(scene.sim, WallId::Wall, 10, 60, 60, 60);
+    for (int frame = 0; frame < 400; frame++) {
+        if (frame % 2 == 0)
+            scene.Place(SAND, 140, 150);
+        scene.RunFrames(1);
+    }
+    const int peak = TopOf(scene, SAND, 140);
+    const int flank = std::max(TopOf(scene, SAND, 125), TopOf(scene, SAND, 155));
+    EXPECT_LT(peak, 236) << "the heap rises above the floor";
+    EXPECT_GE(flank - peak, 5) << "the heap slopes away from where the sand falls";
+}
+
+TEST(Movement, ASlowPhotonJumpsAndAFastOneIsTracedUpToTheFirstObstacle)
+{
+    {
+        Scene scene;
+        scene.Place(DMND, 101, 100);
+        const int photon = scene.Place(PHOT, 100, 100);
+        scene.Particle(photon).vx = 1.9f;
+        scene.Particle(photon).vy = 0;
+        Move(scene, photon);
+        EXPECT_FLOAT_EQ(scene.Particle(photon).x, 101.9f);
+        EXPECT_EQ(scene.sim.photonMap[100][102], MapEntry(photon, PHOT));
+    }
+    {
+        Scene scene;
+        FillParticles(scene, DMND, 102, 90, 106, 110);
+        const int photon = scene.Place(PHOT, 100, 100);
+        scene.Particle(photon).vx = 3;
+        scene.Particle(photon).vy = 0;
+        Move(scene, photon);
+        EXPECT_FLOAT_EQ(scene.Particle(photon).x, 100.0f);
+        EXPECT_FLOAT_EQ(scene.Particle(photon).vx, -3.0f) << "it bounces off the diamond face";
+        EXPECT_TRUE(scene.Particle(photon).flags & FlagStuck);
+
+        // Blocked a second time running, it is lost.
+        scene.Particle(photon).vx = 3;
+        Move(scene, photon);
+        EXPECT_EQ(scene.Particle(photon).type, 0);
+    }
+}
+
+TEST(Movement, EnergyStoppedByMatterLosesTheWavelengthsItAbsorbs)
+{
+    const struct
+    {
+        int blocker;
+        int wavelengths; // what is left; 0: the photon is lost
+    } cases[] = {
+        {DMND, 0x3FFFFFFF},
+        {COAL, 0},
+        {GOLD, 0x3C038100},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        FillParticles(scene, c.blocker, 102, 90, 106, 110);
+        const int photon = scene.Place(PHOT, 100, 100);
+        scene.Particle(photon).vx = 3;
+        scene.Particle(photon).vy = 0;
+        Move(scene, photon);
+        if (c.wavelengths == 0) {
+            EXPECT_EQ(scene.Particle(photon).type, 0) << c.blocker;
+        } else {
+            ASSERT_EQ(scene.Particle(photon).type, PHOT) << c.blocker;
+            EXPECT_EQ(scene.Particle(photon).ctype, c.wavelengths) << c.blocker;
+        }
+    }
+}
+
+TEST(Movement, AnEmptyPipeSwallowsThePhotonThatHitsIt)
+{
+    Scene scene;
+    const int pipe = scene.Place(PIPE, 102, 100);
+    const int photon = scene.Place(PHOT, 100, 100);
+    scene.Particle(photon).vx = 3;
+    scene.Particle(photon).vy = 0;
+    scene.Particle(photon).life = 321;
+    Move(scene, photon);
+    EXPECT_EQ(scene.Particle(photon).type, 0);
+    EXPECT_EQ(scene.Particle(pipe).tmp & 0xFF, PHOT);
+    EXPECT_EQ(scene.Particle(pipe).tmp2, 321);
+    EXPECT_FLOAT_EQ(scene.Particle(pipe).pavg1, static_cast<float>(0x3FFFFFFF));
+}
+
+TEST(Movement, BlockedNeutronsAreLostAboutOneTimeInTen)
+{
+    Scene scene;
+    SeedRandom(2);
+    FillParticles(scene, DMND, 102, 10, 104, 370);
+    int neutrons[300];
+    for (int k = 0; k < 300; k++) {
+        neutrons[k] = scene.sim.PlaceParticle(-3, 100, 20 + k, NEUT, -1);
+        scene.Particle(neutrons[k]).vx = 3;
+        scene.Particle(neutrons[k]).vy = 0;
+    }
+    for (const int neutron : neutrons)
+        Move(scene, neutron);
+    const int lost = 300 - scene.Count(NEUT);
+    EXPECT_GT(lost, 10);
+    EXPECT_LT(lost, 60);
+}
+
+TEST(Movement, ASolidFlungIntoAWallBounces)
+{
+    Scene scene;
+    FillWallCells(scene.sim, WallId::Wall, 25, 24, 25, 26);
+    const int metal = scene.Place(METL, 98, 100);
+    scene.Particle(metal).vx = 3;
+    Move(scene, metal);
+    EXPECT_FLOAT_EQ(scene.Particle(metal).x, 96.25f);
+    EXPECT_FLOAT_EQ(scene.Particle(metal).vx, 3 * scene.sim.elementTable[METL].Collision);
+}
+
+TEST(Movement, AFastParticleLeavingOnTheRightComesInOnTheLeftInLoopMode)
+{
+    Scene scene;
+    scene.sim.edgeMode = EdgeLoop;
+    const int photon = scene.Place(PHOT, 605, 100);
+    scene.Particle(photon).vx = 3;
+    scene.Particle(photon).vy = 0;
+    Move(scene, photon);
+    EXPECT_NEAR(scene.Particle(photon).x, 4.0f, 1e-4);
+    EXPECT_EQ(scene.sim.photonMap[100][4], MapEntry(photon, PHOT));
+}
+
+TEST(Movement, WaterSpreadsAlongItsSurfaceFartherUnlessItWasStuckAmongWater)
+{
+    for (const bool stuck : {false, true}) {
+        Scene scene;
+        SeedRandom(1);
+        FillParticles(scene, DMND, 50, 206, 150, 206);
+        FillParticles(scene, WATR, 50, 201, 150, 205);
+        FillParticles(scene, WATR, 80, 200, 120, 200);
+        const int drop = scene.At(100, 200);
+        scene.Particle(drop).vy = 1;
+        scene.Particle(drop).flags = stuck ? static_cast<unsigned>(FlagStuck) : 0u;
+        Move(scene, drop, 0, 0);
+        const int moved = std::abs(PixelOf(scene.Particle(drop).x) - 100);
+        EXPECT_EQ(moved, stuck ? 0 : 21) << "stuck " << stuck;
+        EXPECT_EQ(PixelOf(scene.Particle(drop).y), 200);
+    }
+}
+
+TEST(Movement, SandOnAHeapSlidesDiagonallyOrStaysStuck)
+{
+    for (const bool slopeFree : {true, false}) {
+        Scene scene;
+        FillParticles(scene, SAND, 98, 101, 102, 101);
+        if (slopeFree) {
+            scene.sim.RemoveParticle(scene.At(99, 101));
+            scene.sim.RemoveParticle(scene.At(101, 101));
+        }
+        const int grain = scene.Place(SAND, 100, 100);
+        scene.Particle(grain).vy = 1;
+        Move(scene, grain);
+        if (slopeFree) {
+            EXPECT_EQ(PixelOf(scene.Particle(grain).y), 101);
+            EXPECT_EQ(std::abs(PixelOf(scene.Particle(grain).x) - 100), 1);
+        } else {
+            EXPECT_EQ(scene.At(100, 100), grain);
+            EXPECT_TRUE(scene.Particle(grain).flags & FlagStuck);
+        }
+    }
+}
+
+TEST(Movement, AParticleWithAVelocityThatIsNotANumberIsRemoved)
+{
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        Scene scene;
+        const int grain = scene.Place(SAND, 100, 100);
+        scene.Particle(grain).vx = bad;
+        Move(scene, grain);
+        EXPECT_EQ(scene.Particle(grain).type, 0);
+        EXPECT_EQ(scene.At(100, 100), -1);
+    }
+}
+
+TEST(Movement, UnderRadialGravityLiquidsSpreadAroundTheBodyTheyLandOn)
+{
+    Scene scene;
+    scene.sim.gravityMode = GravityRadial;
+    FillParticles(scene, WATR, 296, 182, 316, 202);
+    const int drop = scene.Place(WATR, 306, 181);
+    scene.Particle(drop).vy = 1.5f;
+    // The pull towards the centre at (306, 192), straight down here.
+    const float gy = scene.sim.elementTable[WATR].Gravity * -11.0f / (0.01f - 11.0f);
+    scene.sim.StepMovement(drop, WATR, 306, 181, 8, 8, 0.0f, gy);
+    EXPECT_EQ(PixelOf(scene.Particle(drop).y), 181);
+    EXPECT_EQ(std::abs(PixelOf(scene.Particle(drop).x) - 306), 1);
+}
+
+} // namespace

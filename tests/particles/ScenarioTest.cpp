@@ -1,0 +1,236 @@
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "elements/ElementIds.h"
+#include "particles/SimulationTables.h"
+#include "support/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Blocks of many kinds of matter side by side, with a fire and a spark to set things going.
+void BuildMixedScene(Scene& scene)
+{
+    using namespace ElementId;
+    const int blocks[] = {SAND, WATR, OIL,  GUNP, WOOD, PLNT, ICEI, LAVA, SALT,
+                          NITR, DUST, METL, FIRE, GAS,  STNE, ACID, SNOW};
+    int left = 30;
+    for (const int type : blocks) {
+        for (int y = 150; y < 190; ++y)
+            for (int x = left; x < left + 24; ++x)
+                scene.Place(type, x, y);
+        left += 32;
+    }
+    for (int x = 30; x < 580; ++x)
+        scene.Place(STNE, x, 300);
+    const int metalLeft = 30 + 32 * 11;
+    scene.Place(SPRK, metalLeft + 5, 170);
+    scene.SetPressure(100, 100, 20);
+    scene.SetAmbientHeat(300, 120, 2000);
+}
+
+std::vector<ParticleRecord> ParticlesOf(const Scene& scene)
+{
+    return std::vector<ParticleRecord>(std::begin(scene.sim.particles), std::end(scene.sim.particles));
+}
+
+// The whole visible state after the given frames of the mixed scene from a seed.
+struct Outcome
+{
+    std::vector<ParticleRecord> start;
+    std::vector<ParticleRecord> end;
+    std::vector<int> particleMap;
+    std::vector<float> pressure;
+};
+
+Outcome RunMixedScene(unsigned seed, int frames)
+{
+    SeedRandom(seed);
+    Scene scene;
+    BuildMixedScene(scene);
+    Outcome outcome;
+    outcome.start = ParticlesOf(scene);
+    scene.RunFrames(frames);
+    outcome.end = ParticlesOf(scene);
+    outcome.particleMap.assign(&scene.sim.particleMap[0][0], &scene.sim.particleMap[0][0] + SimWidth * SimHeight);
+    outcome.pressure.assign(&scene.sim.pressure[0][0], &scene.sim.pressure[0][0] + CellColumns * CellRows);
+    return outcome;
+}
+
+bool SameBytes(const auto& a, const auto& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
+}
+
+} // namespace
+
+TEST(Scenario, TheSameSeedGivesTheSameStateAfter200Frames)
+{
+    const Outcome first = RunMixedScene(1234, 200);
+    const Outcome second = RunMixedScene(1234, 200);
+    ASSERT_FALSE(SameBytes(first.start, first.end)) << "the scene should have changed";
+    EXPECT_TRUE(SameBytes(first.end, second.end));
+    EXPECT_TRUE(SameBytes(first.particleMap, second.particleMap));
+    EXPECT_TRUE(SameBytes(first.pressure, second.pressure));
+
+    const Outcome other = RunMixedScene(99, 200);
+    EXPECT_FALSE(SameBytes(first.end, other.end)) << "another seed should give another outcome";
+}
+
+namespace {
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+// Values a file can put into the particle fields, most of them plausible and some of them absurd.
+class FieldFiller
+{
+public:
+    explicit FieldFiller(unsigned seed) : engine(seed) {}
+
+    int Int()
+    {
+        static constexpr int extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -256, -2,  -1,      0,           1,
+                                           2,       99,          100,      255,  256, 1000000, INT_MAX - 1, INT_MAX};
+        if (Percent() < 30)
+            return extremes[Below(std::size(extremes))];
+        if (Percent() < 50)
+            return static_cast<int>(engine());
+        return Below(300) - 20;
+    }
+
+    float Float(float low, float high)
+    {
+        static constexpr float extremes[] = {
+            NaN, Infinity, -Infinity, 1e30f, -1e30f, 3e9f, -3e9f, std::numeric_limits<float>::denorm_min(), -0.0f};
+        if (Percent() < 8)
+            return extremes[Below(std::size(extremes))];
+        return std::uniform_real_distribution<float>(low, high)(engine);
+    }
+
+    int Below(std::size_t n) { return static_cast<int>(engine() % n); }
+    int Percent() { return Below(100); }
+    unsigned Bits() { return static_cast<unsigned>(engine()); }
+
+private:
+    std::mt19937 engine;
+};
+
+// Overwrites every field of a particle as a damaged or hand-made save could, keeping it mostly on the field.
+void Scramble(ParticleRecord& p, FieldFiller& fill)
+{
+    p.type = fill.Below(256);
+    p.life = fill.Int();
+    p.ctype = fill.Int();
+    p.tmp = fill.Int();
+    p.tmp2 = fill.Int();
+    p.x = fill.Float(-10, SimWidth + 10);
+    p.y = fill.Float(-10, SimHeight + 10);
+    p.vx = fill.Float(-30, 30);
+    p.vy = fill.Float(-30, 30);
+    p.temp = fill.Float(-100, 12000);
+    p.pavg0 = fill.Float(-300, 300);
+    p.pavg1 = fill.Float(-300, 300);
+    p.flags = fill.Bits();
+    p.dcolour = fill.Bits();
+}
+
+void ScrambleCells(Simulation& sim, FieldFiller& fill)
+{
+    for (int cy = 0; cy < CellRows; ++cy)
+        for (int cx = 0; cx < CellColumns; ++cx) {
+            if (fill.Percent() < 3)
+                sim.pressure[cy][cx] = fill.Float(-300, 300);
+            if (fill.Percent() < 3)
+                sim.velocityX[cy][cx] = fill.Float(-300, 300);
+            if (fill.Percent() < 3)
+                sim.velocityY[cy][cx] = fill.Float(-300, 300);
+            if (fill.Percent() < 3)
+                sim.ambientHeat[cy][cx] = fill.Float(-100, 12000);
+            if (fill.Percent() < 2)
+                sim.wallMap[cy][cx] = static_cast<unsigned char>(fill.Below(WallId::Count));
+            if (fill.Percent() < 2)
+                sim.powerMap[cy][cx] = static_cast<unsigned char>(fill.Below(256));
+        }
+}
+
+// What the maps hold must be live particles of the stated type at that pixel.
+void ExpectMapsAgreeWithParticles(const Simulation& sim)
+{
+    int faults = 0;
+    for (int y = 0; y < SimHeight; ++y)
+        for (int x = 0; x < SimWidth; ++x)
+            for (const int entry : {sim.particleMap[y][x], sim.photonMap[y][x]}) {
+                if (!entry)
+                    continue;
+                const int i = EntryIndex(entry);
+                const bool sound = i >= 0 && i < MaxParticles && sim.particles[i].type == EntryType(entry) &&
+                                   PixelOf(sim.particles[i].x) == x && PixelOf(sim.particles[i].y) == y;
+                if (!sound && faults++ < 5)
+                    ADD_FAILURE() << "map entry " << entry << " at (" << x << ", " << y << ")";
+            }
+}
+
+} // namespace
+
+TEST(Scenario, RandomElementsWithExtremeFieldsRunCleanInEveryEdgeMode)
+{
+    const struct
+    {
+        int edgeMode;
+        int gravityMode;
+        int legacy;
+        int ambientHeat;
+    } runs[] = {
+        {EdgeVoid, GravityDown, 0, 1}, {EdgeSolid, GravityRadial, 0, 0},
+        {EdgeLoop, GravityNone, 0, 1}, {EdgeLoop, GravityRadial, 1, 0},
+        {EdgeVoid, 7, 0, 0}, // a gravity mode no menu offers, as a file may hold
+    };
+    unsigned seed = 1;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(testing::Message() << "edge mode " << run.edgeMode << ", gravity mode " << run.gravityMode
+                                        << ", legacy " << run.legacy);
+        SeedRandom(seed);
+        FieldFiller fill(seed++);
+        Scene scene;
+        Simulation& sim = scene.sim;
+        sim.ApplyEdgeMode(run.edgeMode);
+        sim.gravityMode = run.gravityMode;
+        sim.legacyEnable = run.legacy;
+        sim.aheat_enable = run.ambientHeat;
+
+        // Real particles first, so that the bookkeeping of their elements exists, then most of their fields
+        // overwritten; the first frame rebuilds the maps from what the fields say.
+        std::vector<int> placed;
+        for (int k = 0; k < 6000; ++k) {
+            const int i = scene.Place(1 + fill.Below(ElementId::CRMC), 5 + fill.Below(SimWidth - 10),
+                                      5 + fill.Below(SimHeight - 10));
+            if (i >= 0)
+                placed.push_back(i);
+        }
+        for (const int i : placed)
+            if (fill.Percent() < 60)
+                Scramble(sim.particles[i], fill);
+        ScrambleCells(sim, fill);
+
+        scene.RunFrames(40);
+        sim.PrepareFrame();
+        EXPECT_GE(sim.lastParticleIndex, 0);
+        EXPECT_LT(sim.lastParticleIndex, MaxParticles);
+        ExpectMapsAgreeWithParticles(sim);
+        for (int i = 0; i <= sim.lastParticleIndex; ++i) {
+            const int type = sim.particles[i].type;
+            ASSERT_TRUE(type >= 0 && type < ElementId::TableSize) << "slot " << i << " type " << type;
+            if (type) {
+                EXPECT_TRUE(sim.elementTable[type].Available) << "slot " << i << " type " << type;
+            }
+        }
+    }
+}
