@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // A brush: its radii and its shape mask. The shapes live with the game; the simulation reads the mask.

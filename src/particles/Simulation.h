@@ -268,7 +268,7 @@ public:
 
     // The movement stage of a particle's update: i of element t at pixel (px, py), with the neighbour counts
     // and the particle gravity (gx, gy) that the earlier stages worked out. Defined in particles/Movement.h, which
-    // the update loop includes so that the whole stage inlines into it.
+    // the update loop includes so that the stage and the moves it makes can inline into it.
     inline void StepMovement(int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours, float gx,
                              float gy);
     // Scratch for EqualiseLiquid's search, kept so that the search does not allocate.

@@ -40,6 +40,7 @@ TEST(Creation, RefusedRequestsCreateNothing)
         EXPECT_EQ(scene.sim.PlaceParticle(c.index, c.x, c.y, c.type, -1), -1) << c.what;
         EXPECT_EQ(scene.sim.freeListHead, 0) << c.what;
         EXPECT_EQ(scene.TypeAt(X, Y), NONE) << c.what;
+        EXPECT_FALSE(scene.sim.elementsAcquired[NONE]) << c.what;
     }
 }
 
