@@ -9,9 +9,9 @@ struct Settings
     std::string staticServerHost;     // KELVANE_STATIC_SERVER
     std::string updateServerHost;     // KELVANE_UPDATE_SERVER
     std::string highlightedCommenter; // KELVANE_HIGHLIGHTED_COMMENTER; empty matches nobody
-    std::string updateKey;            // KELVANE_UPDATE_KEY, an Ed25519 public key in hexadecimal; empty: no update installs
-    std::string webAddress;           // KELVANE_WEB_ADDRESS
-    std::string chatAddress;          // KELVANE_CHAT_ADDRESS
+    std::string updateKey;   // KELVANE_UPDATE_KEY, an Ed25519 public key in hexadecimal; empty: no update installs
+    std::string webAddress;  // KELVANE_WEB_ADDRESS
+    std::string chatAddress; // KELVANE_CHAT_ADDRESS
 };
 
 const Settings& GetSettings();

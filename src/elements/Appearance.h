@@ -7,7 +7,8 @@ class Simulation;
 struct ParticleRecord;
 
 // How an appearance function tells the renderer to draw a particle. The twelve lowest bits are the pixel looks.
-enum LookFlags : int {
+enum LookFlags : int
+{
     LookPlain = 0x1,
     LookBlob = 0x2,
     LookBlur = 0x4,

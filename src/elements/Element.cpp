@@ -2,7 +2,6 @@
 
 #include "particles/Simulation.h"
 
-
 int Element::DefaultAppearance(const AppearanceContext& context, const ParticleRecord& particle, int, int,
                                ParticleLook& look)
 {

@@ -12,7 +12,8 @@ class ParticleUpdate;
 struct ParticleRecord;
 
 // Kind and behaviour bits of an element's Properties.
-enum ElementProperty : int {
+enum ElementProperty : int
+{
     ElemGranular = 0x1,
     ElemLiquid = 0x2,
     ElemSolid = 0x4,
@@ -22,11 +23,11 @@ enum ElementProperty : int {
     ElemNeutronPenetrable = 0x80,
     ElemNeutronAbsorber = 0x100,
     ElemNeutronPasses = 0x200,
-    ElemHurtsFigures = 0x400, // a stick figure standing in it loses life
-    ElemHotGlow = 0x800,      // tinted as it nears its HighTemperature
-    ElemGlows = 0x2000,       // the default appearance adds LookGlow
-    ElemLifeDecay = 0x4000,   // life counts down by 1 each running frame while positive
-    ElemLifeKill = 0x8000,    // removed when life is below 1 or its countdown reaches 0
+    ElemHurtsFigures = 0x400,    // a stick figure standing in it loses life
+    ElemHotGlow = 0x800,         // tinted as it nears its HighTemperature
+    ElemGlows = 0x2000,          // the default appearance adds LookGlow
+    ElemLifeDecay = 0x4000,      // life counts down by 1 each running frame while positive
+    ElemLifeKill = 0x8000,       // removed when life is below 1 or its countdown reaches 0
     ElemLifeDecayKill = 0x10000, // removed when the countdown reaches 0
     ElemEmberPasses = 0x20000,   // embers do not die on touching it
     ElemNoAmbientHeat = 0x40000, // no exchange with the ambient-heat grid
@@ -38,7 +39,7 @@ enum ElementProperty : int {
 using BehaviourFunction = int (*)(const ParticleUpdate& self);
 // A nonzero result lets the renderer reuse the look for every particle of the element for the rest of the frame.
 using AppearanceFunction = int (*)(const AppearanceContext& context, const ParticleRecord& particle, int x, int y,
-                             ParticleLook& look);
+                                   ParticleLook& look);
 using MenuIconFunction = std::unique_ptr<ImageBuffer> (*)(int toolId, int width, int height);
 
 // The definition of one element type. Records are copied by value into each simulation's table; behaviour lives

@@ -31,7 +31,8 @@ struct Neighbour
     float& Pressure() const { return sim.PressureAt(x, y); }
 };
 
-enum class ScanMap {
+enum class ScanMap
+{
     Particles,
     Photons,
 };
@@ -42,8 +43,7 @@ class SquareScan
 public:
     SquareScan(Simulation& sim, int x, int y, int radius, ScanMap map = ScanMap::Particles)
         : sim(sim), x(x), y(y), radius(radius), map(map == ScanMap::Photons ? sim.photonMap : sim.particleMap)
-    {
-    }
+    {}
 
     class Iterator
     {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Control bits of a stick figure.
-enum StickmanControl : unsigned char {
+enum StickmanControl : unsigned char
+{
     ControlLeft = 1,
     ControlRight = 2,
     ControlUp = 4,

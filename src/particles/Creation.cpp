@@ -628,35 +628,7 @@ void Simulation::ConvertParticle(int i, int x, int y, int type)
 
     ParticleRecord& p = particles[i];
     const int old = p.type;
-    switch (old) {
-    case STKM:
-        stickman1.present = 0;
-        break;
-    case STKM2:
-        stickman2.present = 0;
-        break;
-    case SPAWN:
-        if (stickman1.spawnIndex == i)
-            stickman1.spawnIndex = -1;
-        break;
-    case SPAWN2:
-        if (stickman2.spawnIndex == i)
-            stickman2.spawnIndex = -1;
-        break;
-    case FIGH:
-        if (IsFighterSlot(p.tmp))
-            ForgetFighter(*this, p.tmp);
-        break;
-    case SOAP:
-        Element_SOAP::Unlink(*this, i);
-        break;
-    case ETRD:
-        if (p.life == 0)
-            --idleElectrodeCount;
-        break;
-    default:
-        break;
-    }
+    ReleaseBookkeeping(i);
 
     if (old >= 1 && old < TableSize && elementTally[old] > 0)
         --elementTally[old];
@@ -711,16 +683,10 @@ void Simulation::RemoveParticle(int i)
         ReleaseParticle(i);
 }
 
-void Simulation::ReleaseParticle(int i)
+void Simulation::ReleaseBookkeeping(int i)
 {
-    // A free slot is already on the free list; pushing it again would hand it out twice.
-    if (i < 0 || i >= MaxParticles || particles[i].type == 0)
-        return;
     ParticleRecord& p = particles[i];
-    const int t = p.type;
-    if (t >= 1 && t < TableSize && elementTally[t] > 0)
-        --elementTally[t];
-    switch (t) {
+    switch (p.type) {
     case STKM:
         stickman1.present = 0;
         break;
@@ -749,6 +715,18 @@ void Simulation::ReleaseParticle(int i)
     default:
         break;
     }
+}
+
+void Simulation::ReleaseParticle(int i)
+{
+    // A free slot is already on the free list; pushing it again would hand it out twice.
+    if (i < 0 || i >= MaxParticles || particles[i].type == 0)
+        return;
+    ParticleRecord& p = particles[i];
+    const int t = p.type;
+    if (t >= 1 && t < TableSize && elementTally[t] > 0)
+        --elementTally[t];
+    ReleaseBookkeeping(i);
     p.type = 0;
     p.life = freeListHead;
     freeListHead = i;

@@ -51,5 +51,5 @@ void Simulation::NoteElementCreated(int type)
     elementsAcquired[type] = true;
     element.MenuVisible = 1;
     if (discoveryListener)
-        discoveryListener->ElementDiscovered(type);
+        discoveryListener->ElementDiscovered(type, std::string("New element found: ") + element.Name + "!");
 }

@@ -5,11 +5,12 @@
 #include <vector>
 
 // Bits of ParticleRecord::flags.
-enum ParticleFlag : unsigned {
-    FlagStuck = 0x1,      // the particle could not move in its last update
-    FlagSkipMove = 0x2,   // a photon skips its next movement once
-    FlagVisited = 0x4,    // visited by the water equalisation
-    FlagPhotonDeco = 0x8, // set by the save readers on photons of older saves
+enum ParticleFlag : unsigned
+{
+    FlagStuck = 0x1,         // the particle could not move in its last update
+    FlagSkipMove = 0x2,      // a photon skips its next movement once
+    FlagVisited = 0x4,       // visited by the water equalisation
+    FlagPhotonDeco = 0x8,    // set by the save readers on photons of older saves
     FlagPipePulse = 0x10000, // belongs to the pipes
 };
 

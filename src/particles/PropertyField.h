@@ -4,7 +4,8 @@
 #include <string>
 
 // What kind of value a property holds, as the property tools and the console name it.
-enum PropertyKind : int {
+enum PropertyKind : int
+{
     ValueElement = 0,
     ValueColour = 1,
     ValueInt = 2,

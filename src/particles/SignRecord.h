@@ -7,7 +7,8 @@ class Simulation;
 // A text sign at a pixel of the simulation: plain text, a live value ("{p}", "{aheat}", "{t}") or a link.
 struct SignRecord
 {
-    enum Justification : int {
+    enum Justification : int
+    {
         Left = 0,
         Centre = 1,
         Right = 2,

@@ -53,13 +53,13 @@ public:
     int lifeRules[LifeTypeCount + 1][LifeRuleColumns];
     MenuSectionInfo menuSections[MenuSectionCount];
 
-    int tickCount;      // running frames since construction
-    int replaceTarget;  // element that replace mode and specific delete act on
-    int replaceFlags;   // ReplaceMode | SpecificDelete
+    int tickCount;     // running frames since construction
+    int replaceTarget; // element that replace mode and specific delete act on
+    int replaceFlags;  // ReplaceMode | SpecificDelete
     unsigned char moveRules[ElementId::TableSize][ElementId::TableSize]; // by (mover, occupant)
-    int debugParticle;  // next particle for single-stepping
-    int lastParticleIndex; // highest slot that may be in use
-    int freeListHead;      // -1 when full
+    int debugParticle;                                                   // next particle for single-stepping
+    int lastParticleIndex;                                               // highest slot that may be in use
+    int freeListHead;                                                    // -1 when full
     int liveParticleCount;
     bool recountPending; // recount the element tallies in the running frames' map rebuild
     int elementTally[ElementId::TableSize];
@@ -71,8 +71,8 @@ public:
     int idleElectrodeCount; // ETRD particles whose life is 0
     int lightningReadyTick; // tickCount from which the brush may place lightning again
 
-    StickmanState stickman1; // STKM
-    StickmanState stickman2; // STK2
+    StickmanState stickman1;                   // STKM
+    StickmanState stickman2;                   // STK2
     StickmanState fighterStates[FighterSlots]; // a fighter's slot is its particle's tmp
     unsigned char fighterCount;
     bool gravityMaskStale;
@@ -127,7 +127,8 @@ public:
     // Told of every discovery; the game's simulation has one, thumbnails and tests need none.
     DiscoveryListener* discoveryListener = nullptr;
 
-    enum ReplaceFlag : int {
+    enum ReplaceFlag : int
+    {
         ReplaceMode = 0x1,
         SpecificDelete = 0x2,
     };
@@ -145,6 +146,9 @@ public:
     void ConvertParticle(int i, int x, int y, int type);
     void RemoveParticle(int i);
     void ReleaseParticle(int i);
+    // What a particle leaving its slot undoes: figure presence, spawn points, fighter slots, soap links, the idle
+    // electrode count.
+    void ReleaseBookkeeping(int i);
 
     // Element discovery (Discovery.cpp).
     void NoteElementCreated(int type);
@@ -169,7 +173,8 @@ public:
 
     // Move rules (MoveRules.cpp).
     // Entries of moveRules; MoveOutcome settles the special ones and answers only the first three.
-    enum MoveRule : int {
+    enum MoveRule : int
+    {
         MoveBlocked = 0,
         MoveSwap = 1,    // the occupant makes room
         MoveOver = 2,    // the mover shares the pixel
@@ -223,7 +228,8 @@ public:
     void ApplyEdgeMode(int mode);
 
     // Decoration and simulation tools (Decoration.cpp).
-    enum DecorationMode : int {
+    enum DecorationMode : int
+    {
         DecoDraw = 0,
         DecoAdd = 1,
         DecoSubtract = 2,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,7 +16,12 @@ class RecordingListener : public DiscoveryListener
 {
 public:
     std::vector<int> found;
-    void ElementDiscovered(int type) override { found.push_back(type); }
+    std::vector<std::string> log;
+    void ElementDiscovered(int type, const std::string& logLine) override
+    {
+        found.push_back(type);
+        log.push_back(logLine);
+    }
 };
 
 struct DiscoveryScene : Scene
@@ -44,6 +50,7 @@ TEST(Discovery, ACommonElementIsFoundWithTheEleventhParticle)
     EXPECT_EQ(scene.sim.elementTable[SAND].MenuVisible, 1);
     PlaceRow(scene, SAND, 5, 70);
     EXPECT_EQ(scene.listener.found, std::vector<int>{SAND});
+    EXPECT_EQ(scene.listener.log, std::vector<std::string>{"New element found: SAND!"});
 }
 
 TEST(Discovery, SomeSectionsAreFoundWithTheFirstParticle)

@@ -1,6 +1,7 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ElementIds.h"
+#include "particles/NewtonianGravity.h"
 #include "particles/SimulationTables.h"
 #include "support/Scene.h"
 
@@ -188,15 +189,16 @@ TEST(Scenario, RandomElementsWithExtremeFieldsRunCleanInEveryEdgeMode)
         int gravityMode;
         int legacy;
         int ambientHeat;
+        bool newtonianGravity;
     } runs[] = {
-        {EdgeVoid, GravityDown, 0, 1}, {EdgeSolid, GravityRadial, 0, 0},
-        {EdgeLoop, GravityNone, 0, 1}, {EdgeLoop, GravityRadial, 1, 0},
-        {EdgeVoid, 7, 0, 0}, // a gravity mode no menu offers, as a file may hold
+        {EdgeVoid, GravityDown, 0, 1, false}, {EdgeSolid, GravityRadial, 0, 0, true},
+        {EdgeLoop, GravityNone, 0, 1, false}, {EdgeLoop, GravityRadial, 1, 0, true},
+        {EdgeVoid, 7, 0, 0, false}, // a gravity mode no menu offers, as a file may hold
     };
     unsigned seed = 1;
     for (const auto& run : runs) {
         SCOPED_TRACE(testing::Message() << "edge mode " << run.edgeMode << ", gravity mode " << run.gravityMode
-                                        << ", legacy " << run.legacy);
+                                        << ", legacy " << run.legacy << ", Newtonian gravity " << run.newtonianGravity);
         SeedRandom(seed);
         FieldFiller fill(seed++);
         Scene scene;
@@ -205,13 +207,18 @@ TEST(Scenario, RandomElementsWithExtremeFieldsRunCleanInEveryEdgeMode)
         sim.gravityMode = run.gravityMode;
         sim.legacyEnable = run.legacy;
         sim.aheat_enable = run.ambientHeat;
+        if (run.newtonianGravity)
+            sim.newtonianGravity->StartWorker();
 
         // Real particles first, so that the bookkeeping of their elements exists, then most of their fields
-        // overwritten; the first frame rebuilds the maps from what the fields say.
+        // overwritten; the first frame rebuilds the maps from what the fields say. Most of them crowd a box, so that
+        // their behaviours meet neighbours; the rest are strewn to the edges.
         std::vector<int> placed;
-        for (int k = 0; k < 6000; ++k) {
-            const int i = scene.Place(1 + fill.Below(ElementId::CRMC), 5 + fill.Below(SimWidth - 10),
-                                      5 + fill.Below(SimHeight - 10));
+        for (int k = 0; k < 10000; ++k) {
+            const bool crowded = k < 8000;
+            const int x = crowded ? 200 + fill.Below(160) : fill.Below(SimWidth);
+            const int y = crowded ? 120 + fill.Below(80) : fill.Below(SimHeight);
+            const int i = scene.Place(1 + fill.Below(ElementId::CRMC), x, y);
             if (i >= 0)
                 placed.push_back(i);
         }
