@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "particles/Simulation.h"
 
@@ -7,6 +8,17 @@
 // pixel and its neighbour counts. Scans visit their pixels in column order (columns left to right, each column top
 // to bottom, the particle's own pixel skipped) and read the map when they reach a pixel, so a change made earlier
 // in the scan is seen by the rest of it.
+
+// The channel that portals and wireless transmitters tune to by temperature: one per 100 K from 73.15 K, 0 to 100.
+// Computed in double and rounded to single precision before it is truncated, so that the channel edges fall where
+// players have always found them.
+inline int TemperatureChannel(float kelvin)
+{
+    constexpr int LastChannel = 100;
+    const float channel = static_cast<float>((static_cast<double>(kelvin) - 73.15) * 0.01 + 1.0);
+    const int whole = SaturateToInt(channel);
+    return whole < 0 ? 0 : (whole > LastChannel ? LastChannel : whole);
+}
 
 // A pixel met by a scan, with what the map held there when the scan reached it.
 struct Neighbour
