@@ -81,8 +81,10 @@ void FormPatterns(Simulation& sim)
                 continue;
             if (InPatternBorder(x, y))
                 sim.RemoveParticle(EntryIndex(entry));
-            else
-                (type == ElementId::LOVE ? love : lolz)[y / PatternSize][x / PatternSize] = true;
+            else {
+                auto& blocks = type == ElementId::LOVE ? love : lolz;
+                blocks[y / PatternSize][x / PatternSize] = true;
+            }
         }
     }
     for (int by = 0; by < PatternBlockRows; by++)
