@@ -55,7 +55,7 @@ TEST(ParticleUpdate, TemperatureChannelsAreHundredKelvinWide)
         float kelvin;
         int channel;
     } cases[] = {
-        {0.0f, 0},    {73.0f, 0},      {73.15f, 1},    {173.1f, 1},  {173.16f, 2},
+        {0.0f, 0},    {73.0f, 0},      {73.15f, 1},    {173.1f, 1},  {173.16f, 2}, {273.15f, 3},
         {295.15f, 3}, {9973.15f, 100}, {9999.0f, 100}, {-500.0f, 0}, {NAN, 0},
     };
     for (const auto& c : cases)
