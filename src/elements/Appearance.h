@@ -42,6 +42,13 @@ struct ParticleLook
     int fireAlpha = 0, fireRed = 0, fireGreen = 0, fireBlue = 0;
 };
 
+// An appearance the renderer keeps for every particle of an element, once its function has said it may.
+struct CachedLook
+{
+    bool ready = false;
+    ParticleLook look;
+};
+
 // What appearance functions may see of whoever draws them. The renderer is one; thumbnails and tests can make
 // their own.
 struct AppearanceContext
@@ -53,4 +60,8 @@ struct AppearanceContext
     bool blackDecorationsOnly = false;
     // 200 colours of the flame, red, green and blue; entry 0 is black.
     std::array<std::array<uint8_t, 3>, 200> flameGradient{};
+    // 200 colours of plasma, red, green and blue, from black at entry 0 to pale cyan.
+    std::array<std::array<uint8_t, 3>, 200> plasmaGradient{};
+    // The drawer's per-element look cache, 256 entries by element id, or none; a pipe shows what it carries by it.
+    const CachedLook* lookCache = nullptr;
 };

@@ -20,6 +20,12 @@ inline int TemperatureChannel(float kelvin)
     return whole < 0 ? 0 : (whole > LastChannel ? LastChannel : whole);
 }
 
+// A temperature kept within what a particle may hold.
+inline float LimitTemperature(float kelvin)
+{
+    return kelvin < 0 ? 0 : (kelvin > MaxTemperature ? MaxTemperature : kelvin);
+}
+
 // A pixel met by a scan, with what the map held there when the scan reached it.
 struct Neighbour
 {
@@ -34,11 +40,28 @@ struct Neighbour
     ParticleRecord& Particle() const { return sim.particles[index]; }
     bool Has(int property) const { return sim.HasProperty(type, property); }
 
-    // Keeps the slot and the other fields.
-    void ConvertTo(int newType) const { sim.ConvertParticle(index, x, y, newType); }
+    // Keeps the slot and the other fields. False when the particle is gone instead (an element that is switched
+    // off): its slot then links the free list and must not be written.
+    bool ConvertTo(int newType) const
+    {
+        sim.ConvertParticle(index, x, y, newType);
+        return newType != 0 && sim.particles[index].type == newType;
+    }
     // A new particle of newType in the same slot, with its creation defaults.
     int RecreateAs(int newType) const { return sim.PlaceParticle(index, x, y, newType, -1); }
     void Remove() const { sim.RemoveParticle(index); }
+
+    // A fresh spark's life: it waits one frame, then passes itself on while its life is 3 to 1.
+    static constexpr int SparkLife = 4;
+    // Turns the conductor into a spark that remembers it and becomes it again when its life runs out.
+    void Spark() const
+    {
+        const int conductor = Particle().type;
+        if (ConvertTo(ElementId::SPRK)) {
+            Particle().ctype = conductor;
+            Particle().life = SparkLife;
+        }
+    }
 
     float& Pressure() const { return sim.PressureAt(x, y); }
 };
@@ -120,15 +143,50 @@ public:
         const int entry = (map == ScanMap::Photons ? sim.photonMap : sim.particleMap)[y + ry][x + rx];
         return Neighbour{sim, x + rx, y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
     }
+    // The pixel at an offset as one map holds it, or as the other does where the first is empty.
+    Neighbour OccupantAt(int rx, int ry, ScanMap first = ScanMap::Particles) const
+    {
+        const Neighbour found = At(rx, ry, first);
+        if (!found.IsEmpty())
+            return found;
+        return At(rx, ry, first == ScanMap::Particles ? ScanMap::Photons : ScanMap::Particles);
+    }
 
-    // Keeps the slot and the other fields.
-    void ConvertTo(int type) const { sim.ConvertParticle(i, x, y, type); }
+    // Keeps the slot and the other fields. False when the particle is gone instead, as for a neighbour.
+    bool ConvertTo(int type) const
+    {
+        sim.ConvertParticle(i, x, y, type);
+        return type != 0 && sim.particles[i].type == type;
+    }
     // A new particle of the type in the same slot, with its creation defaults.
     int RecreateAs(int type) const { return sim.PlaceParticle(i, x, y, type, -1); }
     void Remove() const { sim.RemoveParticle(i); }
 
     // A new particle at a pixel; index -1 where the pixel allows one, -3 whatever is there.
     int Create(int px, int py, int type, int index = -1) const { return sim.PlaceParticle(index, px, py, type, -1); }
+    // A new particle at the particle's own pixel, whatever is there, at the given temperature; its slot or -1.
+    int Emit(int type, float kelvin) const
+    {
+        const int created = sim.PlaceParticle(-3, x, y, type, -1);
+        if (created >= 0)
+            sim.particles[created].temp = kelvin;
+        return created;
+    }
+    // Whether what a placement of the type answered is a particle it made. Placing SPRK makes none: it answers the
+    // conductor it sparked, whose fields are not a new particle's to set.
+    static bool MadeNew(int placed, int type) { return placed >= 0 && type != ElementId::SPRK; }
+    // A particle really made at a pixel where it allows one, or -1.
+    int CreateNew(int px, int py, int type, int variant = -1) const
+    {
+        const int placed = sim.PlaceParticle(-1, px, py, type, variant);
+        return MadeNew(placed, type) ? placed : -1;
+    }
+
+    // An insulator stands midway between the particle and the neighbour.
+    bool InsulatedFrom(const Neighbour& n) const
+    {
+        return sim.TypeBetween(i, n.index, ElementId::INSL) == ElementId::INSL;
+    }
 
     // The air of the particle's cell.
     float& Pressure() const { return sim.PressureAt(x, y); }

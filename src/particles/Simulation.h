@@ -84,6 +84,9 @@ public:
     int wirelessChannels[WirelessChannels][2]; // current and next state
     // Set by powered pipes and the save import; at the next running frame every PPIP shifts its state bits.
     bool pipePulsePending;
+    // Scratch of the powered pipes' pulse spread (x in the low 16 bits, y above), kept so that only the first
+    // spread allocates.
+    std::vector<unsigned> pipePulseStack;
 
     int lifeStepCounter;
     int lifeStepInterval;
@@ -261,6 +264,8 @@ public:
     static void UnpackOrbitals(int life, int ctype, int lifeBytes[4], int ctypeBytes[4]);
     static void PackOrbitals(int* life, int* ctype, const int lifeBytes[4], const int ctypeBytes[4]);
     bool PixelHolds(int x, int y, int element);
+    // Copies the settings a save carries into it; null does nothing (defined with the save code).
+    void StoreSettings(GameSave* save) const;
     // Scratch of the property and decoration fills.
     std::vector<unsigned> regionStack;
     std::vector<unsigned char> regionMarks;
@@ -283,6 +288,15 @@ public:
     // Undo snapshots (Snapshot.cpp).
     std::unique_ptr<Snapshot> TakeSnapshot();
     void ApplySnapshot(const Snapshot* snapshot);
+
+    // Save export and import (saves/SimulationSaves.cpp). Exports leave the save's settings to the caller; imports
+    // never touch the simulation's settings. Corners are pixels, inclusive, in any order.
+    std::unique_ptr<GameSave> ExportSave();
+    std::unique_ptr<GameSave> ExportArea(int x1, int y1, int x2, int y2);
+    // 1 for a null save, else 0. A save whose kept bytes do not decode throws ParseException before anything changes.
+    int ImportSave(GameSave* save);
+    // Pastes the save with its origin on the cell nearest to (x, y), over what lies there.
+    int ImportSaveAt(int x, int y, GameSave* save);
 
     // Cell of a pixel.
     float& PressureAt(int x, int y) { return pressure[y / CELL][x / CELL]; }

@@ -137,7 +137,8 @@ TEST(ElementRegistry, OnlyDustAndTheDuplicatorRayDrawFlatColour)
     for (int id = 0; id < static_cast<int>(table.size()); id++) {
         const bool flat = id == ElementId::DUST || id == ElementId::DRAY;
         EXPECT_EQ(table[id].AppearanceFn == nullptr, flat) << tagsById[id];
-        EXPECT_EQ(table[id].MenuIconFn, nullptr) << tagsById[id];
+        // Only the eraser draws its own menu icon.
+        EXPECT_EQ(table[id].MenuIconFn != nullptr, id == ElementId::NONE) << tagsById[id];
     }
 }
 

@@ -6,4 +6,6 @@ class Element_ARAY : public Element
 {
 public:
     Element_ARAY();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

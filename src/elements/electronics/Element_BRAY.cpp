@@ -1,6 +1,11 @@
 // Ray point: the short-lived trace of a ray.
 #include "elements/electronics/Element_BRAY.h"
 
+#include "elements/electronics/Element_CRAY.h"
+#include "particles/ParticleRecord.h"
+
+#include <algorithm>
+
 Element_BRAY::Element_BRAY()
 {
     UniqueName = "DEFAULT_PT_BRAY";
@@ -39,4 +44,48 @@ Element_BRAY::Element_BRAY()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    AppearanceFn = &Element_BRAY::Appearance;
+}
+
+namespace {
+
+// The kinds of ray point, in tmp.
+constexpr int Ordinary = 0;
+constexpr int Lasting = 1;
+constexpr int Erasing = 2;
+
+constexpr unsigned AllWavelengths = 0x3FFFFFFF;
+
+} // namespace
+
+// Points fade with their life; a coloured ray shows the colour of its wavelengths, brighter the narrower the set.
+int Element_BRAY::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    switch (particle.tmp) {
+    case Ordinary:
+        look.alpha = static_cast<int>(std::min(7LL * particle.life, 255LL));
+        break;
+    case Lasting:
+        look.alpha = std::min(particle.life / 4, 255);
+        break;
+    case Erasing:
+        look.red = 255;
+        look.green = 150;
+        look.blue = 50;
+        look.alpha = static_cast<int>(std::min(100LL * particle.life, 255LL));
+        break;
+    default:
+        look.alpha = 255;
+        break;
+    }
+    if ((particle.tmp == Ordinary || particle.tmp == Lasting) && (particle.ctype & AllWavelengths) != 0) {
+        const Element_CRAY::WavelengthCounts counts = Element_CRAY::CountWavelengths(particle.ctype);
+        const int m = 624 / (counts.red + counts.green + counts.blue + 1);
+        look.red = counts.red * m;
+        look.green = counts.green * m;
+        look.blue = counts.blue * m;
+    }
+    look.flags = (look.flags & ~PixelLooks) | LookBlend | LookGlow;
+    return 0;
 }

@@ -1,6 +1,11 @@
 // Battery: a never-ending source of electricity.
 #include "elements/electronics/Element_BTRY.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/electronics/Element_SPRK.h"
+
+#include <cstdlib>
+
 Element_BTRY::Element_BTRY()
 {
     UniqueName = "DEFAULT_PT_BTRY";
@@ -39,4 +44,18 @@ Element_BTRY::Element_BTRY()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 2273.0f;
     HighTemperatureTransition = ElementId::PLSM;
+
+    BehaviourFn = &Element_BTRY::Behaviour;
+}
+
+// Sparks every conductor at rest within reach, the corners of the 5 x 5 square excepted.
+int Element_BTRY::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty() || std::abs(n.rx) + std::abs(n.ry) > 3)
+            continue;
+        if (Element_SPRK::SparkedBySource(self.sim, n.type) && n.Particle().life == 0 && !self.InsulatedFrom(n))
+            n.Spark();
+    }
+    return 0;
 }

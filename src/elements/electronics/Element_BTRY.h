@@ -6,4 +6,6 @@ class Element_BTRY : public Element
 {
 public:
     Element_BTRY();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

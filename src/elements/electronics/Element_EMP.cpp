@@ -47,6 +47,8 @@ Element_EMP::Element_EMP()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    AppearanceFn = &Element_EMP::Appearance;
 }
 
 namespace {
@@ -227,6 +229,17 @@ int Element_EMP::Discharge(Simulation& sim, int n)
                     StrikeNeighbour(sim, odds, strong, entry, cx, cy);
             }
         }
+    }
+    return 0;
+}
+
+// Spent, it glows in a colour that fades back as it recovers.
+int Element_EMP::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    if (particle.life != 0) {
+        look.red = SaturateToInt(particle.life * 1.5);
+        look.green = SaturateToInt(particle.life * 1.5);
+        look.blue = 200 - particle.life;
     }
     return 0;
 }

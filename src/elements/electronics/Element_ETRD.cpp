@@ -1,6 +1,8 @@
 // Electrode: sparked, it arcs plasma to the nearest other electrode.
 #include "elements/electronics/Element_ETRD.h"
 
+#include "elements/ParticleUpdate.h"
+
 #include "base/Numbers.h"
 #include "particles/Simulation.h"
 
@@ -46,6 +48,8 @@ Element_ETRD::Element_ETRD()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_ETRD::Behaviour;
 }
 
 namespace {
@@ -100,7 +104,7 @@ int ScanSlots(const Simulation& sim, int i, int ix, int iy, int* idleCount)
 // The pixels within the table's reach, nearest first.
 int SearchOffsets(const Simulation& sim, int i, int ix, int iy)
 {
-    const std::vector<ElectrodeOffset>& table = Element_ETRD::OffsetTable();
+    const std::vector<ElectrodeOffset>& table = Element_ETRD::offsetTable();
     NearestElectrode nearest;
     for (std::size_t e = 0; e < table.size(); ++e) {
         const ElectrodeOffset& offset = table[e];
@@ -138,7 +142,7 @@ std::vector<ElectrodeOffset> Element_ETRD::BuildOffsetTable()
     return table;
 }
 
-const std::vector<ElectrodeOffset>& Element_ETRD::OffsetTable()
+const std::vector<ElectrodeOffset>& Element_ETRD::offsetTable()
 {
     static const std::vector<ElectrodeOffset> table = BuildOffsetTable();
     return table;
@@ -163,10 +167,16 @@ int Element_ETRD::ClosestConductor(Simulation& sim, int i)
         return -1;
     // In a crowded field the pixels nearby are far fewer than the slots; electrodes beyond the table's reach are
     // still found by the slot scan.
-    if (sim.lastParticleIndex > 2 * static_cast<int>(OffsetTable().size())) {
+    if (sim.lastParticleIndex > 2 * static_cast<int>(offsetTable().size())) {
         const int nearest = SearchOffsets(sim, i, ix, iy);
         if (nearest >= 0)
             return nearest;
     }
     return ScanSlots(sim, i, ix, iy, nullptr);
+}
+
+// An electrode surrounded by instant conductor becomes a tesla coil; it does nothing else of its own.
+int Element_ETRD::Behaviour(const ParticleUpdate& self)
+{
+    return self.TryCombination(ElementId::INST, ElementId::TESC);
 }

@@ -22,6 +22,8 @@ class Element_ETRD : public Element
 public:
     Element_ETRD();
 
+    static int Behaviour(const ParticleUpdate& self);
+
     // The idle electrode (ETRD with life 0) nearest to particle i, never i itself, or -1 when there is none. The
     // first search of a frame counts the idle electrodes into the simulation, so that later ones can stop early.
     static int ClosestConductor(Simulation& sim, int i);
@@ -29,5 +31,5 @@ public:
     // The offsets within Manhattan distance 12, nearest first; equal distances keep row order, then column order.
     static std::vector<ElectrodeOffset> BuildOffsetTable();
     // Built once, on first use, and never changed: every simulation on every thread shares it.
-    static const std::vector<ElectrodeOffset>& OffsetTable();
+    static const std::vector<ElectrodeOffset>& offsetTable();
 };

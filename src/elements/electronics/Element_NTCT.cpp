@@ -1,6 +1,8 @@
 // A semiconductor that conducts only when hot.
 #include "elements/electronics/Element_NTCT.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_NTCT::Element_NTCT()
 {
     UniqueName = "DEFAULT_PT_NTCT";
@@ -39,4 +41,14 @@ Element_NTCT::Element_NTCT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1687.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_NTCT::Behaviour;
+}
+
+int Element_NTCT::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& semiconductor = self.Particle();
+    if (semiconductor.temp > 295.0f)
+        semiconductor.temp -= 2.5f;
+    return self.TryCombination(ElementId::ETRD, ElementId::TSNS);
 }

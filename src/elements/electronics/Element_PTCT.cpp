@@ -1,6 +1,8 @@
 // A semiconductor that conducts only when cold.
 #include "elements/electronics/Element_PTCT.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_PTCT::Element_PTCT()
 {
     UniqueName = "DEFAULT_PT_PTCT";
@@ -39,4 +41,14 @@ Element_PTCT::Element_PTCT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1687.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_PTCT::Behaviour;
+}
+
+int Element_PTCT::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& semiconductor = self.Particle();
+    if (semiconductor.temp > 295.0f)
+        semiconductor.temp -= 2.5f;
+    return self.TryCombination(ElementId::ETRD, ElementId::PSNS);
 }

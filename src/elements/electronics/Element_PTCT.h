@@ -6,4 +6,6 @@ class Element_PTCT : public Element
 {
 public:
     Element_PTCT();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,8 @@
 // Tesla coil: throws lightning when sparked.
 #include "elements/electronics/Element_TESC.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_TESC::Element_TESC()
 {
     UniqueName = "DEFAULT_PT_TESC";
@@ -39,4 +41,12 @@ Element_TESC::Element_TESC()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_TESC::Behaviour;
+}
+
+// Its lightning comes from the sparks that run through it.
+int Element_TESC::Behaviour(const ParticleUpdate& self)
+{
+    return self.TryCombination(ElementId::SWCH, ElementId::EMP);
 }

@@ -6,4 +6,6 @@ class Element_TESC : public Element
 {
 public:
     Element_TESC();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

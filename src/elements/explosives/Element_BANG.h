@@ -6,4 +6,6 @@ class Element_BANG : public Element
 {
 public:
     Element_BANG();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // C-5: a cold explosive set off by anything cold.
 #include "elements/explosives/Element_C5.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_C5::Element_C5()
 {
     UniqueName = "DEFAULT_PT_C5";
@@ -39,4 +43,38 @@ Element_C5::Element_C5()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_C5::Behaviour;
+}
+
+namespace {
+
+// Cold sets the charge off: anything below 100 K that conducts heat (a heat switch only while it is on), and cold
+// flame whatever its temperature.
+bool ColdEnough(const Neighbour& n)
+{
+    if (n.type == HFLM)
+        return true;
+    const ParticleRecord& q = n.Particle();
+    return q.temp < 100 && n.sim.ElementOf(n.type).HeatConduct != 0 && (n.type != HSWC || q.life == 10);
+}
+
+} // namespace
+
+int Element_C5::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty() || n.type == C5)
+            continue;
+        if (ColdEnough(n) && OneIn(6)) {
+            ParticleRecord& p = self.Particle();
+            if (self.ConvertTo(HFLM)) {
+                p.temp = 0;
+                p.life = RandomBelow(150) + 50;
+            }
+            n.Particle().temp = 0;
+            self.Pressure() += 1.5f;
+        }
+    }
+    return 0;
 }

@@ -1,6 +1,10 @@
 // Fuse powder: burns slowly like a fuse.
 #include "elements/explosives/Element_FSEP.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_FSEP::Element_FSEP()
 {
     UniqueName = "DEFAULT_PT_FSEP";
@@ -39,4 +43,42 @@ Element_FSEP::Element_FSEP()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_FSEP::Behaviour;
+}
+
+namespace {
+
+// Above this life the powder is unlit; below it, it burns down.
+constexpr int Unlit = 40;
+constexpr float IgnitionTemperature = 673.15f;
+constexpr int PlasmaLife = 50;
+
+} // namespace
+
+int Element_FSEP::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    if (p.life < 1) {
+        if (self.RecreateAs(PLSM) >= 0)
+            p.life = PlasmaLife;
+        return 1;
+    }
+    if (p.life > Unlit - 1) {
+        for (const Neighbour n : self.Around(2)) {
+            if (n.IsEmpty())
+                continue;
+            if ((n.type == SPRK || p.temp >= IgnitionTemperature) && p.life > Unlit && OneIn(15))
+                p.life = Unlit - 1;
+        }
+        return 0;
+    }
+    p.life--;
+    if (OneIn(10)) {
+        const int dy = RandomInt() % 3 - 1;
+        const int j = self.Create(self.x - 1 + RandomBelow(3), self.y + dy, PLSM);
+        if (j >= 0)
+            self.sim.particles[j].life = PlasmaLife;
+    }
+    return 0;
 }

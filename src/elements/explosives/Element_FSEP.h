@@ -6,4 +6,6 @@ class Element_FSEP : public Element
 {
 public:
     Element_FSEP();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

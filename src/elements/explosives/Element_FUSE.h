@@ -6,4 +6,6 @@ class Element_FUSE : public Element
 {
 public:
     Element_FUSE();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

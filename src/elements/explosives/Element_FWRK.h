@@ -6,4 +6,6 @@ class Element_FWRK : public Element
 {
 public:
     Element_FWRK();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -6,4 +6,6 @@ class Element_IGNT : public Element
 {
 public:
     Element_IGNT();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,8 @@
 // Thunder: a very hot bolt that damages most materials and sparks metals.
 #include "elements/explosives/Element_THDR.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_THDR::Element_THDR()
 {
     UniqueName = "DEFAULT_PT_THDR";
@@ -39,4 +41,61 @@ Element_THDR::Element_THDR()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_THDR::Behaviour;
+    AppearanceFn = &Element_THDR::Appearance;
+}
+
+namespace {
+
+using namespace ElementId;
+
+constexpr float StrikePressure = 100.0f;
+
+// What a bolt passes by unharmed.
+bool SparesBolt(int type)
+{
+    return type == THDR || type == CLNE || type == DMND || type == SPRK || type == FIRE;
+}
+
+} // namespace
+
+int Element_THDR::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& bolt = self.Particle();
+    bool hit = false;
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty())
+            continue;
+        ParticleRecord& other = n.Particle();
+        if (n.Has(ElemConductor) && other.life == 0 && n.type != SLTW && n.type != WATR && other.ctype != SPRK) {
+            n.Spark();
+            hit = true;
+        } else if (!SparesBolt(n.type)) {
+            self.Pressure() += StrikePressure;
+            if (!self.sim.legacyEnable) {
+                hit = true;
+            } else if (OneIn(200)) {
+                bolt.life = RandomBelow(50) + 120;
+                if (!self.ConvertTo(FIRE))
+                    return 1;
+            } else {
+                hit = true;
+            }
+        }
+    }
+    if (!hit)
+        return 0;
+    self.Remove();
+    return 1;
+}
+
+int Element_THDR::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
+{
+    look.fireAlpha = 160;
+    look.fireRed = 144;
+    look.fireGreen = 192;
+    look.fireBlue = 255;
+    look.flags |= LookFireAdd;
+    return 1;
 }

@@ -1,6 +1,11 @@
 // Decelerator: slows down what passes it.
 #include "elements/force/Element_DCEL.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/force/Element_ACEL.h"
+
+#include <algorithm>
+
 Element_DCEL::Element_DCEL()
 {
     UniqueName = "DEFAULT_PT_DCEL";
@@ -39,4 +44,35 @@ Element_DCEL::Element_DCEL()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_DCEL::Behaviour;
+    AppearanceFn = &Element_DCEL::Appearance;
+}
+
+namespace {
+
+// Strength setting in life: 0 is the plain decelerator, 1 to 100 go from no change down to a standstill.
+float Factor(int life)
+{
+    if (life == 0)
+        return 1.0f / 1.1f;
+    if (life > 100)
+        return 0.0f;
+    return 1.0f - static_cast<float>(std::max(life, 0)) * 0.01f;
+}
+
+} // namespace
+
+int Element_DCEL::Behaviour(const ParticleUpdate& self)
+{
+    Element_ACEL::ScaleNeighbourMotion(self, Factor(self.Particle().life));
+    return self.TryCombination(ElementId::ETRD, ElementId::ACEL);
+}
+
+// Glows in the frames in which it acted on something.
+int Element_DCEL::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    if (particle.tmp != 0)
+        look.flags |= LookGlow;
+    return 0;
 }

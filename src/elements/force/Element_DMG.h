@@ -6,4 +6,8 @@ class Element_DMG : public Element
 {
 public:
     Element_DMG();
+
+    static int Behaviour(const ParticleUpdate& self);
+    static int Appearance(const AppearanceContext& context, const ParticleRecord& particle, int x, int y,
+                          ParticleLook& look);
 };

@@ -6,4 +6,6 @@ class Element_FRAY : public Element
 {
 public:
     Element_FRAY();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

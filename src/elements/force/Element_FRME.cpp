@@ -1,6 +1,8 @@
 // Frame: pistons move a block of it as one piece.
 #include "elements/force/Element_FRME.h"
 
+#include "particles/ParticleRecord.h"
+
 Element_FRME::Element_FRME()
 {
     UniqueName = "DEFAULT_PT_FRME";
@@ -39,4 +41,17 @@ Element_FRME::Element_FRME()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    AppearanceFn = &Element_FRME::Appearance;
+}
+
+// Brighter where tmp is set.
+int Element_FRME::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    if (particle.tmp != 0) {
+        look.red += 30;
+        look.green += 30;
+        look.blue += 30;
+    }
+    return 0;
 }

@@ -1,6 +1,10 @@
 // Gravity bomb: sticks to what it hits and then pushes everything away.
 #include "elements/force/Element_GBMB.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_GBMB::Element_GBMB()
 {
     UniqueName = "DEFAULT_PT_GBMB";
@@ -39,4 +43,45 @@ Element_GBMB::Element_GBMB()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_GBMB::Behaviour;
+    AppearanceFn = &Element_GBMB::Appearance;
+}
+
+namespace {
+
+// Armed, the bomb counts its life down from here; the frame preparation removes it at 0.
+constexpr int ArmedLife = 60;
+// While life is above this the bomb attracts; for its last frames it repels.
+constexpr int AttractsAbove = 20;
+constexpr float AttractingMass = 20.0f;
+constexpr float RepellingMass = -80.0f;
+
+bool ArmsOnTouching(int type)
+{
+    return type != CLNE && type != DMND && type != PCLN && type != BOMB && type != GBMB;
+}
+
+} // namespace
+
+int Element_GBMB::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    if (p.life < 1) {
+        for (const Neighbour n : self.Neighbours())
+            if (!n.IsEmpty() && ArmsOnTouching(n.type))
+                p.life = ArmedLife;
+    }
+    float& mass = self.sim.massMap[self.y / CELL][self.x / CELL];
+    if (p.life > AttractsAbove)
+        mass = AttractingMass;
+    else if (p.life > 0)
+        mass = RepellingMass;
+    return 0;
+}
+
+int Element_GBMB::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    look.flags |= particle.life > 0 ? LookSparkle : LookFlare;
+    return 0;
 }

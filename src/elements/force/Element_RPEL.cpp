@@ -1,6 +1,9 @@
 // Repeller: pushes particles away when warm and pulls them in when cold.
 #include "elements/force/Element_RPEL.h"
 
+#include "base/Maths.h"
+#include "elements/ParticleUpdate.h"
+
 Element_RPEL::Element_RPEL()
 {
     UniqueName = "DEFAULT_PT_RPEL";
@@ -39,4 +42,32 @@ Element_RPEL::Element_RPEL()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_RPEL::Behaviour;
+}
+
+namespace {
+
+constexpr int Tries = 11;
+constexpr int Reach = 10;
+
+} // namespace
+
+// Above 0 C it pushes loose particles away from itself, below it pulls them in, harder the further from 0 C.
+int Element_RPEL::Behaviour(const ParticleUpdate& self)
+{
+    const float push = (self.Particle().temp - 273.15f) * 0.1f;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        const int dx = RandomBelow(2 * Reach + 1) - Reach;
+        const int dy = RandomBelow(2 * Reach + 1) - Reach;
+        if (!InsideField(self.x + dx, self.y + dy) || (dx == 0 && dy == 0))
+            continue;
+        const Neighbour n = self.OccupantAt(dx, dy);
+        if (n.IsEmpty() || n.Has(ElemSolid))
+            continue;
+        ParticleRecord& other = n.Particle();
+        other.vx += push * FloatSign(static_cast<float>(dx));
+        other.vy += push * FloatSign(static_cast<float>(dy));
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_RPEL : public Element
 {
 public:
     Element_RPEL();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

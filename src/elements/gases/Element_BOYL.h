@@ -6,4 +6,6 @@ class Element_BOYL : public Element
 {
 public:
     Element_BOYL();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,11 @@
 // Caustic gas: a gas that dissolves things like acid.
 #include "elements/gases/Element_CAUS.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/liquids/Element_ACID.h"
+
+using namespace ElementId;
+
 Element_CAUS::Element_CAUS()
 {
     UniqueName = "DEFAULT_PT_CAUS";
@@ -39,4 +44,28 @@ Element_CAUS::Element_CAUS()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_CAUS::Behaviour;
+}
+
+// Caustic gas eats what it touches as acid does, and carbon dioxide turns it into Boyle gas.
+int Element_CAUS::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty() || n.type == CAUS || n.type == ACID)
+            continue;
+        if (n.type != CLNE && n.type != PCLN && Element_ACID::Dissolve(self, n))
+            continue;
+
+        if (n.type == CO2) {
+            self.RecreateAs(BOYL);
+            n.Remove();
+            return 1;
+        }
+        if (self.Particle().life <= 50) {
+            self.Remove();
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_CAUS : public Element
 {
 public:
     Element_CAUS();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // Carbon dioxide: a heavy gas that fizzes water and freezes into dry ice.
 #include "elements/gases/Element_CO2.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_CO2::Element_CO2()
 {
     UniqueName = "DEFAULT_PT_CO2";
@@ -39,4 +43,55 @@ Element_CO2::Element_CO2()
     LowTemperatureTransition = ElementId::DRIC;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_CO2::Behaviour;
+}
+
+namespace {
+
+// Carbon dioxide that came out of carbonated water (ctype 5) carries the water with it.
+constexpr int CarriesWater = 5;
+
+} // namespace
+
+int Element_CO2::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& gas = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.IsEmpty()) {
+            if (gas.ctype == CarriesWater && OneIn(2000) && self.Create(n.x, n.y, WATR) >= 0)
+                gas.ctype = 0;
+            continue;
+        }
+        if (n.type == WATR || n.type == DSTW) {
+            // Carbonating water uses the gas up, or gives back the water it carried.
+            if (OneIn(50)) {
+                n.ConvertTo(CBNW);
+                if (gas.ctype == CarriesWater) {
+                    self.RecreateAs(WATR);
+                    return 0;
+                }
+                self.Remove();
+                return 1;
+            }
+        } else if (n.type == FIRE) {
+            n.Remove();
+            if (OneIn(30)) {
+                self.Remove();
+                return 1;
+            }
+        }
+    }
+
+    // Under extreme heat and pressure it breaks down into oxygen, giving off neutrons.
+    if (gas.temp > 9773.15f && self.Pressure() > 200 && OneIn(5)) {
+        const bool oxygen = self.RecreateAs(O2) >= 0;
+        self.Emit(NEUT, MaxTemperature);
+        if (OneIn(50))
+            self.Emit(ELEC, MaxTemperature);
+        if (oxygen)
+            gas.temp = MaxTemperature;
+        self.Pressure() += 100;
+    }
+    return 0;
 }

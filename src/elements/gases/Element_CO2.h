@@ -6,4 +6,6 @@ class Element_CO2 : public Element
 {
 public:
     Element_CO2();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // Fog: the mist that sparked rime turns into.
 #include "elements/gases/Element_FOG.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_FOG::Element_FOG()
 {
     UniqueName = "DEFAULT_PT_FOG";
@@ -39,4 +43,21 @@ Element_FOG::Element_FOG()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 373.15f;
     HighTemperatureTransition = ElementId::WTRV;
+
+    BehaviourFn = &Element_FOG::Behaviour;
+}
+
+// Fog freezes into rime on solids while its life is 0; sparks keep it fog for a while.
+int Element_FOG::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& fog = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.IsEmpty())
+            continue;
+        if (n.Has(ElemSolid) && OneIn(10) && fog.life == 0 && n.type != PCLN && n.type != CLNE)
+            self.ConvertTo(RIME);
+        if (n.type == SPRK)
+            fog.life += RandomBelow(20);
+    }
+    return 0;
 }

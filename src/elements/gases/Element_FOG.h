@@ -6,4 +6,6 @@ class Element_FOG : public Element
 {
 public:
     Element_FOG();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

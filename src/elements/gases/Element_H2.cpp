@@ -1,6 +1,10 @@
 // Hydrogen: burns with oxygen into water and fuses when hot and compressed.
 #include "elements/gases/Element_H2.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_H2::Element_H2()
 {
     UniqueName = "DEFAULT_PT_H2";
@@ -39,4 +43,81 @@ Element_H2::Element_H2()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_H2::Behaviour;
+}
+
+void Element_H2::ScatterPlasma(const ParticleUpdate& self, int fusingElement, float kelvin)
+{
+    const int rx = RandomBelow(3) - 1;
+    const int ry = RandomBelow(3) - 1;
+    const Neighbour target = self.At(rx, ry);
+    if (self.sim.moveRules[PLSM][target.type] == 0 && target.type != fusingElement)
+        return;
+    const int plasma = self.Create(target.x, target.y, PLSM, -3);
+    if (plasma >= 0) {
+        self.sim.particles[plasma].temp = kelvin;
+        self.sim.particles[plasma].tmp |= FusionPlasma;
+    }
+}
+
+int Element_H2::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty())
+            continue;
+        ParticleRecord& other = n.Particle();
+        if (n.type == DESL && self.Pressure() > 8) {
+            n.ConvertTo(WATR);
+            self.ConvertTo(OIL);
+            return 1;
+        }
+        if (self.Pressure() > 45)
+            continue;
+
+        bool ignites = false;
+        if (n.type == FIRE) {
+            other.tmp |= LitByHydrogen;
+            // A flame fed by both gases burns far hotter.
+            other.temp = (other.tmp & LitByOxygen) ? 3473 : 2473.15f;
+            ignites = true;
+        } else if (n.type == PLSM) {
+            ignites = (other.tmp & FusionPlasma) == 0;
+        } else if (n.type == LAVA) {
+            ignites = other.ctype != BMTL;
+        }
+        if (ignites) {
+            const bool flame = self.RecreateAs(FIRE) >= 0;
+            const int heat = RandomBelow(100);
+            if (flame) {
+                self.Particle().temp += heat;
+                self.Particle().tmp |= LitByHydrogen;
+            }
+            return 1;
+        }
+    }
+
+    // Fusion: hydrogen becomes noble gas, giving off neutrons, light and plasma.
+    ParticleRecord& gas = self.Particle();
+    if (gas.temp > 2273.15f && self.Pressure() > 50 && OneIn(5)) {
+        const float kelvin = gas.temp;
+        const bool noble = self.RecreateAs(NBLE) >= 0;
+        if (noble)
+            gas.tmp = 1;
+        self.Emit(NEUT, kelvin);
+        if (OneIn(10))
+            self.Emit(ELEC, kelvin);
+        const int photon = self.Emit(PHOT, kelvin);
+        if (photon >= 0) {
+            self.sim.particles[photon].ctype = 0x7C0000;
+            self.sim.particles[photon].tmp = 1;
+        }
+        ScatterPlasma(self, H2, kelvin);
+        const int released = 750 + RandomBelow(500);
+        if (noble)
+            gas.temp = kelvin + released;
+        self.Pressure() += 30;
+        return 1;
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_NBLE : public Element
 {
 public:
     Element_NBLE();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

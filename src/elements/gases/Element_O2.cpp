@@ -1,6 +1,13 @@
 // Oxygen: a gas that makes fire burn fiercely.
 #include "elements/gases/Element_O2.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/gases/Element_H2.h"
+
+#include <cmath>
+
+using namespace ElementId;
+
 Element_O2::Element_O2()
 {
     UniqueName = "DEFAULT_PT_O2";
@@ -39,4 +46,57 @@ Element_O2::Element_O2()
     LowTemperatureTransition = ElementId::LO2;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_O2::Behaviour;
+}
+
+namespace {
+
+// Oxygen catching fire becomes the flame itself, marked as fed by oxygen.
+void Ignite(const ParticleUpdate& self)
+{
+    const bool flame = self.RecreateAs(FIRE) >= 0;
+    const int heat = RandomBelow(100);
+    if (flame) {
+        self.Particle().temp += heat;
+        self.Particle().tmp |= Element_H2::LitByOxygen;
+    }
+}
+
+} // namespace
+
+// Oxygen feeds fire: a flame that hydrogen lit burns hottest. In the densest, hottest, most strongly pulled gas it
+// fuses into metal, giving off neutrons, light, plasma and gravitons.
+int Element_O2::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Around(2)) {
+        if (n.type == FIRE) {
+            ParticleRecord& fire = n.Particle();
+            fire.temp += RandomBelow(100);
+            if (fire.tmp & Element_H2::LitByHydrogen)
+                fire.temp = 3473;
+            fire.tmp |= Element_H2::LitByOxygen;
+            Ignite(self);
+        } else if (n.type == PLSM && (n.Particle().tmp & Element_H2::FusionPlasma) == 0) {
+            Ignite(self);
+        }
+    }
+
+    ParticleRecord& gas = self.Particle();
+    const int cx = self.x / CELL;
+    const int cy = self.y / CELL;
+    const float pull = std::fabs(self.sim.gravityY[cy][cx]) + std::fabs(self.sim.gravityX[cy][cx]);
+    if (gas.temp > 9973.15f && self.Pressure() > 250 && pull > 20 && OneIn(5)) {
+        const bool fused = self.RecreateAs(BRMT) >= 0;
+        self.Emit(NEUT, MaxTemperature);
+        const int photon = self.Emit(PHOT, MaxTemperature);
+        if (photon >= 0)
+            self.sim.particles[photon].tmp = 1;
+        Element_H2::ScatterPlasma(self, O2, MaxTemperature);
+        self.Emit(GRVT, MaxTemperature);
+        if (fused)
+            gas.temp = MaxTemperature;
+        self.Pressure() = MaxPressure;
+    }
+    return 0;
 }

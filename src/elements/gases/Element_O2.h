@@ -6,4 +6,6 @@ class Element_O2 : public Element
 {
 public:
     Element_O2();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

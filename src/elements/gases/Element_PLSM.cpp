@@ -1,6 +1,11 @@
 // Plasma: extremely hot gas that burns like fire.
 #include "elements/gases/Element_PLSM.h"
 
+#include "elements/explosives/Element_FIRE.h"
+#include "particles/ParticleRecord.h"
+
+#include <algorithm>
+
 Element_PLSM::Element_PLSM()
 {
     UniqueName = "DEFAULT_PT_PLSM";
@@ -39,4 +44,21 @@ Element_PLSM::Element_PLSM()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_FIRE::Behaviour;
+    AppearanceFn = &Element_PLSM::Appearance;
+}
+
+// Coloured by the life it has left: dim when it is nearly spent, the brightest from 199 frames up.
+int Element_PLSM::Appearance(const AppearanceContext& context, const ParticleRecord& particle, int, int,
+                             ParticleLook& look)
+{
+    const int entry = std::clamp(particle.life, 0, 199);
+    const auto& colour = context.plasmaGradient[entry];
+    look.red = look.fireRed = colour[0];
+    look.green = look.fireGreen = colour[1];
+    look.blue = look.fireBlue = colour[2];
+    look.fireAlpha = 255;
+    look.flags = LookGlow | LookAdd | LookFireAdd;
+    return 0;
 }

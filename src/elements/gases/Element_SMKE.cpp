@@ -1,6 +1,10 @@
 // Smoke: the gas that fire leaves behind.
 #include "elements/gases/Element_SMKE.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_SMKE::Element_SMKE()
 {
     UniqueName = "DEFAULT_PT_SMKE";
@@ -39,4 +43,23 @@ Element_SMKE::Element_SMKE()
     LowTemperatureTransition = ElementId::DUST;
     HighTemperature = 625.0f;
     HighTemperatureTransition = ElementId::FIRE;
+
+    BehaviourFn = &Element_SMKE::Behaviour;
+    AppearanceFn = &Element_SMKE::Appearance;
+}
+
+int Element_SMKE::Behaviour(const ParticleUpdate& self)
+{
+    return self.TryCombination(BIZRS, MORT);
+}
+
+// Smoke is only a soft grey haze.
+int Element_SMKE::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
+{
+    constexpr int Grey = 55;
+    look.red = look.green = look.blue = Grey;
+    look.fireAlpha = 75;
+    look.fireRed = look.fireGreen = look.fireBlue = Grey;
+    look.flags = LookFireBlend;
+    return 1;
 }

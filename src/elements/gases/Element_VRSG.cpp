@@ -1,6 +1,10 @@
 // Gaseous virus: turns everything it touches into virus.
 #include "elements/gases/Element_VRSG.h"
 
+#include "elements/liquids/Element_VIRS.h"
+
+using namespace ElementId;
+
 Element_VRSG::Element_VRSG()
 {
     UniqueName = "DEFAULT_PT_VRSG";
@@ -39,4 +43,18 @@ Element_VRSG::Element_VRSG()
     LowTemperatureTransition = ElementId::VIRS;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_VIRS::Behaviour;
+    AppearanceFn = &Element_VRSG::Appearance;
+}
+
+// Drawn as a gas, and without decoration.
+int Element_VRSG::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
+{
+    look.flags = (look.flags & ~PixelLooks) | LookFireBlend | LookNoDeco;
+    look.fireRed = look.red / 2;
+    look.fireGreen = look.green / 2;
+    look.fireBlue = look.blue / 2;
+    look.fireAlpha = 125;
+    return 1;
 }

@@ -6,4 +6,8 @@ class Element_VRSG : public Element
 {
 public:
     Element_VRSG();
+
+    // Behaves by the liquid virus's behaviour.
+    static int Appearance(const AppearanceContext& context, const ParticleRecord& particle, int x, int y,
+                          ParticleLook& look);
 };

@@ -6,4 +6,6 @@ class Element_WTRV : public Element
 {
 public:
     Element_WTRV();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,8 @@
 // Bizarre gas: the gaseous form of bizarre.
 #include "elements/hidden/Element_BIZRG.h"
 
+#include "elements/liquids/Element_BIZR.h"
+
 Element_BIZRG::Element_BIZRG()
 {
     UniqueName = "DEFAULT_PT_BIZRG";
@@ -39,4 +41,7 @@ Element_BIZRG::Element_BIZRG()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 100.0f;
     HighTemperatureTransition = ElementId::BIZR;
+
+    BehaviourFn = &Element_BIZR::Behaviour;
+    AppearanceFn = &Element_BIZR::Appearance;
 }

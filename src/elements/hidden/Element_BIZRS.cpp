@@ -1,6 +1,8 @@
 // Bizarre solid: the solid form of bizarre.
 #include "elements/hidden/Element_BIZRS.h"
 
+#include "elements/liquids/Element_BIZR.h"
+
 Element_BIZRS::Element_BIZRS()
 {
     UniqueName = "DEFAULT_PT_BIZRS";
@@ -39,4 +41,7 @@ Element_BIZRS::Element_BIZRS()
     LowTemperatureTransition = ElementId::BIZR;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_BIZR::Behaviour;
+    AppearanceFn = &Element_BIZR::Appearance;
 }

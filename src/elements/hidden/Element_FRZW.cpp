@@ -1,6 +1,28 @@
 // Freeze water: the liquid that melted freeze powder becomes.
 #include "elements/hidden/Element_FRZW.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
+namespace {
+
+// The odds of freezing are counted out of this many.
+constexpr int FreezeOutOf = 50000;
+constexpr int FreezeChances = 100;
+constexpr float FreezeChill = 200;
+
+// Fresh freeze water (life 100) hardly freezes; as its life runs down the odds grow, and once it is spent it also
+// freezes at 1 in 192.
+bool Freezes(int life)
+{
+    if (life == 0)
+        return OneIn(192) || Chance(FreezeChances, FreezeOutOf);
+    return RandomBelow(FreezeOutOf) < static_cast<long long>(FreezeChances) - life;
+}
+
+} // namespace
+
 Element_FRZW::Element_FRZW()
 {
     UniqueName = "DEFAULT_PT_FRZW";
@@ -39,4 +61,23 @@ Element_FRZW::Element_FRZW()
     LowTemperatureTransition = ElementId::ICEI;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_FRZW::Behaviour;
+}
+
+// Freeze water spreads through the water it touches before it freezes into ice that keeps cooling.
+int Element_FRZW::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours())
+        if (n.type == WATR && OneIn(14))
+            n.ConvertTo(FRZW);
+
+    ParticleRecord& water = self.Particle();
+    if (!Freezes(water.life))
+        return 0;
+    if (!self.ConvertTo(ICEI))
+        return 1;
+    water.ctype = FRZW;
+    water.temp = LimitTemperature(water.temp - FreezeChill);
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_FRZW : public Element
 {
 public:
     Element_FRZW();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,8 @@
 // A hidden particle that drifts along puffing smoke, like a little steam train.
 #include "elements/hidden/Element_MORT.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_MORT::Element_MORT()
 {
     UniqueName = "DEFAULT_PT_MORT";
@@ -39,4 +41,13 @@ Element_MORT::Element_MORT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_MORT::Behaviour;
+}
+
+// The steam train puffs smoke into the pixel above it.
+int Element_MORT::Behaviour(const ParticleUpdate& self)
+{
+    self.Create(self.x, self.y - 1, ElementId::SMKE);
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_MORT : public Element
 {
 public:
     Element_MORT();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,9 @@
 // Shield of the second level, stronger than the first.
 #include "elements/hidden/Element_SHLD2.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/solids/Element_SHLD1.h"
+
 Element_SHLD2::Element_SHLD2()
 {
     UniqueName = "DEFAULT_PT_SHLD2";
@@ -39,4 +42,27 @@ Element_SHLD2::Element_SHLD2()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_SHLD2::Behaviour;
+}
+
+int Element_SHLD2::Behaviour(const ParticleUpdate& self)
+{
+    using namespace ElementId;
+    ParticleRecord& shield = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == SPRK && shield.life == 0) {
+            if ((RandomInt() & 7) == 0) {
+                self.ConvertTo(SHLD3);
+                shield.life = Element_SHLD1::RestFrames;
+            }
+            Element_SHLD1::GrowAroundSpark(self, n, Element_SHLD1::RestFrames);
+        } else if (n.type == SHLD4 && Chance(2, 5)) {
+            self.ConvertTo(SHLD3);
+            shield.life = Element_SHLD1::RestFrames;
+        } else if (n.IsEmpty() && shield.life > 0) {
+            self.Create(n.x, n.y, SHLD1);
+        }
+    }
+    return 0;
 }

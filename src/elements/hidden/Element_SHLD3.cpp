@@ -1,6 +1,9 @@
 // Shield of the third level.
 #include "elements/hidden/Element_SHLD3.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/solids/Element_SHLD1.h"
+
 Element_SHLD3::Element_SHLD3()
 {
     UniqueName = "DEFAULT_PT_SHLD3";
@@ -39,4 +42,27 @@ Element_SHLD3::Element_SHLD3()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_SHLD3::Behaviour;
+}
+
+int Element_SHLD3::Behaviour(const ParticleUpdate& self)
+{
+    using namespace ElementId;
+    ParticleRecord& shield = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == SPRK && shield.life == 0) {
+            if (Chance(3, 500)) {
+                self.ConvertTo(SHLD4);
+                shield.life = Element_SHLD1::RestFrames;
+            }
+            Element_SHLD1::GrowAroundSpark(self, n, Element_SHLD1::RestFrames);
+        } else if (n.type == SHLD1) {
+            if (shield.life > 3)
+                Element_SHLD1::ChangeLevel(n, SHLD2);
+        } else if (n.IsEmpty() && OneIn(2500)) {
+            Element_SHLD1::Bud(self, n);
+        }
+    }
+    return 0;
 }

@@ -2,8 +2,12 @@
 
 #include "elements/Element.h"
 
+class ParticleUpdate;
+
 class Element_SHLD3 : public Element
 {
 public:
     Element_SHLD3();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

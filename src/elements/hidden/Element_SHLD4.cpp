@@ -1,6 +1,9 @@
 // Shield of the fourth level, the strongest.
 #include "elements/hidden/Element_SHLD4.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/solids/Element_SHLD1.h"
+
 Element_SHLD4::Element_SHLD4()
 {
     UniqueName = "DEFAULT_PT_SHLD4";
@@ -39,4 +42,23 @@ Element_SHLD4::Element_SHLD4()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_SHLD4::Behaviour;
+}
+
+int Element_SHLD4::Behaviour(const ParticleUpdate& self)
+{
+    using namespace ElementId;
+    ParticleRecord& shield = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == SPRK && shield.life == 0) {
+            Element_SHLD1::GrowAroundSpark(self, n, Element_SHLD1::RestFrames);
+        } else if (n.type == SHLD2) {
+            if (shield.life > 3)
+                Element_SHLD1::ChangeLevel(n, SHLD3);
+        } else if (n.IsEmpty() && OneIn(5500)) {
+            Element_SHLD1::Bud(self, n);
+        }
+    }
+    return 0;
 }

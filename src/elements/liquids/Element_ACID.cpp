@@ -1,6 +1,12 @@
 // Acid: dissolves almost everything it touches.
 #include "elements/liquids/Element_ACID.h"
 
+#include "elements/ParticleUpdate.h"
+
+#include <algorithm>
+
+using namespace ElementId;
+
 Element_ACID::Element_ACID()
 {
     UniqueName = "DEFAULT_PT_ACID";
@@ -39,4 +45,107 @@ Element_ACID::Element_ACID()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_ACID::Behaviour;
+    AppearanceFn = &Element_ACID::Appearance;
+}
+
+bool Element_ACID::Dissolve(const ParticleUpdate& self, const Neighbour& neighbour)
+{
+    ParticleRecord& acid = self.Particle();
+    const int hardness = self.sim.ElementOf(neighbour.type).Hardness;
+    if (!(RandomBelow(1000) < hardness && acid.life > 49))
+        return false;
+    if (self.sim.TypeBetween(self.i, neighbour.index, GLAS) == GLAS)
+        return true;
+    // Soft matter gives off heat as it goes.
+    acid.temp += static_cast<float>(std::max(0LL, (60LL - hardness) * 7));
+    --acid.life;
+    neighbour.Remove();
+    return true;
+}
+
+namespace {
+
+bool IsExplosive(int type)
+{
+    return type == NITR || type == PLEX || type == GUNP || type == RBDM || type == LRBD;
+}
+
+// Strength flows from the richer of two acid particles to the poorer.
+void ShareStrength(ParticleRecord& acid, ParticleRecord& other)
+{
+    if (!(acid.life > other.life && acid.life > 0))
+        return;
+    const long long difference = static_cast<long long>(acid.life) - other.life;
+    const int share = difference == 1 ? 1 : static_cast<int>(difference / 2);
+    other.life += share;
+    acid.life -= share;
+}
+
+} // namespace
+
+int Element_ACID::Behaviour(const ParticleUpdate& self)
+{
+    if (self.TryCombination(ETRD, BTRY))
+        return 1;
+
+    ParticleRecord& acid = self.Particle();
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty() || n.type == ACID || n.type == CAUS)
+            continue;
+        if (IsExplosive(n.type)) {
+            if (self.ConvertTo(FIRE))
+                acid.life = 4;
+            if (n.ConvertTo(FIRE))
+                n.Particle().life = 4;
+            continue;
+        }
+        if (n.type == WTRV) {
+            if (OneIn(250)) {
+                if (self.ConvertTo(CAUS))
+                    acid.life = RandomBelow(50) + 25;
+                n.Remove();
+            }
+            continue;
+        }
+        if (n.type != CLNE && n.type != PCLN && Dissolve(self, n))
+            continue;
+
+        // Spent: soap neutralises the acid into nitroglycerin; otherwise a weak acid is used up.
+        if (n.type == SOAP) {
+            if (self.RecreateAs(NITR) >= 0)
+                acid.temp += 10;
+            n.Remove();
+            return 1;
+        }
+        if (acid.life <= 50) {
+            self.Remove();
+            return 1;
+        }
+    }
+
+    for (int probe = 0; probe < 2; ++probe) {
+        const int rx = RandomBelow(5) - 2;
+        const int ry = RandomBelow(5) - 2;
+        if (rx == 0 && ry == 0)
+            continue;
+        const Neighbour n = self.At(rx, ry);
+        if (n.type == ACID)
+            ShareStrength(acid, n.Particle());
+    }
+    return 0;
+}
+
+// Strong acid glows brighter; below half strength it keeps a faint tint.
+int Element_ACID::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    long long strength = 3 * (std::min(particle.life, 75) - 49LL);
+    if (strength <= 0)
+        strength = 1;
+    look.red = SaturateToInt(look.red + 4.0 * strength);
+    look.green = SaturateToInt(look.green + 1.0 * strength);
+    look.blue = SaturateToInt(look.blue + 2.0 * strength);
+    look.flags |= LookBlur;
+    return 0;
 }

@@ -1,6 +1,10 @@
 // Distilled water: water that does not conduct electricity.
 #include "elements/liquids/Element_DSTW.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_DSTW::Element_DSTW()
 {
     UniqueName = "DEFAULT_PT_DSTW";
@@ -39,4 +43,48 @@ Element_DSTW::Element_DSTW()
     LowTemperatureTransition = ElementId::ICEI;
     HighTemperature = 373.0f;
     HighTemperatureTransition = ElementId::WTRV;
+
+    BehaviourFn = &Element_DSTW::Behaviour;
+}
+
+// Fire goes out in it; salt, salt water and tap water spoil it.
+int Element_DSTW::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours()) {
+        switch (n.type) {
+        case FIRE:
+            n.Remove();
+            if (OneIn(30)) {
+                self.Remove();
+                return 1;
+            }
+            break;
+        case SALT:
+            if (OneIn(50)) {
+                self.ConvertTo(SLTW);
+                if (OneIn(3))
+                    n.ConvertTo(SLTW);
+            }
+            break;
+        case SLTW:
+            if (OneIn(2000))
+                self.ConvertTo(SLTW);
+            else if (OneIn(100))
+                self.ConvertTo(WATR);
+            break;
+        case WATR:
+            if (OneIn(100))
+                self.ConvertTo(WATR);
+            break;
+        case RBDM:
+        case LRBD:
+            // Rubidium reacts with all but the coldest distilled water.
+            if ((self.sim.legacyEnable || self.Particle().temp > 12.0f) && OneIn(100) && self.ConvertTo(FIRE))
+                self.Particle().life = 4;
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
 }

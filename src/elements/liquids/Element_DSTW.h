@@ -6,4 +6,6 @@ class Element_DSTW : public Element
 {
 public:
     Element_DSTW();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,13 @@
 // Glow: a liquid that lights up under pressure.
 #include "elements/liquids/Element_GLOW.h"
 
+#include "base/Maths.h"
+#include "elements/ParticleUpdate.h"
+
+#include <cstdlib>
+
+using namespace ElementId;
+
 Element_GLOW::Element_GLOW()
 {
     UniqueName = "DEFAULT_PT_GLOW";
@@ -39,4 +46,58 @@ Element_GLOW::Element_GLOW()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_GLOW::Behaviour;
+    AppearanceFn = &Element_GLOW::Appearance;
+}
+
+// ctype reads the pressure and tmp the motion of air and particle, for the appearance.
+int Element_GLOW::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours()) {
+        switch (n.type) {
+        case EXOT:
+            self.RecreateAs(BIZR);
+            n.Remove();
+            return 1;
+        case ANAR:
+            self.RecreateAs(GRAV);
+            n.Remove();
+            return 1;
+        case WATR:
+            if (OneIn(400)) {
+                self.Remove();
+                if (n.ConvertTo(DEUT))
+                    n.Particle().life = 10;
+                return 1;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    ParticleRecord& glow = self.Particle();
+    glow.ctype = SaturateToInt(self.Pressure() * 16);
+    const float air = (self.VelocityY() + self.VelocityX()) * 16;
+    const float own = (glow.vy + glow.vx) * 64;
+    const long long motion = std::llabs(SaturateToInt(air)) + std::llabs(SaturateToInt(own));
+    glow.tmp = SaturateToInt(static_cast<double>(motion));
+    return self.TryCombination(BIZRS, LOVE);
+}
+
+// Red with heat, green with pressure, blue with motion.
+int Element_GLOW::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    const float heat = particle.temp;
+    const float pressure = static_cast<float>(particle.ctype);
+    const float motion = static_cast<float>(particle.tmp);
+    look.fireRed = SaturateToInt(LimitFloat(heat - 307.13f, 0, 128) * 0.02f);
+    look.fireGreen = SaturateToInt(LimitFloat(pressure, 0, 128) * 0.02f);
+    look.fireBlue = SaturateToInt(LimitFloat(motion, 0, 128) * 0.02f);
+    look.red = SaturateToInt(LimitFloat(heat - 243.13f, 0, 255));
+    look.green = SaturateToInt(LimitFloat(pressure + 64, 0, 255));
+    look.blue = SaturateToInt(LimitFloat(motion + 64, 0, 255));
+    look.flags |= LookFireAdd;
+    return 0;
 }

@@ -1,6 +1,13 @@
 // Molten material: ignites what burns and solidifies into what it melted from when it cools.
 #include "elements/liquids/Element_LAVA.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/explosives/Element_FIRE.h"
+
+#include <algorithm>
+
+using namespace ElementId;
+
 Element_LAVA::Element_LAVA()
 {
     UniqueName = "DEFAULT_PT_LAVA";
@@ -40,4 +47,84 @@ Element_LAVA::Element_LAVA()
     LowTemperatureTransition = ElementId::HandledInCode;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_LAVA::Behaviour;
+    AppearanceFn = &Element_LAVA::Appearance;
+}
+
+namespace {
+
+bool IsLavaOf(const Neighbour& n, int molten)
+{
+    return n.type == LAVA && n.Particle().ctype == molten;
+}
+
+// The alloy that lava of the given molten element makes with the neighbour, or 0 for none. Which of the
+// lava particles becomes what is settled by slot number where two may pair up.
+int Alloy(const ParticleUpdate& self, const Neighbour& n, int molten)
+{
+    const float temp = self.Particle().temp;
+    switch (molten) {
+    case METL:
+        return n.type == MWAX ? INWR : 0;
+    case NSCN:
+        return IsLavaOf(n, PSCN) ? SWCH : 0;
+    case GLAS:
+        if (temp >= 3000 && n.type == SAND)
+            return QRTZ;
+        return n.type == BREC ? FILT : 0;
+    case IRON:
+        if (temp >= 5273.15f && IsLavaOf(n, METL))
+            return TTAN;
+        if (IsLavaOf(n, NSCN))
+            return NTCT;
+        if (IsLavaOf(n, PSCN))
+            return PTCT;
+        return self.i % 10 == 0 && IsLavaOf(n, IRON) ? TUNG : 0;
+    case INST:
+        if (temp >= 5273.15f && n.type == SAND)
+            return (RandomInt() & 1) == 0 ? NSCN : PSCN;
+        return 0;
+    case CLST:
+        return temp >= 1673.15f && n.type == SAND ? CNCT : 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+// ctype is the element the lava melted from, and what it sets into.
+int Element_LAVA::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& lava = self.Particle();
+    if (lava.ctype == STNE && lava.temp >= 1773.15f && self.i % 10 == 0)
+        lava.ctype = IRON;
+
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.IsEmpty())
+            continue;
+        if (const int alloy = Alloy(self, n, lava.ctype)) {
+            lava.ctype = alloy;
+            n.Remove();
+        }
+    }
+
+    Element_FIRE::Behaviour(self);
+    return 0;
+}
+
+// Fresh lava glows yellow-white and fades to a dark orange as its life runs down.
+int Element_LAVA::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    const long long life = particle.life;
+    look.red = SaturateToInt(static_cast<double>(std::min(2 * life + 224, 255LL)));
+    look.green = SaturateToInt(static_cast<double>(std::min(life + 80, 192LL)));
+    look.blue = SaturateToInt(static_cast<double>(std::min(life / 2 + 16, 128LL)));
+    look.fireAlpha = 40;
+    look.fireRed = look.red;
+    look.fireGreen = look.green;
+    look.fireBlue = look.blue;
+    look.flags |= LookFireAdd | LookBlur;
+    return 0;
 }

@@ -1,6 +1,10 @@
 // Mercury: a conductive liquid whose volume changes with temperature.
 #include "elements/liquids/Element_MERC.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_MERC::Element_MERC()
 {
     UniqueName = "DEFAULT_PT_MERC";
@@ -39,4 +43,79 @@ Element_MERC::Element_MERC()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_MERC::Behaviour;
+}
+
+namespace {
+
+// How many further particles one may stand for at its temperature: many when cold, none at the hottest. The odd
+// extra one makes the average come out right at whole temperatures.
+int VolumeLimit(float temp)
+{
+    const float kelvin = temp >= MinTemperature ? (temp <= MaxTemperature ? temp : MaxTemperature) : MinTemperature;
+    int limit = SaturateToInt(static_cast<float>(10000.0 / (kelvin + 1.0) - 1.0));
+    const int whole = SaturateToInt(kelvin);
+    if (RandomBelow(whole + 1) < 10000 % (whole + 1))
+        ++limit;
+    return limit;
+}
+
+} // namespace
+
+// tmp is the volume: the number of further mercury particles this one stands for. Cooling mercury swallows its
+// neighbours, heated mercury spills new ones, and neighbours even out their volume.
+int Element_MERC::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& mercury = self.Particle();
+    const int limit = VolumeLimit(mercury.temp);
+
+    if (mercury.tmp < limit) {
+        for (const Neighbour n : self.Neighbours()) {
+            if (mercury.tmp >= limit)
+                break;
+            if (n.type != MERC || !OneIn(3))
+                continue;
+            const long long volume = static_cast<long long>(mercury.tmp) + n.Particle().tmp;
+            if (volume < limit) {
+                mercury.tmp = static_cast<int>(volume) + 1;
+                n.Remove();
+            }
+        }
+    }
+
+    if (mercury.tmp > limit) {
+        for (const Neighbour n : self.Neighbours()) {
+            if (mercury.tmp <= limit)
+                break;
+            if (!n.IsEmpty() || mercury.tmp <= 0)
+                continue;
+            const int spilled = self.Create(n.x, n.y, MERC);
+            if (spilled < 0)
+                continue;
+            --mercury.tmp;
+            ParticleRecord& drop = self.sim.particles[spilled];
+            drop.temp = mercury.temp;
+            drop.tmp = 0;
+            drop.dcolour = mercury.dcolour;
+        }
+    }
+
+    for (int probe = 0; probe < 4; ++probe) {
+        const int rx = RandomBelow(5) - 2;
+        const int ry = RandomBelow(5) - 2;
+        if (rx == 0 && ry == 0)
+            continue;
+        const Neighbour n = self.At(rx, ry);
+        if (n.type != MERC)
+            continue;
+        ParticleRecord& other = n.Particle();
+        if (mercury.tmp > other.tmp && mercury.tmp > 0) {
+            const long long difference = static_cast<long long>(mercury.tmp) - other.tmp;
+            const int share = difference == 1 ? 1 : static_cast<int>(difference / 2);
+            other.tmp += share;
+            mercury.tmp -= share;
+        }
+    }
+    return self.TryCombination(ETRD, PSTN);
 }

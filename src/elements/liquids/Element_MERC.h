@@ -6,4 +6,6 @@ class Element_MERC : public Element
 {
 public:
     Element_MERC();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

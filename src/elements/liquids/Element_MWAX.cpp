@@ -1,6 +1,10 @@
 // Molten wax: hardens back into wax as it cools.
 #include "elements/liquids/Element_MWAX.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_MWAX::Element_MWAX()
 {
     UniqueName = "DEFAULT_PT_MWAX";
@@ -39,4 +43,19 @@ Element_MWAX::Element_MWAX()
     LowTemperatureTransition = ElementId::WAX;
     HighTemperature = 673.0f;
     HighTemperatureTransition = ElementId::FIRE;
+
+    BehaviourFn = &Element_MWAX::Behaviour;
+}
+
+// Molten wax takes up nitroglycerin and sets into plastic explosive.
+int Element_MWAX::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == NITR) {
+            self.RecreateAs(PLEX);
+            n.Remove();
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_MWAX : public Element
 {
 public:
     Element_MWAX();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // Salt water: conducts electricity and is hard to freeze.
 #include "elements/liquids/Element_SLTW.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_SLTW::Element_SLTW()
 {
     UniqueName = "DEFAULT_PT_SLTW";
@@ -39,4 +43,56 @@ Element_SLTW::Element_SLTW()
     LowTemperatureTransition = ElementId::ICEI;
     HighTemperature = 383.0f;
     HighTemperatureTransition = ElementId::HandledInCode;
+
+    BehaviourFn = &Element_SLTW::Behaviour;
+}
+
+namespace {
+
+// Fire that salt water and rubidium made together (ctype WATR) burns on in the water.
+constexpr int WaterFire = WATR;
+
+} // namespace
+
+// Salt water puts out fire, kills plants, dissolves more salt and burns rubidium; with broken coal it makes soap.
+int Element_SLTW::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours()) {
+        switch (n.type) {
+        case FIRE:
+            if (n.Particle().ctype != WaterFire) {
+                n.Remove();
+                if (OneIn(30)) {
+                    self.Remove();
+                    return 1;
+                }
+            }
+            break;
+        case PLNT:
+            if (OneIn(40))
+                n.Remove();
+            break;
+        case SALT:
+            if (OneIn(2000))
+                n.ConvertTo(SLTW);
+            break;
+        case RBDM:
+        case LRBD:
+            if ((self.sim.legacyEnable || self.Particle().temp > 285.15f) && OneIn(100) && self.ConvertTo(FIRE)) {
+                self.Particle().life = 4;
+                self.Particle().ctype = WaterFire;
+            }
+            break;
+        case BCOL:
+            if (self.i % 10 == 0) {
+                n.Remove();
+                self.RecreateAs(SOAP);
+                return 1;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
 }

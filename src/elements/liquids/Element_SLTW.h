@@ -6,4 +6,6 @@ class Element_SLTW : public Element
 {
 public:
     Element_SLTW();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

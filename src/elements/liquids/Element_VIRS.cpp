@@ -1,6 +1,10 @@
 // Virus: a liquid that turns everything it touches into virus.
 #include "elements/liquids/Element_VIRS.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_VIRS::Element_VIRS()
 {
     UniqueName = "DEFAULT_PT_VIRS";
@@ -39,4 +43,142 @@ Element_VIRS::Element_VIRS()
     LowTemperatureTransition = ElementId::VRSS;
     HighTemperature = 673.0f;
     HighTemperatureTransition = ElementId::VRSG;
+
+    BehaviourFn = &Element_VIRS::Behaviour;
+    AppearanceFn = &Element_VIRS::Appearance;
+}
+
+namespace {
+
+bool IsVirus(int type)
+{
+    return type == VIRS || type == VRSS || type == VRSG;
+}
+
+// The virus a victim becomes, by the victim's own temperature.
+int VirusFor(float kelvin)
+{
+    if (kelvin < 305)
+        return VRSS;
+    if (kelvin > 673)
+        return VRSG;
+    return VIRS;
+}
+
+// One random draw serves several decisions: its low bits are spent three at a time.
+struct RandomBits
+{
+    int bits;
+
+    RandomBits() : bits(RandomInt()) {}
+
+    bool NoneOfLow(int mask) const { return (bits & mask) == 0; }
+    // Whether the next three bits are all 0.
+    bool TakeThree()
+    {
+        const bool none = (bits & 7) == 0;
+        bits >>= 3;
+        return none;
+    }
+};
+
+// What one neighbour does to the virus, or the virus to it; true when the behaviour ends there with the result.
+bool Meet(const ParticleUpdate& self, const Neighbour& n, RandomBits& r, int& result)
+{
+    ParticleRecord& virus = self.Particle();
+    ParticleRecord& other = n.Particle();
+    // A cure spreads to the viruses touching one being cured.
+    if (IsVirus(n.type) && other.pavg0 != 0) {
+        virus.pavg0 = other.pavg0 + (r.NoneOfLow(3) ? 1 : 2);
+        result = 0;
+        return true;
+    }
+    if (n.type == DMND || IsVirus(n.type)) {
+        // A proton on diamond or virus makes the virus immortal.
+        if (EntryType(self.sim.photonMap[n.y][n.x]) == PROT)
+            virus.pavg1 = 0;
+        return false;
+    }
+    if (n.type == PLSM) {
+        if (self.emptyNeighbours != 0 && SaturateToInt(n.Pressure()) + 9 >= RandomBelow(100)) {
+            self.RecreateAs(PLSM);
+            result = 1;
+            return true;
+        }
+        return false;
+    }
+    if (n.type == SOAP) {
+        virus.pavg0 += 10;
+        if (r.NoneOfLow(3))
+            n.Remove();
+        result = 0;
+        return true;
+    }
+    if (r.TakeThree()) {
+        other.tmp2 = n.type;
+        other.pavg0 = 0;
+        other.pavg1 = virus.pavg1 != 0 ? virus.pavg1 + 1 : 0;
+        n.ConvertTo(VirusFor(other.temp));
+    }
+    return false;
+}
+
+} // namespace
+
+// tmp2 is what the particle was before the infection, pavg0 the cure countdown (0: not being cured) and pavg1 the
+// lifetime left (0: unlimited), which the virus passes on one larger with each infection.
+int Element_VIRS::Behaviour(const ParticleUpdate& self)
+{
+    if (self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
+        return 1;
+
+    ParticleRecord& virus = self.Particle();
+    RandomBits r;
+    if (virus.pavg0 != 0) {
+        // Every other frame or so the cure advances; when it is done the particle is what it was before.
+        if (!r.NoneOfLow(1))
+            return 0;
+        virus.pavg0 -= 1;
+        if (virus.pavg0 != 0)
+            return 0;
+        // A virus that was never anything else is gone; its slot then links the free list.
+        self.ConvertTo(virus.tmp2);
+        if (virus.type != NONE) {
+            virus.tmp2 = 0;
+            virus.pavg0 = 0;
+            virus.pavg1 = 0;
+        }
+        return 0;
+    }
+    if (virus.pavg1 != 0) {
+        if (r.NoneOfLow(7)) {
+            virus.pavg1 -= 1;
+            if (virus.pavg1 <= 0) {
+                self.Remove();
+                return 1;
+            }
+        }
+        r.bits >>= 3;
+    }
+
+    for (int rx = -1; rx <= 1; ++rx) {
+        for (int ry = -1; ry <= 1; ++ry) {
+            if (rx == 0 && ry == 0) {
+                r = RandomBits();
+                continue;
+            }
+            const Neighbour n = self.At(rx, ry);
+            int result = 0;
+            if (!n.IsEmpty() && Meet(self, n, r, result))
+                return result;
+        }
+    }
+    return 0;
+}
+
+// Decoration is never drawn on viruses.
+int Element_VIRS::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
+{
+    look.flags |= LookBlur | LookNoDeco;
+    return 1;
 }

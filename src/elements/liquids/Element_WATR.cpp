@@ -1,6 +1,10 @@
 // Water: flows, conducts electricity, freezes into ice, boils into steam and puts out fires.
 #include "elements/liquids/Element_WATR.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_WATR::Element_WATR()
 {
     UniqueName = "DEFAULT_PT_WATR";
@@ -39,4 +43,52 @@ Element_WATR::Element_WATR()
     LowTemperatureTransition = ElementId::ICEI;
     HighTemperature = 373.0f;
     HighTemperatureTransition = ElementId::WTRV;
+
+    BehaviourFn = &Element_WATR::Behaviour;
+}
+
+namespace {
+
+// Fire that water and rubidium made together (ctype WATR) burns on in the water.
+constexpr int WaterFire = WATR;
+
+} // namespace
+
+// Salt dissolves slowly; rubidium burns in warm water; water puts out ordinary fire, now and then going up with it.
+int Element_WATR::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours()) {
+        switch (n.type) {
+        case SALT:
+            if (OneIn(50)) {
+                self.ConvertTo(SLTW);
+                if (OneIn(3))
+                    n.ConvertTo(SLTW);
+            }
+            break;
+        case RBDM:
+        case LRBD:
+            if ((self.sim.legacyEnable || self.Particle().temp > 285.15f) && OneIn(100) && self.ConvertTo(FIRE)) {
+                self.Particle().life = 4;
+                self.Particle().ctype = WaterFire;
+            }
+            break;
+        case FIRE:
+            if (n.Particle().ctype != WaterFire) {
+                n.Remove();
+                if (OneIn(30)) {
+                    self.Remove();
+                    return 1;
+                }
+            }
+            break;
+        case SLTW:
+            if (OneIn(2000))
+                self.ConvertTo(SLTW);
+            break;
+        default:
+            break;
+        }
+    }
+    return self.TryCombination(ETRD, DLAY);
 }

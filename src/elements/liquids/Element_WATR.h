@@ -6,4 +6,6 @@ class Element_WATR : public Element
 {
 public:
     Element_WATR();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // Anti-air: a very light dust that falls upwards.
 #include "elements/powders/Element_ANAR.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_ANAR::Element_ANAR()
 {
     UniqueName = "DEFAULT_PT_ANAR";
@@ -39,4 +43,23 @@ Element_ANAR::Element_ANAR()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_ANAR::Behaviour;
+}
+
+// Cold flame takes the anti-air over, each touch chilling both to absolute zero and thinning the air a little.
+int Element_ANAR::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& anar = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == HFLM && OneIn(4)) {
+            if (!self.ConvertTo(HFLM))
+                return 1;
+            anar.life = RandomBetween(50, 199);
+            anar.temp = 0;
+            n.Particle().temp = 0;
+            self.Pressure() -= 0.5f;
+        }
+    }
+    return 0;
 }

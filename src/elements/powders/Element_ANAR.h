@@ -6,4 +6,6 @@ class Element_ANAR : public Element
 {
 public:
     Element_ANAR();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

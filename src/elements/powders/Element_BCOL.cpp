@@ -1,6 +1,8 @@
 // Broken coal: a heavy powder that burns slowly.
 #include "elements/powders/Element_BCOL.h"
 
+#include "elements/solids/Element_COAL.h"
+
 Element_BCOL::Element_BCOL()
 {
     UniqueName = "DEFAULT_PT_BCOL";
@@ -39,4 +41,7 @@ Element_BCOL::Element_BCOL()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_COAL::Behaviour;
+    AppearanceFn = &Element_COAL::Appearance;
 }

@@ -1,6 +1,10 @@
 // Broken electronics: the powder left by pulses; sparked under pressure it turns exotic.
 #include "elements/powders/Element_BREC.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_BREC::Element_BREC()
 {
     UniqueName = "DEFAULT_PT_BREC";
@@ -40,4 +44,25 @@ Element_BREC::Element_BREC()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_BREC::Behaviour;
+}
+
+// Broken electronics that something has charged (its life is set) heat up under strong pressure; very hot and
+// crushed hard, they now and then turn exotic.
+int Element_BREC::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& brec = self.Particle();
+    if (brec.life == 0)
+        return 0;
+    const float pressure = self.Pressure();
+    if (!(pressure > 10))
+        return 0;
+    if (brec.temp > 9000 && pressure > 30 && OneIn(200)) {
+        if (!self.ConvertTo(EXOT))
+            return 1;
+        brec.life = 1000;
+    }
+    brec.temp += pressure * 0.125f;
+    return 0;
 }

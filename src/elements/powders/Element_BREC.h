@@ -6,4 +6,6 @@ class Element_BREC : public Element
 {
 public:
     Element_BREC();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // Broken metal: the powder left when metal rusts or breaks.
 #include "elements/powders/Element_BRMT.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_BRMT::Element_BRMT()
 {
     UniqueName = "DEFAULT_PT_BRMT";
@@ -39,4 +43,24 @@ Element_BRMT::Element_BRMT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1273.0f;
     HighTemperatureTransition = ElementId::HandledInCode;
+
+    BehaviourFn = &Element_BRMT::Behaviour;
+}
+
+// Hot broken metal and broken electronics fuse into thermite, the more readily the closer to 523.15 K.
+int Element_BRMT::Behaviour(const ParticleUpdate& self)
+{
+    const ParticleRecord& brmt = self.Particle();
+    if (!(brmt.temp > 523.15f))
+        return 0;
+    const int odds = SaturateToInt((brmt.temp - 523.15f) * 2 + 1000);
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == BREC && OneIn(odds)) {
+            if (RandomInt() % 2 == 1)
+                n.RecreateAs(THRM);
+            else
+                self.RecreateAs(THRM);
+        }
+    }
+    return 0;
 }

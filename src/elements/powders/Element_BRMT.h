@@ -6,4 +6,6 @@ class Element_BRMT : public Element
 {
 public:
     Element_BRMT();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,26 @@
 // Clay dust: makes paste with water.
 #include "elements/powders/Element_CLST.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
+namespace {
+
+// How hard clay grains pull together: cold clay clumps, warm clay barely.
+float Stickiness(float kelvin)
+{
+    if (kelvin < 195)
+        return 0.05f;
+    if (kelvin < 295)
+        return 0.015f;
+    if (kelvin < 350)
+        return 0.01f;
+    return 0.005f;
+}
+
+} // namespace
+
 Element_CLST::Element_CLST()
 {
     UniqueName = "DEFAULT_PT_CLST";
@@ -39,4 +59,47 @@ Element_CLST::Element_CLST()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1256.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_CLST::Behaviour;
+    AppearanceFn = &Element_CLST::Appearance;
+}
+
+// Clay soaks up water into paste, blows up with nitroglycerin and clumps with the clay around it. The scan goes on
+// whatever the grain has become.
+int Element_CLST::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& clay = self.Particle();
+    for (const Neighbour n : self.Around(2)) {
+        switch (n.type) {
+        case WATR:
+            if (OneIn(1500)) {
+                self.RecreateAs(PSTS);
+                n.Remove();
+            }
+            break;
+        case NITR:
+            self.RecreateAs(BANG);
+            n.RecreateAs(BANG);
+            break;
+        case CLST: {
+            const float pull = Stickiness(clay.temp);
+            clay.vx += n.rx * pull;
+            clay.vy += n.ry * pull;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+// Seven shades of clay, from much darker than the colour to a little lighter.
+int Element_CLST::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    const double shade = (static_cast<double>(particle.tmp) - 5) * 16;
+    look.red = SaturateToInt(look.red + shade);
+    look.green = SaturateToInt(look.green + shade);
+    look.blue = SaturateToInt(look.blue + shade);
+    return 0;
 }

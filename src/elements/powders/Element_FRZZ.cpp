@@ -1,6 +1,10 @@
 // Freeze powder: spreads through water and melts into ice that keeps cooling.
 #include "elements/powders/Element_FRZZ.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_FRZZ::Element_FRZZ()
 {
     UniqueName = "DEFAULT_PT_FRZZ";
@@ -39,4 +43,20 @@ Element_FRZZ::Element_FRZZ()
     LowTemperatureTransition = ElementId::ICEI;
     HighTemperature = 273.15f;
     HighTemperatureTransition = ElementId::FRZW;
+
+    BehaviourFn = &Element_FRZZ::Behaviour;
+}
+
+// A grain of freeze powder spends itself turning one touching water particle into freeze water.
+int Element_FRZZ::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == WATR && OneIn(20)) {
+            if (n.ConvertTo(FRZW))
+                n.Particle().life = 100;
+            self.Remove();
+            return 1;
+        }
+    }
+    return 0;
 }

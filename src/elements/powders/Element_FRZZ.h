@@ -6,4 +6,6 @@ class Element_FRZZ : public Element
 {
 public:
     Element_FRZZ();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

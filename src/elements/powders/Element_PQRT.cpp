@@ -1,6 +1,8 @@
 // Powdered quartz: the broken form of quartz.
 #include "elements/powders/Element_PQRT.h"
 
+#include "elements/solids/Element_QRTZ.h"
+
 Element_PQRT::Element_PQRT()
 {
     UniqueName = "DEFAULT_PT_PQRT";
@@ -39,4 +41,7 @@ Element_PQRT::Element_PQRT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 2573.15f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_QRTZ::Behaviour;
+    AppearanceFn = &Element_QRTZ::Appearance;
 }

@@ -1,6 +1,10 @@
 // Sand: a heavy powder that melts into glass.
 #include "elements/powders/Element_SAND.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_SAND::Element_SAND()
 {
     UniqueName = "DEFAULT_PT_SAND";
@@ -39,4 +43,25 @@ Element_SAND::Element_SAND()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1973.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_SAND::Behaviour;
+}
+
+// Sand touching both water and dust becomes goo and takes one of each with it.
+int Element_SAND::Behaviour(const ParticleUpdate& self)
+{
+    int dust = -1, water = -1;
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == DUST)
+            dust = n.index;
+        else if (n.type == WATR)
+            water = n.index;
+    }
+    if (dust >= 0 && water >= 0) {
+        self.RecreateAs(GOO);
+        self.sim.RemoveParticle(dust);
+        self.sim.RemoveParticle(water);
+        return 1;
+    }
+    return self.TryCombination(EXOT, EQVE);
 }

@@ -6,4 +6,6 @@ class Element_SAND : public Element
 {
 public:
     Element_SAND();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // Snow: light flakes that melt into water.
 #include "elements/powders/Element_SNOW.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_SNOW::Element_SNOW()
 {
     UniqueName = "DEFAULT_PT_SNOW";
@@ -39,4 +43,21 @@ Element_SNOW::Element_SNOW()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 252.05f;
     HighTemperatureTransition = ElementId::HandledInCode;
+
+    BehaviourFn = &Element_SNOW::Behaviour;
+}
+
+// ctype is what the snow melts into; snow from freeze water goes on cooling. Salt melts it into salt water.
+int Element_SNOW::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& snow = self.Particle();
+    if (snow.ctype == FRZW)
+        snow.temp = LimitTemperature(snow.temp - 1);
+    for (const Neighbour n : self.Neighbours()) {
+        if ((n.type == SALT || n.type == SLTW) && OneIn(333)) {
+            self.ConvertTo(SLTW);
+            n.ConvertTo(SLTW);
+        }
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_SNOW : public Element
 {
 public:
     Element_SNOW();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

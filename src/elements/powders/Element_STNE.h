@@ -6,4 +6,6 @@ class Element_STNE : public Element
 {
 public:
     Element_STNE();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

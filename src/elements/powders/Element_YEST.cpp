@@ -1,6 +1,10 @@
 // Yeast: multiplies when warm.
 #include "elements/powders/Element_YEST.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_YEST::Element_YEST()
 {
     UniqueName = "DEFAULT_PT_YEST";
@@ -39,4 +43,22 @@ Element_YEST::Element_YEST()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 373.0f;
     HighTemperatureTransition = ElementId::DYST;
+
+    BehaviourFn = &Element_YEST::Behaviour;
+}
+
+// Yeast multiplies when warm, around 37 degrees; dead yeast kills it, except in legacy mode.
+int Element_YEST::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours())
+        if (n.type == DYST && OneIn(6) && !self.sim.legacyEnable)
+            self.ConvertTo(DYST);
+
+    const float temp = self.Particle().temp;
+    if (temp > 303 && temp < 317) {
+        const int r1 = RandomInt();
+        const int r2 = RandomInt();
+        self.Create(self.x - 1 + r2 % 3, self.y - 1 + r1 % 3, YEST);
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_YEST : public Element
 {
 public:
     Element_YEST();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

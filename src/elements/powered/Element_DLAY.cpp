@@ -1,6 +1,12 @@
 // Delay: passes electricity on after a wait set by its temperature.
 #include "elements/powered/Element_DLAY.h"
 
+#include "elements/powered/PowerSteps.h"
+
+#include <algorithm>
+
+using namespace ElementId;
+
 Element_DLAY::Element_DLAY()
 {
     UniqueName = "DEFAULT_PT_DLAY";
@@ -39,4 +45,62 @@ Element_DLAY::Element_DLAY()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_DLAY::Behaviour;
+    AppearanceFn = &Element_DLAY::Appearance;
+}
+
+namespace {
+
+// The delay is about one frame per kelvin above this; the line is never colder.
+constexpr float ColdestKelvin = 274.15f;
+
+} // namespace
+
+// A PSCN signal starts a countdown of about temp - 273 frames that spreads through the touching block; when it
+// runs out, the NSCN touching the block is sparked.
+int Element_DLAY::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    const int before = p.life;
+    if (p.life > 0)
+        --p.life;
+    if (p.temp <= ColdestKelvin)
+        p.temp = ColdestKelvin;
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty() || self.sim.TypeBetween(n.index, self.i, INSL) == INSL)
+            continue;
+        ParticleRecord& q = n.Particle();
+        switch (n.type) {
+        case SPRK:
+            if (p.life == 0 && IsFreshSparkFrom(n, PSCN))
+                p.life = SaturateToInt(p.temp - 272.65f);
+            break;
+        case DLAY:
+            // A neighbour with a greater index is updated later in this frame and counts down once more.
+            if (p.life == 0 && q.life != 0)
+                p.life = n.index > self.i ? q.life - 1 : q.life;
+            else if (p.life != 0 && q.life == 0)
+                q.life = n.index > self.i ? p.life + 1 : p.life;
+            break;
+        case NSCN:
+            if (before == 1)
+                self.sim.PlaceParticle(-1, n.x, n.y, SPRK, -1);
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+// Brighter the more of its delay is left.
+int Element_DLAY::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    const double span = std::max(static_cast<double>(particle.temp), 274.15) - 273.15;
+    const int s = SaturateToInt(particle.life / span * 100.0);
+    look.red += s;
+    look.green += s;
+    look.blue += s;
+    return 0;
 }

@@ -1,6 +1,10 @@
 // Gravity pump: bends gravity by its temperature while switched on.
 #include "elements/powered/Element_GPMP.h"
 
+#include "elements/powered/PowerSteps.h"
+
+#include <algorithm>
+
 Element_GPMP::Element_GPMP()
 {
     UniqueName = "DEFAULT_PT_GPMP";
@@ -39,4 +43,48 @@ Element_GPMP::Element_GPMP()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_GPMP::Behaviour;
+    AppearanceFn = &Element_GPMP::Appearance;
+}
+
+namespace {
+
+// The temperatures the pump works between, and the masses they give.
+constexpr float HottestKelvin = 529.15f;
+constexpr float ColdestKelvin = 17.15f;
+constexpr float StrongestMass = 51.2f;
+
+} // namespace
+
+// While on, the pump sets the gravity mass of its cell from its temperature: above the freezing point it
+// attracts, below it repels.
+int Element_GPMP::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    if (p.life == PoweredOn) {
+        float mass;
+        if (p.temp >= HottestKelvin) {
+            p.temp = HottestKelvin;
+            mass = StrongestMass;
+        } else if (p.temp <= ColdestKelvin) {
+            p.temp = ColdestKelvin;
+            mass = -StrongestMass;
+        } else {
+            mass = (p.temp - 273.15f) * 0.2f;
+        }
+        self.sim.massMap[self.y / CELL][self.x / CELL] = mass;
+        SpreadPower(self);
+    } else {
+        CountDownPower(p);
+    }
+    return self.TryCombination(ElementId::PUMP, ElementId::RPEL);
+}
+
+int Element_GPMP::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    const int v = std::min(particle.life, PoweredOn) * 19;
+    look.green += v;
+    look.blue += v;
+    return 0;
 }

@@ -1,6 +1,10 @@
 // Heat switch: conducts heat only while switched on.
 #include "elements/powered/Element_HSWC.h"
 
+#include "elements/powered/PowerSteps.h"
+
+#include <algorithm>
+
 Element_HSWC::Element_HSWC()
 {
     UniqueName = "DEFAULT_PT_HSWC";
@@ -39,4 +43,25 @@ Element_HSWC::Element_HSWC()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_HSWC::Behaviour;
+    AppearanceFn = &Element_HSWC::Appearance;
+}
+
+// The heat rules let it conduct only while it is on.
+int Element_HSWC::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    if (p.life == PoweredOn)
+        SpreadPower(self);
+    else
+        CountDownPower(p);
+    return 0;
+}
+
+// Redder the more it is powered.
+int Element_HSWC::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    look.red += std::min(particle.life, PoweredOn) * 19;
+    return 0;
 }

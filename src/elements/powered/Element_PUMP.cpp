@@ -1,6 +1,10 @@
 // Pressure pump: drives the air pressure towards its temperature while switched on.
 #include "elements/powered/Element_PUMP.h"
 
+#include "elements/powered/PowerSteps.h"
+
+#include <algorithm>
+
 Element_PUMP::Element_PUMP()
 {
     UniqueName = "DEFAULT_PT_PUMP";
@@ -39,4 +43,47 @@ Element_PUMP::Element_PUMP()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_PUMP::Behaviour;
+    AppearanceFn = &Element_PUMP::Appearance;
+}
+
+namespace {
+
+// The temperatures the pump works between: its target pressure is its temperature in degrees Celsius.
+constexpr float HottestKelvin = 529.15f;
+constexpr float ColdestKelvin = 17.15f;
+constexpr float PumpRate = 0.1f;
+
+} // namespace
+
+// While on, the pump draws the pressure of its cell and the four cells beside it a tenth of the way towards its
+// target each frame.
+int Element_PUMP::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    if (p.life != PoweredOn) {
+        CountDownPower(p);
+        return 0;
+    }
+    if (p.temp >= HottestKelvin)
+        p.temp = HottestKelvin;
+    if (p.temp <= ColdestKelvin)
+        p.temp = ColdestKelvin;
+    const int row = self.y / CELL;
+    const int column = self.x / CELL;
+    const int cells[5][2] = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}}; // (row, column) offsets
+    for (const auto& cell : cells) {
+        float& pressure = self.sim.pressure[row + cell[0]][column + cell[1]];
+        pressure += ((p.temp - 273.15f) - pressure) * PumpRate;
+    }
+    SpreadPower(self);
+    return 0;
+}
+
+// Bluer the more it is powered.
+int Element_PUMP::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    look.blue += std::min(particle.life, PoweredOn) * 19;
+    return 0;
 }

@@ -1,6 +1,12 @@
 // Powered void: swallows entering particles while switched on.
 #include "elements/powered/Element_PVOD.h"
 
+#include "elements/powered/PowerSteps.h"
+
+#include <algorithm>
+
+using namespace ElementId;
+
 Element_PVOD::Element_PVOD()
 {
     UniqueName = "DEFAULT_PT_PVOD";
@@ -39,4 +45,40 @@ Element_PVOD::Element_PVOD()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_PVOD::Behaviour;
+    AppearanceFn = &Element_PVOD::Appearance;
+}
+
+// Watches the sparks around it itself, and takes its state from the pixels of its block instead of giving it: an
+// on pixel starts switching off beside one that does, an off pixel comes on beside one that is on. The movement
+// rules let an on PVOD swallow what enters it.
+int Element_PVOD::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    if (p.life != PoweredOn && p.life > 0)
+        --p.life;
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty())
+            continue;
+        if (IsFreshSparkFrom(n, PSCN)) {
+            p.life = PoweredOn;
+        } else if (IsFreshSparkFrom(n, NSCN)) {
+            p.life = SwitchingOff;
+        } else if (n.type == PVOD) {
+            const int life = n.Particle().life;
+            if (p.life == PoweredOn && IsSwitchingOff(life))
+                p.life = SwitchingOff;
+            else if (p.life == 0 && life == PoweredOn)
+                p.life = PoweredOn;
+        }
+    }
+    return 0;
+}
+
+// Redder the more it is powered.
+int Element_PVOD::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    look.red += std::min(particle.life, PoweredOn) * 16;
+    return 0;
 }

@@ -1,6 +1,8 @@
 // Broken vibranium: a powder that still stores energy.
 #include "elements/radioactive/Element_BVBR.h"
 
+#include "elements/radioactive/Element_VIBR.h"
+
 Element_BVBR::Element_BVBR()
 {
     UniqueName = "DEFAULT_PT_BVBR";
@@ -39,4 +41,8 @@ Element_BVBR::Element_BVBR()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    // Broken vibranium still stores and releases energy as vibranium does.
+    BehaviourFn = &Element_VIBR::Behaviour;
+    AppearanceFn = &Element_VIBR::Appearance;
 }

@@ -1,6 +1,12 @@
 // Heavy water: its volume changes with temperature and it reacts with neutrons.
 #include "elements/radioactive/Element_DEUT.h"
 
+#include "elements/ParticleUpdate.h"
+
+#include <cmath>
+
+using namespace ElementId;
+
 Element_DEUT::Element_DEUT()
 {
     UniqueName = "DEFAULT_PT_DEUT";
@@ -39,4 +45,113 @@ Element_DEUT::Element_DEUT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_DEUT::Behaviour;
+    AppearanceFn = &Element_DEUT::Appearance;
+}
+
+namespace {
+
+// How many drops a particle may hold beyond itself: many when cold, none near the top of the scale; gravity packs
+// up to five times as many.
+int VolumeLimit(const ParticleUpdate& self)
+{
+    const float gx = self.sim.gravityX[self.y / CELL][self.x / CELL];
+    const float gy = self.sim.gravityY[self.y / CELL][self.x / CELL];
+    // A save may hold any temperature; the limit is worked out from one the particle can have.
+    const float stored = self.Particle().temp;
+    const float temp = stored == stored ? LimitTemperature(stored) : 0.0f;
+    const int whole = static_cast<int>(temp) + 1;
+    const int roundUp = RandomBelow(whole) < 10000 % whole ? 1 : 0;
+    const float packing = 5 - 8 / (std::fabs(gx) + std::fabs(gy) + 2);
+    return SaturateToInt(packing * (static_cast<int>(10000 / (temp + 1) - 1) + roundUp));
+}
+
+// Neighbouring drops are taken in while there is room for them.
+void Absorb(const ParticleUpdate& self, int limit)
+{
+    ParticleRecord& p = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type != DEUT || p.life >= limit || !OneIn(3))
+            continue;
+        const int drops = n.Particle().life;
+        if (drops < limit - p.life) {
+            p.life += drops + 1;
+            n.Remove();
+        }
+    }
+}
+
+// Drops beyond the limit spill into the free pixels around.
+void Spill(const ParticleUpdate& self, int limit)
+{
+    ParticleRecord& p = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (p.life <= limit)
+            return;
+        if (!n.IsEmpty() || p.life <= 0)
+            continue;
+        const int j = self.Create(n.x, n.y, DEUT);
+        if (j >= 0) {
+            p.life--;
+            self.sim.particles[j].life = 0;
+            self.sim.particles[j].temp = p.temp;
+        }
+    }
+}
+
+// Neighbouring drops share out their volume.
+void Level(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int dx = RandomBelow(5) - 2;
+        const int dy = RandomBelow(5) - 2;
+        if (dx == 0 && dy == 0)
+            continue;
+        const Neighbour n = self.At(dx, dy);
+        if (n.type != DEUT)
+            continue;
+        ParticleRecord& q = n.Particle();
+        if (q.life < p.life && p.life > 0) {
+            const int difference = p.life - q.life;
+            const int share = difference == 1 ? 1 : difference / 2;
+            p.life -= share;
+            q.life += share;
+        }
+    }
+}
+
+} // namespace
+
+int Element_DEUT::Behaviour(const ParticleUpdate& self)
+{
+    const int limit = VolumeLimit(self);
+    const int volume = self.Particle().life;
+    if (volume < limit)
+        Absorb(self, limit);
+    if (volume > limit)
+        Spill(self, limit);
+    Level(self);
+    return 0;
+}
+
+int Element_DEUT::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    if (particle.life > 239) {
+        look.red += 255;
+        look.green += 255;
+        look.blue += 255;
+        look.fireRed = look.red;
+        look.fireGreen = look.green;
+        look.fireBlue = look.blue;
+        look.fireAlpha = 60;
+        look.flags |= LookFireAdd | LookGlow;
+    } else if (particle.life > 0) {
+        look.red += particle.life;
+        look.green += 2 * particle.life;
+        look.blue += 3 * particle.life;
+        look.flags |= LookBlur;
+    }
+    return 0;
 }

@@ -1,6 +1,12 @@
 // Exotic matter: explodes after too many electrons and reacts oddly with much else.
 #include "elements/radioactive/Element_EXOT.h"
 
+#include "elements/ParticleUpdate.h"
+
+#include <cmath>
+
+using namespace ElementId;
+
 Element_EXOT::Element_EXOT()
 {
     UniqueName = "DEFAULT_PT_EXOT";
@@ -39,4 +45,189 @@ Element_EXOT::Element_EXOT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_EXOT::Behaviour;
+    AppearanceFn = &Element_EXOT::Appearance;
+}
+
+namespace {
+
+// tmp counts down from this and wraps back to it.
+constexpr int CounterTop = 250;
+// Life of exotic matter that neutrons have struck; above Mimicry it takes on its neighbours' elements.
+constexpr int Exposed = 1500;
+constexpr int Mimicry = 1337;
+constexpr int Unexposed = 1000;
+constexpr int Overload = 6000;
+
+bool NeverMimicked(int type)
+{
+    switch (type) {
+    case CLNE:
+    case VOID:
+    case DMND:
+    case PCLN:
+    case WARP:
+    case PRTI:
+    case PRTO:
+    case BREC:
+    case EXOT:
+    case NBHL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// 1 when the particle is gone or has become another element.
+int React(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty())
+            continue;
+        const ParticleRecord& q = n.Particle();
+        if (n.type == WARP) {
+            if (q.tmp2 > 2000 && OneIn(100))
+                p.tmp2 += 100;
+        } else if (n.type == EXOT) {
+            if (q.ctype == PROT)
+                p.ctype = PROT;
+            if (q.life == Exposed && OneIn(1000))
+                p.life = Exposed;
+        } else if (n.type == LAVA) {
+            if ((q.ctype == GOLD || q.ctype == TTAN) && OneIn(10)) {
+                n.Particle().ctype = VIBR;
+                self.Remove();
+                return 1;
+            }
+            if (q.ctype == VIBR && OneIn(1000)) {
+                self.Remove();
+                return 1;
+            }
+        }
+        if (p.tmp > 245 && p.life > Mimicry && !NeverMimicked(n.type)) {
+            self.RecreateAs(n.type);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Shares charge with a random neighbouring particle of exotic matter that holds less.
+void ShareCharge(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    for (int attempt = 0; attempt < 9; ++attempt) {
+        const int dx = RandomBelow(5) - 2;
+        const int dy = RandomBelow(5) - 2;
+        if (dx == 0 && dy == 0)
+            continue;
+        const Neighbour n = self.At(dx, dy);
+        if (n.type != EXOT)
+            continue;
+        ParticleRecord& q = n.Particle();
+        if (q.tmp2 >= 0 && q.tmp2 < p.tmp2) {
+            const int difference = p.tmp2 - q.tmp2;
+            const int share = difference == 1 ? 1 : difference / 2;
+            p.tmp2 -= share;
+            q.tmp2 += share;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int Element_EXOT::Behaviour(const ParticleUpdate& self)
+{
+    if (React(self))
+        return 1;
+
+    ParticleRecord& p = self.Particle();
+    const int counter = p.tmp--;
+    p.tmp2--;
+    if (counter < 2 || counter > 251)
+        p.tmp = CounterTop;
+
+    int charge = p.tmp2;
+    float pressure;
+    if (charge <= 0) {
+        p.tmp2 = charge = 1;
+        pressure = self.Pressure();
+    } else if (charge > Overload) {
+        p.tmp2 = charge = 10000;
+        if (p.life <= Unexposed) {
+            self.ConvertTo(WARP);
+            return 1;
+        }
+        pressure = self.Pressure();
+    } else if (p.life <= Unexposed) {
+        pressure = self.Pressure() += charge * 6.25e-6f;
+    } else {
+        pressure = self.Pressure();
+    }
+
+    if (pressure > 200 && p.temp > 9000 && charge > 200) {
+        p.tmp2 = Overload;
+        self.ConvertTo(WARP);
+        return 1;
+    }
+
+    if (charge > 100)
+        ShareCharge(self);
+
+    if (p.ctype == PROT) {
+        if (p.temp < 50) {
+            self.RecreateAs(HFLM);
+            return 1;
+        }
+        p.temp -= 1;
+    } else if (p.temp < 273.15f) {
+        p.vx = 0;
+        p.vy = 0;
+        self.Pressure() -= 0.01f;
+        p.tmp--;
+    }
+
+    if (self.TryCombination(LIFE, TRON))
+        return 1;
+    return self.TryCombination(ETRD, CONV);
+}
+
+int Element_EXOT::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    const int counter = particle.tmp;
+    const int charge = particle.tmp2;
+    const int temp = SaturateToInt(particle.temp);
+    if (particle.life < 1001) {
+        // A flash, likelier the higher the charge.
+        if (RandomBelow(1000) < charge - 1) {
+            const double a = charge * 0.04045;
+            look.red = SaturateToInt(std::sin(a + 4) * 127 + 150);
+            look.green = SaturateToInt(std::sin(a + 6) * 127 + 150);
+            look.blue = SaturateToInt(std::sin(a + 8) * 127 + 150);
+            look.fireAlpha = 100;
+            look.fireRed = 0;
+            look.fireGreen = 0;
+            look.fireBlue = 0;
+            look.flags |= LookPlain | LookFlare;
+            return 0;
+        }
+        const double a = temp * 0.00045;
+        const double b = counter * 0.5882352941176471;
+        look.red = SaturateToInt(b + std::sin(a + 4) * 127);
+        look.green = SaturateToInt(b + std::sin(a + 6) * 127);
+        look.blue = SaturateToInt(b + std::sin(a + 8) * 127);
+    } else {
+        const int v = SaturateToInt(std::sin(temp * 0.013 + 6) * 127 + counter * 0.3448275862068966 + 80);
+        look.red = look.green = look.blue = v;
+    }
+    look.alpha = counter / 6;
+    look.fireAlpha = counter / 6;
+    look.fireRed = look.red;
+    look.fireGreen = look.green;
+    look.fireBlue = look.blue;
+    look.flags |= LookFireAdd | LookBlur;
+    return 0;
 }

@@ -6,4 +6,8 @@ class Element_EXOT : public Element
 {
 public:
     Element_EXOT();
+
+    static int Behaviour(const ParticleUpdate& self);
+    static int Appearance(const AppearanceContext& context, const ParticleRecord& particle, int x, int y,
+                          ParticleLook& look);
 };

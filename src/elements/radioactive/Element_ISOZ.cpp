@@ -1,6 +1,12 @@
 // Isotope Z: a radioactive liquid that decays into light.
 #include "elements/radioactive/Element_ISOZ.h"
 
+#include "elements/ParticleUpdate.h"
+
+#include <cmath>
+
+using namespace ElementId;
+
 Element_ISOZ::Element_ISOZ()
 {
     UniqueName = "DEFAULT_PT_ISOZ";
@@ -39,4 +45,22 @@ Element_ISOZ::Element_ISOZ()
     LowTemperatureTransition = ElementId::ISZS;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_ISOZ::Behaviour;
+}
+
+// Under negative pressure the isotope now and then decays into a photon flying off in a random direction.
+int Element_ISOZ::Behaviour(const ParticleUpdate& self)
+{
+    if (!OneIn(200) || RandomBelow(1000) >= SaturateToInt(-4 * self.Pressure()))
+        return 0;
+    if (self.RecreateAs(PHOT) >= 0) {
+        ParticleRecord& p = self.Particle();
+        const int speedDraw = RandomInt();
+        const float angle = RandomBelow(360) * 0.01745328f;
+        const float speed = (speedDraw % 228 + 128) * 0.007874016f;
+        p.vx = std::cos(angle) * speed;
+        p.vy = std::sin(angle) * speed;
+    }
+    return 0;
 }

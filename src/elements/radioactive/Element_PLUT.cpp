@@ -1,6 +1,10 @@
 // Plutonium: a heavy radioactive powder that gives off neutrons under pressure.
 #include "elements/radioactive/Element_PLUT.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_PLUT::Element_PLUT()
 {
     UniqueName = "DEFAULT_PT_PLUT";
@@ -39,4 +43,14 @@ Element_PLUT::Element_PLUT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_PLUT::Behaviour;
+}
+
+// Under pressure plutonium now and then decays into a neutron.
+int Element_PLUT::Behaviour(const ParticleUpdate& self)
+{
+    if (OneIn(100) && RandomBelow(1000) < SaturateToInt(self.Pressure() * 5))
+        self.RecreateAs(NEUT);
+    return 0;
 }

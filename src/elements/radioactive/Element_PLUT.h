@@ -6,4 +6,6 @@ class Element_PLUT : public Element
 {
 public:
     Element_PLUT();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

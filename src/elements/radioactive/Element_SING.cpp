@@ -1,6 +1,13 @@
 // Singularity: pulls in the air and destroys everything it touches.
 #include "elements/radioactive/Element_SING.h"
 
+#include "elements/ParticleUpdate.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace ElementId;
+
 Element_SING::Element_SING()
 {
     UniqueName = "DEFAULT_PT_SING";
@@ -39,4 +46,120 @@ Element_SING::Element_SING()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_SING::Behaviour;
+}
+
+namespace {
+
+constexpr int MaxMass = 255;
+// Small singularities are swallowed like ordinary matter.
+constexpr int SmallestMerger = 10;
+// Eating adds 3, so a singularity stops eating above this and starts seeding new ones.
+constexpr int Full = 252;
+constexpr int LargestBurst = 3019;
+
+bool InsideGrid(int row, int column)
+{
+    return row >= 0 && row < CellRows && column >= 0 && column < CellColumns;
+}
+
+// The air is drawn towards minus the singularity's mass: its own column only ever falls, its sides always follow.
+void Suck(const ParticleUpdate& self)
+{
+    const float target = -static_cast<float>(self.Particle().life);
+    const int r = self.y / CELL;
+    const int c = self.x / CELL;
+    auto pull = [&](int row, int column, bool onlyDown) {
+        if (!InsideGrid(row, column))
+            return;
+        float& pressure = self.sim.pressure[row][column];
+        if (!onlyDown || pressure < target)
+            pressure += (target - pressure) * 0.1f;
+    };
+    pull(r, c, true);
+    pull(r + 1, c, true);
+    pull(r - 1, c, true);
+    pull(r, c + 1, false);
+    pull(r + 1, c + 1, false);
+    pull(r, c - 1, false);
+    pull(r - 1, c - 1, false);
+}
+
+void Swallow(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.IsEmpty() || n.type == DMND || !OneIn(3))
+            continue;
+        const ParticleRecord& q = n.Particle();
+        if (n.type == SING && q.life > SmallestMerger) {
+            if (static_cast<long long>(p.life) + q.life <= MaxMass) {
+                p.life += q.life;
+                p.temp = LimitTemperature(p.temp + q.temp);
+                n.Remove();
+            }
+        } else if (p.life <= Full) {
+            p.tmp++;
+            p.life += 3;
+            p.temp = LimitTemperature(p.temp + q.temp);
+            n.Remove();
+        } else if (n.type != SING && OneIn(100)) {
+            n.RecreateAs(SING);
+        }
+    }
+}
+
+// The swallowed matter comes back out as a cloud of radiation, with a blast of pressure to match.
+int Burst(const ParticleUpdate& self)
+{
+    const ParticleRecord& p = self.Particle();
+    const int r = self.y / CELL;
+    const int c = self.x / CELL;
+    for (int row = r - 1; row <= r + 1; ++row)
+        for (int column = c - 1; column <= c + 1; ++column)
+            if (InsideGrid(row, column))
+                self.sim.pressure[row][column] += static_cast<float>(p.tmp);
+
+    const long long eaten = p.tmp < 0 ? -static_cast<long long>(p.tmp) : p.tmp;
+    int count = LargestBurst;
+    if (eaten < 256) {
+        const double radius = static_cast<double>(eaten / 8);
+        count = static_cast<int>(std::floor(radius * radius * std::numbers::pi));
+    }
+    if (count < 1) {
+        self.Remove();
+        return 1;
+    }
+
+    static constexpr int Radiation[3] = {PHOT, NEUT, ELEC};
+    for (int k = 0; k < count; ++k) {
+        const int j = self.Create(self.x, self.y, Radiation[RandomBelow(3)], -3);
+        if (j < 0) {
+            if (self.sim.freeListHead < 0)
+                break;
+            continue;
+        }
+        ParticleRecord& q = self.sim.particles[j];
+        q.temp = 4999;
+        q.life = RandomBelow(300);
+        const double speed = RandomInt() * 10.0 / 4294967296.0;
+        const double angle = 2.0 * RandomInt() * std::numbers::pi / 2147483648.0;
+        q.vx = static_cast<float>(speed * std::cos(angle));
+        q.vy = static_cast<float>(speed * std::sin(angle));
+    }
+    self.Remove();
+    return 1;
+}
+
+} // namespace
+
+int Element_SING::Behaviour(const ParticleUpdate& self)
+{
+    Suck(self);
+    if (self.Particle().life > 0) {
+        Swallow(self);
+        return 0;
+    }
+    return Burst(self);
 }

@@ -1,6 +1,9 @@
 // Uranium: a heavy radioactive powder that heats up under pressure.
 #include "elements/radioactive/Element_URAN.h"
 
+#include "base/Maths.h"
+#include "elements/ParticleUpdate.h"
+
 Element_URAN::Element_URAN()
 {
     UniqueName = "DEFAULT_PT_URAN";
@@ -39,4 +42,23 @@ Element_URAN::Element_URAN()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_URAN::Behaviour;
+}
+
+// Squeezed uranium heats up in proportion to its own temperature; legacy mode leaves it cold.
+int Element_URAN::Behaviour(const ParticleUpdate& self)
+{
+    if (self.sim.legacyEnable)
+        return 0;
+    const float pressure = self.Pressure();
+    if (!(pressure > 0))
+        return 0;
+    ParticleRecord& uranium = self.Particle();
+    // At absolute zero the growth would have nothing to multiply.
+    if (uranium.temp == 0)
+        uranium.temp = 0.01f;
+    else
+        uranium.temp = LimitFloat((pressure * 0.0005f + 1) * uranium.temp, MinTemperature, MaxTemperature);
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_URAN : public Element
 {
 public:
     Element_URAN();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

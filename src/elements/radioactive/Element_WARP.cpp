@@ -1,6 +1,38 @@
 // Warp: an invisible gas that displaces other elements.
 #include "elements/radioactive/Element_WARP.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
+namespace {
+
+// Warp with more energy (tmp2) than this is a hot source of pressure and electrons.
+constexpr int EnergisedAbove = 2000;
+constexpr int EnergyPerPressure = 5000;
+constexpr float EnergisedHeat = 10000;
+constexpr int SwapAttempts = 5;
+constexpr int LifePerSwap = 4;
+
+// What warp cannot displace: cloners, diamond, stick figures and other warp.
+bool Immovable(int type)
+{
+    switch (type) {
+    case CLNE:
+    case DMND:
+    case STKM:
+    case PCLN:
+    case BCLN:
+    case WARP:
+    case STKM2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 Element_WARP::Element_WARP()
 {
     UniqueName = "DEFAULT_PT_WARP";
@@ -39,4 +71,56 @@ Element_WARP::Element_WARP()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_WARP::Behaviour;
+    AppearanceFn = &Element_WARP::Appearance;
+}
+
+// Warp trades places with the first particle it finds beside it and flings it off, living four frames longer for
+// every swap.
+int Element_WARP::Behaviour(const ParticleUpdate& self)
+{
+    Simulation& sim = self.sim;
+    ParticleRecord& warp = self.Particle();
+    if (warp.tmp2 > EnergisedAbove) {
+        warp.temp = EnergisedHeat;
+        self.Pressure() += static_cast<float>(warp.tmp2 / EnergyPerPressure);
+        if (OneIn(50))
+            self.Create(self.x, self.y, ELEC, -3);
+    }
+    for (int attempt = 0; attempt < SwapAttempts; attempt++) {
+        const int r1 = RandomInt();
+        const int r2 = RandomInt();
+        const int nx = self.x + r1 % 3 - 1;
+        const int ny = self.y + r2 % 3 - 1;
+        if (nx == self.x && ny == self.y)
+            continue;
+        const int entry = sim.particleMap[ny][nx];
+        if (!entry || Immovable(EntryType(entry)))
+            continue;
+
+        ParticleRecord& displaced = sim.particles[EntryIndex(entry)];
+        warp.x = displaced.x;
+        warp.y = displaced.y;
+        displaced.x = static_cast<float>(self.x);
+        displaced.y = static_cast<float>(self.y);
+        displaced.vx = RandomBelow(4) - 1.5f;
+        displaced.vy = static_cast<float>(RandomBelow(4) - 2);
+        warp.life += LifePerSwap;
+        sim.particleMap[self.y][self.x] = entry;
+        sim.particleMap[ny][nx] = MapEntry(self.i, warp.type);
+        return 0;
+    }
+    return 0;
+}
+
+// Warp is never seen.
+int Element_WARP::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
+{
+    look.alpha = 0;
+    look.red = 0;
+    look.green = 0;
+    look.blue = 0;
+    look.flags &= ~PixelLooks;
+    return 0;
 }

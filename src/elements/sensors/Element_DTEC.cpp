@@ -1,6 +1,10 @@
 // Detector: sparks when its chosen element comes near.
 #include "elements/sensors/Element_DTEC.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_DTEC::Element_DTEC()
 {
     UniqueName = "DEFAULT_PT_DTEC";
@@ -39,4 +43,80 @@ Element_DTEC::Element_DTEC()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_DTEC::Behaviour;
+}
+
+namespace {
+
+constexpr int LongestRange = 25;
+// A ray point whose tmp is this erases and carries no wavelength.
+constexpr int ErasingRay = 2;
+
+bool Sparkable(const Neighbour& n)
+{
+    if (!n.Has(ElemConductor) || n.Particle().life != 0)
+        return false;
+    return n.type != SLTW && n.type != WATR && n.type != PTCT && n.type != NTCT && n.type != INWR;
+}
+
+// What the detector saw in the last frame sparks the idle conductors around it in this one.
+void SparkAround(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Around(2))
+        if (!n.IsEmpty() && !self.InsulatedFrom(n) && Sparkable(n))
+            n.Spark();
+}
+
+// Sets the wavelengths of each line of filter that starts beside the detector.
+void PassWavelengths(const ParticleUpdate& self, int wavelengths)
+{
+    Simulation& sim = self.sim;
+    for (int rx = -1; rx <= 1; ++rx)
+        for (int ry = -1; ry <= 1; ++ry) {
+            if (rx == 0 && ry == 0)
+                continue;
+            for (int px = self.x + rx, py = self.y + ry; InsideField(px, py); px += rx, py += ry) {
+                const int entry = sim.particleMap[py][px];
+                if (!entry || EntryType(entry) != FILT)
+                    break;
+                sim.particles[EntryIndex(entry)].ctype = wavelengths;
+            }
+        }
+}
+
+} // namespace
+
+// Sees its ctype within tmp2 pixels (a square), and passes the wavelengths of light it sees on to filters.
+int Element_DTEC::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    if (p.tmp2 > LongestRange)
+        p.tmp2 = LongestRange;
+    const int range = p.tmp2;
+    if (p.life != 0) {
+        p.life = 0;
+        SparkAround(self);
+    }
+
+    bool sawLight = false;
+    int wavelengths = 0;
+    for (int dx = -range; dx <= range; ++dx)
+        for (int dy = -range; dy <= range; ++dy) {
+            if ((dx == 0 && dy == 0) || !InsideField(self.x + dx, self.y + dy))
+                continue;
+            const Neighbour n = self.OccupantAt(dx, dy);
+            if (n.IsEmpty())
+                continue;
+            const ParticleRecord& seen = n.Particle();
+            if (n.type == p.ctype && (n.type != LIFE || p.tmp == 0 || seen.ctype == p.tmp))
+                p.life = 1;
+            if (n.type == PHOT || (n.type == BRAY && seen.tmp != ErasingRay)) {
+                wavelengths = seen.ctype;
+                sawLight = true;
+            }
+        }
+    if (sawLight)
+        PassWavelengths(self, wavelengths);
+    return 0;
 }

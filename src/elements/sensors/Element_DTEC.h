@@ -6,4 +6,6 @@ class Element_DTEC : public Element
 {
 public:
     Element_DTEC();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,8 @@
 // Invisible wall: lets particles through while under pressure.
 #include "elements/sensors/Element_INVIS.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_INVIS::Element_INVIS()
 {
     UniqueName = "DEFAULT_PT_INVIS";
@@ -39,4 +41,35 @@ Element_INVIS::Element_INVIS()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_INVIS::Behaviour;
+    AppearanceFn = &Element_INVIS::Appearance;
+}
+
+namespace {
+
+// Beyond this pressure, either way, particles pass through; the movement rules read the pressure themselves.
+constexpr float OpensBeyond = 4.0f;
+
+} // namespace
+
+// Records for drawing whether the wall is open.
+int Element_INVIS::Behaviour(const ParticleUpdate& self)
+{
+    const float pressure = self.Pressure();
+    self.Particle().tmp = pressure > OpensBeyond || pressure < -OpensBeyond ? 1 : 0;
+    return 0;
+}
+
+// Open, it is drawn as a faint purple-blue veil.
+int Element_INVIS::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    if (particle.tmp != 0) {
+        look.flags = LookBlend;
+        look.alpha = 100;
+        look.red = 15;
+        look.green = 0;
+        look.blue = 150;
+    }
+    return 0;
 }

@@ -1,6 +1,9 @@
 // Pressure sensor: sparks when the pressure exceeds its temperature.
 #include "elements/sensors/Element_PSNS.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/electronics/Element_SPRK.h"
+
 Element_PSNS::Element_PSNS()
 {
     UniqueName = "DEFAULT_PT_PSNS";
@@ -39,4 +42,21 @@ Element_PSNS::Element_PSNS()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_PSNS::Behaviour;
+}
+
+// The threshold is the sensor's temperature read in degrees Celsius as pressure units.
+int Element_PSNS::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& sensor = self.Particle();
+    if (!(self.Pressure() > sensor.temp - 273.15))
+        return 0;
+    sensor.life = 0;
+    for (const Neighbour n : self.Around(2)) {
+        if (!n.IsEmpty() && Element_SPRK::SparkedBySource(self.sim, n.type) && n.Particle().life == 0 &&
+            !self.InsulatedFrom(n))
+            n.Spark();
+    }
+    return 0;
 }

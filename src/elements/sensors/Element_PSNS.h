@@ -6,4 +6,6 @@ class Element_PSNS : public Element
 {
 public:
     Element_PSNS();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -6,4 +6,6 @@ class Element_TSNS : public Element
 {
 public:
     Element_TSNS();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // Breakable metal: a conductive building material that melts and breaks under pressure.
 #include "elements/solids/Element_BMTL.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_BMTL::Element_BMTL()
 {
     UniqueName = "DEFAULT_PT_BMTL";
@@ -39,4 +43,32 @@ Element_BMTL::Element_BMTL()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1273.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_BMTL::Behaviour;
+}
+
+// Breakable metal with strength left (tmp) spreads into the iron and metal it touches, each generation weaker; at
+// strength 1 it crumbles into broken metal by and by. Strength 0 is settled metal.
+int Element_BMTL::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& metal = self.Particle();
+    if (metal.tmp > 1) {
+        metal.tmp--;
+        for (const Neighbour n : self.Neighbours()) {
+            if ((n.type == IRON || n.type == METL) && OneIn(100)) {
+                if (!n.ConvertTo(BMTL))
+                    continue;
+                if (metal.tmp > 7) {
+                    n.Particle().tmp = metal.tmp - RandomBelow(5);
+                } else {
+                    metal.tmp = 1;
+                    n.Particle().tmp = 1;
+                }
+            }
+        }
+    } else if (metal.tmp == 1 && OneIn(1000)) {
+        metal.tmp = 0;
+        self.ConvertTo(BRMT);
+    }
+    return 0;
 }

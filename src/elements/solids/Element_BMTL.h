@@ -6,4 +6,6 @@ class Element_BMTL : public Element
 {
 public:
     Element_BMTL();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

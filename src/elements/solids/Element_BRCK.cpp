@@ -1,6 +1,10 @@
 // Brick: a breakable building material.
 #include "elements/solids/Element_BRCK.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_BRCK::Element_BRCK()
 {
     UniqueName = "DEFAULT_PT_BRCK";
@@ -39,4 +43,26 @@ Element_BRCK::Element_BRCK()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1223.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_BRCK::Behaviour;
+    AppearanceFn = &Element_BRCK::Appearance;
+}
+
+int Element_BRCK::Behaviour(const ParticleUpdate& self)
+{
+    return self.TryCombination(ETRD, FRME);
+}
+
+// A brick with tmp 1 (the shell of a powered pipe) glows blue.
+int Element_BRCK::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    if (particle.tmp == 1) {
+        look.flags |= LookFireAdd;
+        look.blue += 100;
+        look.fireAlpha = 40;
+        look.fireRed = look.red;
+        look.fireGreen = look.green;
+        look.fireBlue = look.blue;
+    }
+    return 0;
 }

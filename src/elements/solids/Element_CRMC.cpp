@@ -1,6 +1,10 @@
 // Ceramic: grows stronger under pressure.
 #include "elements/solids/Element_CRMC.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_CRMC::Element_CRMC()
 {
     UniqueName = "DEFAULT_PT_CRMC";
@@ -39,4 +43,25 @@ Element_CRMC::Element_CRMC()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 2887.15f;
     HighTemperatureTransition = ElementId::HandledInCode;
+
+    BehaviourFn = &Element_CRMC::Behaviour;
+    AppearanceFn = &Element_CRMC::Appearance;
+}
+
+// Ceramic pulled apart by a strong vacuum falls back to clay dust.
+int Element_CRMC::Behaviour(const ParticleUpdate& self)
+{
+    if (self.Pressure() < -30)
+        self.RecreateAs(CLST);
+    return 0;
+}
+
+// Five shades, one per value of tmp2.
+int Element_CRMC::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    const double shade = static_cast<double>(particle.tmp2) * 8 - 16;
+    look.red = SaturateToInt(look.red + shade);
+    look.green = SaturateToInt(look.green + shade);
+    look.blue = SaturateToInt(look.blue + shade);
+    return 0;
 }

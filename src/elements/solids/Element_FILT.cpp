@@ -3,9 +3,11 @@
 
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "elements/ParticleUpdate.h"
 #include "particles/ParticleRecord.h"
 
 #include <algorithm>
+#include <bit>
 
 Element_FILT::Element_FILT()
 {
@@ -45,6 +47,9 @@ Element_FILT::Element_FILT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_FILT::Behaviour;
+    AppearanceFn = &Element_FILT::Appearance;
 }
 
 namespace {
@@ -122,4 +127,26 @@ int Element_FILT::FilterWavelengths(const ParticleRecord& filter, int wavelength
     default:
         return own;
     }
+}
+
+int Element_FILT::Behaviour(const ParticleUpdate& self)
+{
+    return self.TryCombination(ElementId::ETRD, ElementId::HSWC);
+}
+
+int Element_FILT::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    constexpr unsigned TwelveBands = 0xFFF;
+    const unsigned own = static_cast<unsigned>(WavelengthsOf(particle));
+    look.red = std::popcount((own >> 18) & TwelveBands);
+    look.green = std::popcount((own >> 9) & TwelveBands);
+    look.blue = std::popcount(own & TwelveBands);
+    // A filter that light has just passed (life 1 to 4) shows brighter.
+    look.alpha = particle.life >= 1 && particle.life <= 4 ? particle.life * 30 + 127 : 127;
+    const int scale = 624 / (look.red + look.green + look.blue + 1);
+    look.red *= scale;
+    look.green *= scale;
+    look.blue *= scale;
+    look.flags = (look.flags & ~PixelLooks) | LookBlend;
+    return 0;
 }

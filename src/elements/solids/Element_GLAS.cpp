@@ -1,6 +1,10 @@
 // Glass: shatters under pressure and bends light.
 #include "elements/solids/Element_GLAS.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_GLAS::Element_GLAS()
 {
     UniqueName = "DEFAULT_PT_GLAS";
@@ -39,4 +43,19 @@ Element_GLAS::Element_GLAS()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1973.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_GLAS::Behaviour;
+}
+
+// Glass keeps the pressure of its last two frames and shatters when it jumps by more than a quarter between them;
+// a slow rise never breaks it.
+int Element_GLAS::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& glass = self.Particle();
+    glass.pavg0 = glass.pavg1;
+    glass.pavg1 = self.Pressure();
+    const float step = glass.pavg1 - glass.pavg0;
+    if (step > 0.25f || step < -0.25f)
+        self.ConvertTo(BGLA);
+    return self.TryCombination(ETRD, LCRY);
 }

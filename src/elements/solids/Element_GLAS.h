@@ -6,4 +6,6 @@ class Element_GLAS : public Element
 {
 public:
     Element_GLAS();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

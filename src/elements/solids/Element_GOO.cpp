@@ -1,6 +1,10 @@
 // Goo: a solid that deforms and dissolves under pressure.
 #include "elements/solids/Element_GOO.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_GOO::Element_GOO()
 {
     UniqueName = "DEFAULT_PT_GOO";
@@ -39,4 +43,28 @@ Element_GOO::Element_GOO()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_GOO::Behaviour;
+}
+
+// Pressure sets goo drifting with the air until its life runs out; every twentieth slot grows into plant in water.
+int Element_GOO::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& goo = self.Particle();
+    const bool deforming = goo.life != 0 || self.Pressure() > 1.0f;
+    if (deforming) {
+        if (goo.life == 0)
+            goo.life = RandomBetween(300, 379);
+        goo.vx += 0.1f * self.VelocityX();
+        goo.vy += 0.1f * self.VelocityY();
+    }
+    if (self.i % 20 == 0) {
+        for (const Neighbour n : self.Neighbours()) {
+            if (n.type == WATR) {
+                self.RecreateAs(PLNT);
+                return 1;
+            }
+        }
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_GOO : public Element
 {
 public:
     Element_GOO();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,10 @@
 // Ice: cools the air, melts back into its liquid and crushes into snow under pressure.
 #include "elements/solids/Element_ICEI.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_ICEI::Element_ICEI()
 {
     UniqueName = "DEFAULT_PT_ICEI";
@@ -39,4 +43,27 @@ Element_ICEI::Element_ICEI()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 252.05f;
     HighTemperatureTransition = ElementId::HandledInCode;
+
+    BehaviourFn = &Element_ICEI::Behaviour;
+}
+
+// Salt melts ice that is not too cold, and ice freezes freeze powder into more of the ice that keeps cooling.
+int Element_ICEI::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& ice = self.Particle();
+    if (ice.ctype == FRZW)
+        ice.temp = LimitTemperature(ice.temp - 1);
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == SALT || n.type == SLTW) {
+            if (ice.temp > self.sim.elementTable[SLTW].LowTemperature && OneIn(200)) {
+                self.ConvertTo(SLTW);
+                n.ConvertTo(SLTW);
+                return 0;
+            }
+        } else if (n.type == FRZZ && OneIn(200)) {
+            if (n.ConvertTo(ICEI))
+                n.Particle().ctype = FRZW;
+        }
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_ICEI : public Element
 {
 public:
     Element_ICEI();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

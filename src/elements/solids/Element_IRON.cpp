@@ -1,6 +1,33 @@
 // Iron: rusts with salt and drives the electrolysis of water.
 #include "elements/solids/Element_IRON.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
+namespace {
+
+// Whether a touching particle rusts the iron this frame; liquid oxygen always does.
+bool Rusts(int type)
+{
+    switch (type) {
+    case SLTW:
+        return OneIn(67);
+    case WATR:
+        return OneIn(1200);
+    case SALT:
+        return OneIn(47);
+    case LO2:
+        return true;
+    case O2:
+        return OneIn(250);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 Element_IRON::Element_IRON()
 {
     UniqueName = "DEFAULT_PT_IRON";
@@ -39,4 +66,23 @@ Element_IRON::Element_IRON()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1687.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_IRON::Behaviour;
+}
+
+// Iron at rest (life 0) rusts into breakable metal with salt, water and oxygen.
+int Element_IRON::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& iron = self.Particle();
+    if (iron.life != 0)
+        return 0;
+    for (const Neighbour n : self.Neighbours()) {
+        if (Rusts(n.type)) {
+            if (!self.ConvertTo(BMTL))
+                return 1;
+            iron.tmp = RandomBetween(20, 29);
+            return 0;
+        }
+    }
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_IRON : public Element
 {
 public:
     Element_IRON();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

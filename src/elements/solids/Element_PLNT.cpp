@@ -1,6 +1,12 @@
 // Plant: drinks water and grows.
 #include "elements/solids/Element_PLNT.h"
 
+#include "elements/ParticleUpdate.h"
+
+#include <algorithm>
+
+using namespace ElementId;
+
 Element_PLNT::Element_PLNT()
 {
     UniqueName = "DEFAULT_PT_PLNT";
@@ -39,4 +45,130 @@ Element_PLNT::Element_PLNT()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 573.0f;
     HighTemperatureTransition = ElementId::FIRE;
+
+    BehaviourFn = &Element_PLNT::Behaviour;
+    AppearanceFn = &Element_PLNT::Appearance;
+}
+
+namespace {
+
+// Plant grown from a vine (tmp 1) grows vines along wood.
+constexpr int GrowsVines = 1;
+// life counts down to the breath out, after smoke or CO2 was breathed in.
+constexpr int BreathingOut = 2;
+
+// Four LIFE and four of a second element around a plant make a figure of the kind the second element calls for.
+int Figure(int exotic, int dust, int gravity)
+{
+    if (exotic == 4)
+        return STKM2;
+    if (dust == 4)
+        return STKM;
+    if (gravity == 4)
+        return FIGH;
+    return 0;
+}
+
+} // namespace
+
+// Plant drinks water into more plant, breathes smoke and CO2 in and oxygen out, grows vines along wood and keeps in
+// tmp2 the hottest it has been above 350 K.
+int Element_PLNT::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& plant = self.Particle();
+    int life = 0, dust = 0, exotic = 0, gravity = 0;
+    for (const Neighbour n : self.Neighbours()) {
+        switch (n.type) {
+        case WATR:
+            if (OneIn(50)) {
+                const int drunk = n.RecreateAs(PLNT);
+                if (drunk >= 0)
+                    self.sim.particles[drunk].life = 0;
+            }
+            break;
+        case WOOD: {
+            const int r = RandomInt();
+            if (self.emptyNeighbours > 0 && (r & 3) == 0 && plant.tmp == GrowsVines) {
+                const int vx = (r >> 3) % 3 - 1;
+                const int vy = (r >> 5) % 3 - 1;
+                if ((vx != 0 || vy != 0) && self.sim.particleMap[n.y + vy][n.x + vx] == 0) {
+                    const int vine = self.Create(n.x + vx, n.y + vy, VINE);
+                    if (vine >= 0)
+                        self.sim.particles[vine].temp = plant.temp;
+                }
+            }
+            break;
+        }
+        case DSTW:
+            // Hot distilled water turns the plant into yeast; cooler water burns it as lava does.
+            if (plant.temp >= 353.15f) {
+                self.RecreateAs(YEST);
+                n.Remove();
+                return 1;
+            }
+            [[fallthrough]];
+        case LAVA:
+            if (OneIn(50) && self.ConvertTo(FIRE))
+                plant.life = 4;
+            break;
+        case SMKE:
+        case CO2:
+            if (OneIn(50)) {
+                n.Remove();
+                plant.life = RandomBelow(60) + 60;
+            }
+            break;
+        case LIFE:
+            ++life;
+            break;
+        case DUST:
+            ++dust;
+            break;
+        case EXOT:
+            ++exotic;
+            break;
+        case GRAV:
+            ++gravity;
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (plant.life == BreathingOut) {
+        for (const Neighbour n : self.Neighbours())
+            if (n.IsEmpty())
+                self.Create(n.x, n.y, O2);
+        plant.life = 0;
+    }
+    if (plant.temp > 350 && plant.temp > plant.tmp2)
+        plant.tmp2 = SaturateToInt(plant.temp);
+
+    if (life == 4) {
+        if (const int figure = Figure(exotic, dust, gravity)) {
+            self.RecreateAs(figure);
+            for (const Neighbour n : self.Neighbours())
+                if (!n.IsEmpty())
+                    n.Remove();
+        }
+    }
+    return self.TryCombination(ETRD, LIFE);
+}
+
+// Browned by the hottest it has been, blued when frozen.
+int Element_PLNT::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+{
+    const float c = std::max(particle.temp, static_cast<float>(particle.tmp2));
+    if (c > 300) {
+        const float scorch = c - 300;
+        look.red += SaturateToInt(std::min(58.0f, scorch * 0.2f));
+        look.green -= SaturateToInt(std::min(102.0f, scorch * 0.5f));
+        look.blue += SaturateToInt(std::min(70.0f, scorch * 0.2f));
+    }
+    if (c < 273) {
+        const float frost = 273 - c;
+        look.green += SaturateToInt(std::min(255.0f, frost * 0.25f));
+        look.blue += SaturateToInt(std::min(255.0f, frost * 2 / 3));
+    }
+    return 0;
 }

@@ -1,6 +1,10 @@
 // Rime: frost left when steam cools fast.
 #include "elements/solids/Element_RIME.h"
 
+#include "elements/ParticleUpdate.h"
+
+using namespace ElementId;
+
 Element_RIME::Element_RIME()
 {
     UniqueName = "DEFAULT_PT_RIME";
@@ -39,4 +43,22 @@ Element_RIME::Element_RIME()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 273.15f;
     HighTemperatureTransition = ElementId::WATR;
+
+    BehaviourFn = &Element_RIME::Behaviour;
+}
+
+// Sparks and fog turn rime into fog; life is the fog's lifetime. The last neighbour to do so decides it.
+int Element_RIME::Behaviour(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == SPRK) {
+            if (self.ConvertTo(FOG))
+                self.Particle().life = RandomBelow(50) + 60;
+        } else if (n.type == FOG && n.Particle().life > 0) {
+            const int life = n.Particle().life;
+            if (self.ConvertTo(FOG))
+                self.Particle().life = life;
+        }
+    }
+    return 0;
 }

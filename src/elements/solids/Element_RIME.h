@@ -6,4 +6,6 @@ class Element_RIME : public Element
 {
 public:
     Element_RIME();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

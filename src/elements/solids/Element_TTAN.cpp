@@ -1,6 +1,9 @@
 // Titanium: a metal with a high melting point that blocks all air pressure.
 #include "elements/solids/Element_TTAN.h"
 
+#include "elements/ParticleUpdate.h"
+#include "particles/AirField.h"
+
 Element_TTAN::Element_TTAN()
 {
     UniqueName = "DEFAULT_PT_TTAN";
@@ -39,4 +42,27 @@ Element_TTAN::Element_TTAN()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 1941.0f;
     HighTemperatureTransition = ElementId::LAVA;
+
+    BehaviourFn = &Element_TTAN::Behaviour;
+}
+
+// Titanium inside a wall of titanium, or with tmp set, seals its cell against the air for the frame, as a blocking
+// wall does. A particle with too many foreign neighbours lies exposed and seals nothing.
+int Element_TTAN::Behaviour(const ParticleUpdate& self)
+{
+    if (self.otherNeighbours > 2 && self.Particle().tmp == 0) {
+        int titaniumSides = 0;
+        for (const auto& side : {self.At(-1, 0), self.At(0, -1), self.At(0, 1), self.At(1, 0)})
+            if (side.type == ElementId::TTAN)
+                titaniumSides++;
+        const bool walledIn = self.otherNeighbours <= 6 && titaniumSides >= 2;
+        if (!walledIn)
+            return 0;
+    }
+    AirField& air = *self.sim.airField;
+    const int cx = self.x / CELL;
+    const int cy = self.y / CELL;
+    air.airBlock[cy][cx] = 1;
+    air.heatBlock[cy][cx] = AirField::HeatBlocked;
+    return 0;
 }

@@ -6,4 +6,6 @@ class Element_TTAN : public Element
 {
 public:
     Element_TTAN();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

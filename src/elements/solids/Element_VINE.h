@@ -6,4 +6,6 @@ class Element_VINE : public Element
 {
 public:
     Element_VINE();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

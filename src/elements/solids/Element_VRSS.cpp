@@ -1,6 +1,10 @@
 // Solid virus: turns everything it touches into virus.
 #include "elements/solids/Element_VRSS.h"
 
+#include "elements/liquids/Element_VIRS.h"
+
+using namespace ElementId;
+
 Element_VRSS::Element_VRSS()
 {
     UniqueName = "DEFAULT_PT_VRSS";
@@ -39,4 +43,14 @@ Element_VRSS::Element_VRSS()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 305.0f;
     HighTemperatureTransition = ElementId::VIRS;
+
+    BehaviourFn = &Element_VIRS::Behaviour;
+    AppearanceFn = &Element_VRSS::Appearance;
+}
+
+// Decoration is never drawn on viruses.
+int Element_VRSS::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
+{
+    look.flags |= LookNoDeco;
+    return 1;
 }

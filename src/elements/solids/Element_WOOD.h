@@ -6,4 +6,8 @@ class Element_WOOD : public Element
 {
 public:
     Element_WOOD();
+
+    static int Behaviour(const ParticleUpdate& self);
+    static int Appearance(const AppearanceContext& context, const ParticleRecord& particle, int x, int y,
+                          ParticleLook& look);
 };

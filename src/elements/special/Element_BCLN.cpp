@@ -1,6 +1,8 @@
 // Breakable clone: a clone block that breaks under pressure.
 #include "elements/special/Element_BCLN.h"
 
+#include "elements/special/CloneSteps.h"
+
 Element_BCLN::Element_BCLN()
 {
     UniqueName = "DEFAULT_PT_BCLN";
@@ -39,4 +41,31 @@ Element_BCLN::Element_BCLN()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_BCLN::Behaviour;
+}
+
+namespace {
+
+// Above this pressure the clone breaks loose; it then lasts a random time, drifting with the air.
+constexpr float BreaksAbove = 4.0f;
+
+} // namespace
+
+int Element_BCLN::Behaviour(const ParticleUpdate& self)
+{
+    ParticleRecord& p = self.Particle();
+    if (p.life == 0 && self.Pressure() > BreaksAbove)
+        p.life = RandomBelow(40) + 80;
+    if (p.life != 0) {
+        p.vx += 0.1f * self.VelocityX();
+        p.vy += 0.1f * self.VelocityY();
+    }
+    if (!CanClone(self.sim, p.ctype, p.tmp))
+        LearnElement(self, false);
+    else if (p.ctype == ElementId::LIFE)
+        CloneLife(self, p.tmp);
+    else
+        CloneOnce(self, p.ctype, p.tmp);
+    return self.TryCombination(ElementId::ETRD, ElementId::PBCN);
 }

@@ -6,4 +6,6 @@ class Element_BCLN : public Element
 {
 public:
     Element_BCLN();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

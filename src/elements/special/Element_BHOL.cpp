@@ -1,6 +1,8 @@
 // Vacuum: sucks in particles and heats up.
 #include "elements/special/Element_BHOL.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_BHOL::Element_BHOL()
 {
     UniqueName = "DEFAULT_PT_BHOL";
@@ -39,4 +41,12 @@ Element_BHOL::Element_BHOL()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_BHOL::Behaviour;
+}
+
+// What moves into it is swallowed by the movement rules; its own rules are only the recipe.
+int Element_BHOL::Behaviour(const ParticleUpdate& self)
+{
+    return self.TryCombination(ElementId::ETRD, ElementId::DCEL);
 }

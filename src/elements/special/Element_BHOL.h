@@ -6,4 +6,6 @@ class Element_BHOL : public Element
 {
 public:
     Element_BHOL();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

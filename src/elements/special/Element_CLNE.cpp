@@ -1,6 +1,8 @@
 // A clone block that keeps producing the first element that touches it.
 #include "elements/special/Element_CLNE.h"
 
+#include "elements/special/CloneSteps.h"
+
 Element_CLNE::Element_CLNE()
 {
     UniqueName = "DEFAULT_PT_CLNE";
@@ -39,4 +41,18 @@ Element_CLNE::Element_CLNE()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_CLNE::Behaviour;
+}
+
+int Element_CLNE::Behaviour(const ParticleUpdate& self)
+{
+    const ParticleRecord& p = self.Particle();
+    if (!CanClone(self.sim, p.ctype, p.tmp))
+        LearnElement(self, false);
+    else if (p.ctype == ElementId::LIFE)
+        CloneLife(self, p.tmp);
+    else
+        CloneOnce(self, p.ctype, p.tmp);
+    return self.TryCombination(ElementId::ETRD, ElementId::PCLN);
 }

@@ -6,4 +6,6 @@ class Element_CLNE : public Element
 {
 public:
     Element_CLNE();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -6,4 +6,6 @@ class Element_CONV : public Element
 {
 public:
     Element_CONV();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -1,6 +1,9 @@
 // Black hole: draws particles in through gravity.
 #include "elements/special/Element_NBHL.h"
 
+#include "base/Maths.h"
+#include "elements/ParticleUpdate.h"
+
 Element_NBHL::Element_NBHL()
 {
     UniqueName = "DEFAULT_PT_NBHL";
@@ -39,4 +42,24 @@ Element_NBHL::Element_NBHL()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_NBHL::Behaviour;
+}
+
+namespace {
+
+constexpr float PlainMass = 0.1f;
+constexpr float LargestMass = 51.2f;
+
+} // namespace
+
+// Adds to the gravity mass of its cell each frame; black holes that merged carry more in tmp.
+int Element_NBHL::Behaviour(const ParticleUpdate& self)
+{
+    const int extra = self.Particle().tmp;
+    const float mass = extra != 0 ? LimitFloat(static_cast<float>(extra) * 0.001f, PlainMass, LargestMass) : PlainMass;
+    self.sim.massMap[self.y / CELL][self.x / CELL] += mass;
+    if (self.TryCombination(ElementId::DMND, ElementId::VOID))
+        return 1;
+    return self.TryCombination(ElementId::ETRD, ElementId::BHOL);
 }

@@ -6,4 +6,6 @@ class Element_NBHL : public Element
 {
 public:
     Element_NBHL();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

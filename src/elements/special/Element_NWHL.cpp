@@ -1,6 +1,8 @@
 // White hole: pushes particles away through gravity.
 #include "elements/special/Element_NWHL.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_NWHL::Element_NWHL()
 {
     UniqueName = "DEFAULT_PT_NWHL";
@@ -39,4 +41,19 @@ Element_NWHL::Element_NWHL()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_NWHL::Behaviour;
+}
+
+namespace {
+
+constexpr float NegativeMass = 0.1f;
+
+} // namespace
+
+// Takes from the gravity mass of its cell each frame, so that it pushes away.
+int Element_NWHL::Behaviour(const ParticleUpdate& self)
+{
+    self.sim.massMap[self.y / CELL][self.x / CELL] -= NegativeMass;
+    return self.TryCombination(ElementId::ETRD, ElementId::WHOL);
 }

@@ -6,4 +6,6 @@ class Element_NWHL : public Element
 {
 public:
     Element_NWHL();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

@@ -2,8 +2,14 @@
 
 #include "elements/Element.h"
 
+class ParticleUpdate;
+
 class Element_PRTI : public Element
 {
 public:
     Element_PRTI();
+
+    static int Behaviour(const ParticleUpdate& self);
+    static int Appearance(const AppearanceContext& context, const ParticleRecord& particle, int x, int y,
+                          ParticleLook& look);
 };

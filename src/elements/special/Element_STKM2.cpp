@@ -1,6 +1,9 @@
 // The second player's stick figure, steered with the keys a, d, w and s.
 #include "elements/special/Element_STKM2.h"
 
+#include "elements/ParticleUpdate.h"
+#include "elements/special/Element_STKM.h"
+
 Element_STKM2::Element_STKM2()
 {
     UniqueName = "DEFAULT_PT_STKM2";
@@ -39,4 +42,13 @@ Element_STKM2::Element_STKM2()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 620.0f;
     HighTemperatureTransition = ElementId::FIRE;
+
+    BehaviourFn = &Element_STKM2::Behaviour;
+    AppearanceFn = &Element_STKM::Appearance;
+}
+
+int Element_STKM2::Behaviour(const ParticleUpdate& self)
+{
+    Element_STKM::StepStickman(self.sim.stickman2, self);
+    return 0;
 }

@@ -1,6 +1,8 @@
 // A hole that swallows every particle that moves into it.
 #include "elements/special/Element_VOID.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_VOID::Element_VOID()
 {
     UniqueName = "DEFAULT_PT_VOID";
@@ -39,4 +41,12 @@ Element_VOID::Element_VOID()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_VOID::Behaviour;
+}
+
+// Draining particles is the movement's work; the void's own rule is only the recipe.
+int Element_VOID::Behaviour(const ParticleUpdate& self)
+{
+    return self.TryCombination(ElementId::ETRD, ElementId::PVOD);
 }

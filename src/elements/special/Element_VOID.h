@@ -6,4 +6,6 @@ class Element_VOID : public Element
 {
 public:
     Element_VOID();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

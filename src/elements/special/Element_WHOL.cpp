@@ -1,6 +1,8 @@
 // Air vent: blows out pressure and pushes particles away.
 #include "elements/special/Element_WHOL.h"
 
+#include "elements/ParticleUpdate.h"
+
 Element_WHOL::Element_WHOL()
 {
     UniqueName = "DEFAULT_PT_WHOL";
@@ -39,4 +41,12 @@ Element_WHOL::Element_WHOL()
     LowTemperatureTransition = ElementId::NoTransition;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = ElementId::NoTransition;
+
+    BehaviourFn = &Element_WHOL::Behaviour;
+}
+
+// The vent's pressure comes from its record's hot air; its own rule is only the recipe.
+int Element_WHOL::Behaviour(const ParticleUpdate& self)
+{
+    return self.TryCombination(ElementId::ETRD, ElementId::PUMP);
 }

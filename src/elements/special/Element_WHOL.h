@@ -6,4 +6,6 @@ class Element_WHOL : public Element
 {
 public:
     Element_WHOL();
+
+    static int Behaviour(const ParticleUpdate& self);
 };

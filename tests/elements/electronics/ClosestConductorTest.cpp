@@ -16,7 +16,7 @@ void Crowd(Scene& scene)
     for (int y = 300; y < 310; ++y)
         for (int x = 100; x < 200; ++x)
             scene.Place(DMND, x, y);
-    ASSERT_GT(scene.sim.lastParticleIndex, 2 * static_cast<int>(Element_ETRD::OffsetTable().size()));
+    ASSERT_GT(scene.sim.lastParticleIndex, 2 * static_cast<int>(Element_ETRD::offsetTable().size()));
 }
 
 void NewFrame(Scene& scene)
@@ -29,7 +29,7 @@ void NewFrame(Scene& scene)
 
 TEST(ClosestConductor, OffsetTableListsThePixelsWithinTwelveNearestFirst)
 {
-    const std::vector<ElectrodeOffset>& table = Element_ETRD::OffsetTable();
+    const std::vector<ElectrodeOffset>& table = Element_ETRD::offsetTable();
     ASSERT_EQ(table.size(), 313u);
     const int first[5][3] = {{0, 0, 0}, {0, -1, 1}, {-1, 0, 1}, {1, 0, 1}, {0, 1, 1}};
     for (int k = 0; k < 5; ++k) {
@@ -47,7 +47,7 @@ TEST(ClosestConductor, OffsetTableListsThePixelsWithinTwelveNearestFirst)
             << "entry " << k;
     }
     EXPECT_EQ(Element_ETRD::BuildOffsetTable().size(), 313u);
-    EXPECT_EQ(&Element_ETRD::OffsetTable(), &table);
+    EXPECT_EQ(&Element_ETRD::offsetTable(), &table);
 }
 
 TEST(ClosestConductor, NoElectrodeMeansNoAnswer)

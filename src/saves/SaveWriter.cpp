@@ -1,0 +1,366 @@
+#include "saves/GameSave.h"
+
+#include "elements/ElementIds.h"
+#include "particles/SimulationTables.h"
+#include "saves/SaveFormat.h"
+
+#include <bson/bson.h>
+#include <bzlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t WorstRecordBytes = 57;
+
+// The document under construction; destroyed on every path.
+class BsonDocument
+{
+public:
+    BsonDocument() { bson_init(&document); }
+    ~BsonDocument() { bson_destroy(&document); }
+    BsonDocument(const BsonDocument&) = delete;
+    BsonDocument& operator=(const BsonDocument&) = delete;
+    bson_t* get() { return &document; }
+
+private:
+    bson_t document;
+};
+
+// One byte of a float field: v * scale + 127.5, kept within 0..255 before it becomes an integer.
+unsigned char ScaledByte(float value, float scale)
+{
+    const float scaled = value * scale + 127.5f;
+    if (!(scaled > 0.0f))
+        return 0;
+    if (scaled >= 255.0f)
+        return 255;
+    return static_cast<unsigned char>(scaled);
+}
+
+// A float's low 16 bits once truncated toward zero; NaN counts as 0.
+unsigned LowBitsOf(float value)
+{
+    return static_cast<unsigned>(SaturateToInt(value)) & 0xFFFF;
+}
+
+bool Finite(float value)
+{
+    return std::isfinite(value);
+}
+
+// One particle record: type, descriptor, then the fields the descriptor names.
+void WriteRecord(std::vector<unsigned char>& out, const ParticleRecord& particle)
+{
+    const std::size_t start = out.size();
+    unsigned descriptor = 0;
+    out.push_back(static_cast<unsigned char>(particle.type));
+    out.push_back(0);
+    out.push_back(0);
+    const auto put = [&out](unsigned value) { out.push_back(static_cast<unsigned char>(value & 0xFF)); };
+
+    const float temp = particle.temp;
+    if (std::fabs(temp - 294.15f) < 127.0f) {
+        put(static_cast<unsigned>(static_cast<int>(std::floor(temp - 293.65f))));
+    } else {
+        descriptor |= FieldTempWide;
+        const float limited = temp == temp ? std::clamp(temp + 0.5f, 0.0f, 65535.0f) : 0.0f;
+        const unsigned kelvin = static_cast<unsigned>(limited);
+        put(kelvin);
+        put(kelvin >> 8);
+    }
+
+    if (particle.life != 0) {
+        descriptor |= FieldLife;
+        const int life = particle.life;
+        if (life > 65535) {
+            descriptor |= FieldLifeWide;
+            put(0xFF);
+            put(0xFF);
+        } else if (life < 0) {
+            put(0);
+        } else {
+            put(static_cast<unsigned>(life));
+            if ((life >> 8) & 0xFF) {
+                descriptor |= FieldLifeWide;
+                put(static_cast<unsigned>(life) >> 8);
+            }
+        }
+    }
+
+    const unsigned tmp = static_cast<unsigned>(particle.tmp);
+    if (tmp != 0) {
+        descriptor |= FieldTmp;
+        put(tmp);
+        if (tmp & 0xFFFFFF00u) {
+            descriptor |= FieldTmpWide;
+            put(tmp >> 8);
+            if (tmp & 0xFFFF0000u) {
+                descriptor |= FieldTmpWidest;
+                put(tmp >> 24);
+                put(tmp >> 16);
+            }
+        }
+    }
+
+    const unsigned ctype = static_cast<unsigned>(particle.ctype);
+    if (ctype != 0) {
+        descriptor |= FieldCtype;
+        put(ctype);
+        if (ctype & 0xFFFFFF00u) {
+            descriptor |= FieldCtypeWide;
+            put(ctype >> 24);
+            put(ctype >> 16);
+            put(ctype >> 8);
+        }
+    }
+
+    if (particle.dcolour >> 24) {
+        descriptor |= FieldDecoration;
+        put(particle.dcolour >> 24);
+        put(particle.dcolour >> 16);
+        put(particle.dcolour >> 8);
+        put(particle.dcolour);
+    }
+
+    if (std::fabs(particle.vx) > 0.001f) {
+        descriptor |= FieldVelocityX;
+        put(ScaledByte(particle.vx, 16.0f));
+    }
+    if (std::fabs(particle.vy) > 0.001f) {
+        descriptor |= FieldVelocityY;
+        put(ScaledByte(particle.vy, 16.0f));
+    }
+
+    const unsigned tmp2 = static_cast<unsigned>(particle.tmp2);
+    if (tmp2 != 0) {
+        descriptor |= FieldTmp2;
+        put(tmp2);
+        if ((tmp2 >> 8) & 0xFF) {
+            descriptor |= FieldTmp2Wide;
+            put(tmp2 >> 8);
+        }
+    }
+
+    // Glass, quartz and tungsten keep their own stress in pavg, which a reload starts afresh.
+    const bool keepsStress =
+        particle.type == ElementId::GLAS || particle.type == ElementId::QRTZ || particle.type == ElementId::TUNG;
+    if ((particle.pavg0 != 0.0f || particle.pavg1 != 0.0f) && !keepsStress) {
+        descriptor |= FieldPressureAverage;
+        const unsigned pavg0 = LowBitsOf(particle.pavg0);
+        const unsigned pavg1 = LowBitsOf(particle.pavg1);
+        put(pavg0);
+        put(pavg0 >> 8);
+        put(pavg1);
+        put(pavg1 >> 8);
+    }
+
+    out[start + 1] = static_cast<unsigned char>(descriptor & 0xFF);
+    out[start + 2] = static_cast<unsigned char>(descriptor >> 8);
+}
+
+void PutBigEndian24(std::vector<unsigned char>& out, unsigned value)
+{
+    out.push_back(static_cast<unsigned char>(value >> 16));
+    out.push_back(static_cast<unsigned char>(value >> 8));
+    out.push_back(static_cast<unsigned char>(value));
+}
+
+void AppendBlock(bson_t* document, const char* key, const std::vector<unsigned char>& block)
+{
+    bson_append_binary(document, key, -1, static_cast<bson_subtype_t>(SaveBlockSubtype), block.data(),
+                       static_cast<uint32_t>(block.size()));
+}
+
+bool Utf8(const std::string& text)
+{
+    return bson_utf8_validate(text.data(), text.size(), false);
+}
+
+} // namespace
+
+std::unique_ptr<char[]> GameSave::Encode(int& length) const
+{
+    length = 0;
+    if (!unpacked)
+        return nullptr;
+    const unsigned width = cellWidth * CELL;
+    const unsigned height = cellHeight * CELL;
+
+    std::vector<unsigned char> wallBlock(static_cast<std::size_t>(cellWidth) * cellHeight);
+    std::vector<unsigned char> fanBlock;
+    bool anyWall = false;
+    for (unsigned x = 0; x < cellWidth; x++) {
+        for (unsigned y = 0; y < cellHeight; y++) {
+            const unsigned char wall = wallMap[y][x];
+            wallBlock[y * cellWidth + x] = wall;
+            if (wall != 0)
+                anyWall = true;
+            if (wall == WallId::Fan) {
+                fanBlock.push_back(ScaledByte(fanVelocityX[y][x], 64.0f));
+                fanBlock.push_back(ScaledByte(fanVelocityY[y][x], 64.0f));
+            }
+        }
+    }
+
+    // Each pixel's particles as a list threaded through the slots, lowest slot first.
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    std::vector<int> firstAt(pixels, -1), lastAt(pixels, -1), countAt(pixels, 0);
+    std::vector<int> nextInPixel(MaxParticles, -1);
+    int soapCount = 0;
+    const int count = std::clamp(particleCount, 0, MaxParticles);
+    for (int i = 0; i < count; i++) {
+        const ParticleRecord& particle = particles[i];
+        if (particle.type <= 0 || particle.type > 255 || !Finite(particle.x) || !Finite(particle.y))
+            continue;
+        const int px = PixelOf(particle.x);
+        const int py = PixelOf(particle.y);
+        // The format has no place for a particle outside the area.
+        if (px < 0 || py < 0 || static_cast<unsigned>(px) >= width || static_cast<unsigned>(py) >= height)
+            continue;
+        const std::size_t pixel = static_cast<std::size_t>(py) * width + px;
+        if (lastAt[pixel] < 0)
+            firstAt[pixel] = i;
+        else
+            nextInPixel[lastAt[pixel]] = i;
+        lastAt[pixel] = i;
+        countAt[pixel]++;
+        if (particle.type == ElementId::SOAP)
+            soapCount++;
+    }
+
+    std::vector<unsigned char> positionBlock;
+    positionBlock.reserve(pixels * 3);
+    for (std::size_t pixel = 0; pixel < pixels; pixel++)
+        PutBigEndian24(positionBlock, static_cast<unsigned>(countAt[pixel]));
+
+    std::vector<unsigned char> particleBlock;
+    particleBlock.reserve(WorstRecordBytes * MaxParticles);
+    std::vector<unsigned> savePosition(MaxParticles, 0);
+    unsigned written = 0;
+    for (std::size_t pixel = 0; pixel < pixels; pixel++) {
+        for (int i = firstAt[pixel]; i >= 0; i = nextInPixel[i]) {
+            savePosition[i] = ++written;
+            WriteRecord(particleBlock, particles[i]);
+        }
+    }
+
+    std::vector<unsigned char> soapBlock;
+    soapBlock.reserve(static_cast<std::size_t>(soapCount) * 3);
+    for (std::size_t pixel = 0; pixel < pixels; pixel++) {
+        for (int i = firstAt[pixel]; i >= 0; i = nextInPixel[i]) {
+            const ParticleRecord& particle = particles[i];
+            if (particle.type != ElementId::SOAP)
+                continue;
+            const bool linked = (particle.ctype & SoapLinkNext) && particle.tmp >= 0 && particle.tmp < MaxParticles;
+            PutBigEndian24(soapBlock, linked ? savePosition[particle.tmp] : 0);
+        }
+    }
+
+    BsonDocument document;
+    bson_t* root = document.get();
+    bson_t origin;
+    bson_append_document_begin(root, "origin", -1, &origin);
+    bson_append_int32(&origin, "majorVersion", -1, FormatVersion);
+    bson_append_int32(&origin, "minorVersion", -1, MinorVersion);
+    bson_append_int32(&origin, "buildNum", -1, 328);
+    bson_append_int32(&origin, "snapshotId", -1, 1);
+    bson_append_int32(&origin, "modId", -1, 1);
+    bson_append_utf8(&origin, "releaseType", -1, "B", -1);
+    bson_append_utf8(&origin, "platform", -1, "LIN32", -1);
+    bson_append_utf8(&origin, "builtType", -1, "SSE2", -1);
+    bson_append_document_end(root, &origin);
+
+    bson_t minimumVersion;
+    bson_append_document_begin(root, "minimumVersion", -1, &minimumVersion);
+    bson_append_int32(&minimumVersion, "major", -1, 90);
+    bson_append_int32(&minimumVersion, "minor", -1, 2);
+    bson_append_document_end(root, &minimumVersion);
+
+    bson_append_bool(root, "waterEEnabled", -1, waterEEnabled);
+    bson_append_bool(root, "legacyEnable", -1, legacyEnable);
+    bson_append_bool(root, "gravityEnable", -1, gravityEnable);
+    bson_append_bool(root, "aheat_enable", -1, aheat_enable);
+    bson_append_bool(root, "paused", -1, paused);
+    bson_append_int32(root, "gravityMode", -1, gravityMode);
+    bson_append_int32(root, "airMode", -1, airMode);
+    bson_append_int32(root, "edgeMode", -1, edgeMode);
+
+    if (!particleBlock.empty())
+        AppendBlock(root, "parts", particleBlock);
+    AppendBlock(root, "partsPos", positionBlock);
+    if (anyWall)
+        AppendBlock(root, "wallMap", wallBlock);
+    if (!fanBlock.empty())
+        AppendBlock(root, "fanMap", fanBlock);
+    if (!soapBlock.empty())
+        AppendBlock(root, "soapLinks", soapBlock);
+
+    if (!particleBlock.empty() && !palette.empty()) {
+        bson_t array;
+        bson_append_array_begin(root, "palette", -1, &array);
+        for (const auto& [identifier, id] : palette) {
+            // A key must be valid UTF-8 without an inner zero; this build's identifiers always are.
+            if (Utf8(identifier) && identifier.find('\0') == std::string::npos)
+                bson_append_int32(&array, identifier.c_str(), -1, id);
+        }
+        bson_append_array_end(root, &array);
+    }
+
+    // A sign whose text is not valid UTF-8 has no place in the document and is left out like an empty one.
+    const auto qualifies = [width, height](const SignRecord& sign) {
+        return !sign.text.empty() && sign.x >= 0 && static_cast<unsigned>(sign.x) <= width && sign.y >= 0 &&
+               static_cast<unsigned>(sign.y) <= height && Utf8(sign.text);
+    };
+    if (std::any_of(signs.begin(), signs.end(), qualifies)) {
+        bson_t array;
+        bson_append_array_begin(root, "signs", -1, &array);
+        for (const SignRecord& sign : signs) {
+            if (!qualifies(sign))
+                continue;
+            bson_t entry;
+            bson_append_document_begin(&array, "sign", -1, &entry);
+            bson_append_utf8(&entry, "text", -1, sign.text.data(), static_cast<int>(sign.text.size()));
+            bson_append_int32(&entry, "justification", -1, sign.justification);
+            bson_append_int32(&entry, "x", -1, sign.x);
+            bson_append_int32(&entry, "y", -1, sign.y);
+            bson_append_document_end(&array, &entry);
+        }
+        bson_append_array_end(root, &array);
+    }
+
+    const unsigned documentLength = root->len;
+    const uint8_t* documentBytes = bson_get_data(root);
+    const std::size_t room = 2 * static_cast<std::size_t>(documentLength);
+    auto output = std::make_unique_for_overwrite<char[]>(room + 12);
+    std::memcpy(output.get(), "KVX1", 4);
+    output[4] = static_cast<char>(FormatVersion);
+    output[5] = static_cast<char>(CELL);
+    output[6] = static_cast<char>(cellWidth & 0xFF);
+    output[7] = static_cast<char>(cellHeight & 0xFF);
+    for (int b = 0; b < 4; b++)
+        output[8 + b] = static_cast<char>((documentLength >> (8 * b)) & 0xFF);
+
+    unsigned compressedLength = static_cast<unsigned>(room);
+    const int status = BZ2_bzBuffToBuffCompress(output.get() + 12, &compressedLength,
+                                                const_cast<char*>(reinterpret_cast<const char*>(documentBytes)),
+                                                documentLength, 9, 0, 0);
+    if (status != BZ_OK) {
+        std::printf("Save Error\n\n");
+        return nullptr;
+    }
+    length = static_cast<int>(compressedLength + 12);
+    return output;
+}
+
+std::vector<char> GameSave::Encode() const
+{
+    int length = 0;
+    const std::unique_ptr<char[]> bytes = Encode(length);
+    if (!bytes)
+        return {};
+    return std::vector<char>(bytes.get(), bytes.get() + length);
+}

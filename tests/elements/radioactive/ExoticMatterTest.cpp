@@ -1,0 +1,216 @@
+#include "base/Random.h"
+#include "elements/ParticleUpdate.h"
+#include "elements/radioactive/Element_DEUT.h"
+#include "elements/radioactive/Element_EXOT.h"
+#include "support/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ElementId;
+
+namespace {
+
+constexpr int Offsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+
+int Update(Scene& scene, int i)
+{
+    const ParticleRecord& p = scene.sim.particles[i];
+    return scene.sim.ElementOf(p.type).BehaviourFn(ParticleUpdate{scene.sim, i, PixelOf(p.x), PixelOf(p.y), 0, 0});
+}
+
+// The drops that the heavy water of the scene stands for: each particle and the volume it holds.
+int Drops(const Scene& scene)
+{
+    int drops = 0;
+    for (int i = 0; i <= scene.sim.lastParticleIndex; ++i)
+        if (scene.sim.particles[i].type == DEUT)
+            drops += scene.sim.particles[i].life + 1;
+    return drops;
+}
+
+} // namespace
+
+TEST(Antimatter, AnnihilatesThreeParticlesAndGoesWithTheFourth)
+{
+    Scene scene;
+    SeedRandom(1);
+    const int antimatter = scene.Place(AMTR, 100, 100);
+    for (const auto& offset : Offsets)
+        scene.Place(SAND, 100 + offset[0], 100 + offset[1]);
+
+    EXPECT_EQ(Update(scene, antimatter), 1);
+
+    EXPECT_EQ(scene.Particle(antimatter).type, NONE);
+    EXPECT_EQ(scene.Count(SAND), 5);
+    EXPECT_FLOAT_EQ(scene.sim.PressureAt(100, 100), -6);
+}
+
+TEST(Antimatter, LeavesTheIndestructibleAlone)
+{
+    for (const int neighbour : {DMND, CLNE, VOID, PRTI, AMTR}) {
+        SCOPED_TRACE(neighbour);
+        Scene scene;
+        const int antimatter = scene.Place(AMTR, 100, 100);
+        scene.Place(neighbour, 101, 100);
+        EXPECT_EQ(Update(scene, antimatter), 0);
+        EXPECT_EQ(scene.Particle(antimatter).life, 0);
+        EXPECT_EQ(scene.TypeAt(101, 100), neighbour);
+    }
+}
+
+TEST(Gravitons, WriteTheirMassIntoTheGravityField)
+{
+    const struct
+    {
+        int tmp;
+        float mass;
+        int tmpAfter;
+    } cases[] = {{7, 1.4f, 7}, {1000, 20, 100}, {-150, -20, -100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tmp);
+        Scene scene;
+        const int graviton = scene.Place(GRVT, 100, 100);
+        scene.Particle(graviton).tmp = c.tmp;
+        Update(scene, graviton);
+        EXPECT_FLOAT_EQ(scene.sim.massMap[100 / CELL][100 / CELL], c.mass);
+        EXPECT_EQ(scene.Particle(graviton).tmp, c.tmpAfter);
+    }
+
+    Scene scene;
+    const int acid = scene.Place(ACID, 100, 100);
+    Update(scene, scene.Place(GRVT, 100, 100));
+    EXPECT_EQ(scene.Particle(acid).type, GLOW);
+}
+
+TEST(IsotopeZ, DecaysIntoLightOnlyUnderNegativePressure)
+{
+    const struct
+    {
+        int element;
+        float pressure;
+        bool decays;
+    } cases[] = {{ISOZ, 0, false}, {ISOZ, -300, true}, {ISZS, -300, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.element << " at " << c.pressure);
+        Scene scene;
+        SeedRandom(1);
+        const int isotope = scene.Place(c.element, 100, 100);
+        scene.SetPressure(100, 100, c.pressure);
+        for (int k = 0; k < 3000 && scene.Particle(isotope).type == c.element; ++k)
+            EXPECT_EQ(Update(scene, isotope), 0);
+
+        const ParticleRecord& p = scene.Particle(isotope);
+        EXPECT_EQ(p.type == PHOT, c.decays);
+        if (c.decays) {
+            const float speed = std::sqrt(p.vx * p.vx + p.vy * p.vy);
+            EXPECT_GE(speed, 1.007f);
+            EXPECT_LE(speed, 2.796f);
+        }
+    }
+}
+
+TEST(HeavyWater, SpillsItsVolumeWhenHotAndGathersItWhenCool)
+{
+    Scene hot;
+    SeedRandom(1);
+    const int drop = hot.Place(DEUT, 100, 100);
+    hot.Particle(drop).life = 20;
+    hot.Particle(drop).temp = 9999; // nothing fits: every free neighbour gets a drop
+    Update(hot, drop);
+    EXPECT_EQ(hot.Count(DEUT), 9);
+    EXPECT_EQ(Drops(hot), 21);
+
+    Scene cool;
+    const int middle = cool.Place(DEUT, 100, 100);
+    for (const auto& offset : Offsets)
+        cool.Place(DEUT, 100 + offset[0], 100 + offset[1]);
+    for (int i = 0; i <= cool.sim.lastParticleIndex; ++i)
+        cool.Particle(i).life = 0;
+    for (int k = 0; k < 10; ++k)
+        Update(cool, middle);
+    EXPECT_LT(cool.Count(DEUT), 9);
+    EXPECT_EQ(Drops(cool), 9);
+}
+
+TEST(HeavyWater, GlowsWhenItHoldsMuch)
+{
+    ParticleRecord particle{};
+    particle.type = DEUT;
+    particle.life = 240;
+    ParticleLook look;
+    look.red = 0x00;
+    look.green = 0x15;
+    look.blue = 0x3F;
+    Element_DEUT::Appearance(AppearanceContext{}, particle, 0, 0, look);
+    EXPECT_EQ(look.red, 255);
+    EXPECT_EQ(look.green, 276);
+    EXPECT_EQ(look.blue, 318);
+    EXPECT_EQ(look.fireAlpha, 60);
+    EXPECT_EQ(look.flags, LookPlain | LookFireAdd | LookGlow);
+}
+
+TEST(ExoticMatter, CountsDownAndOverloadsIntoWarp)
+{
+    Scene scene;
+    const int fresh = scene.Place(EXOT, 100, 100);
+    EXPECT_EQ(Update(scene, fresh), 0);
+    EXPECT_EQ(scene.Particle(fresh).tmp2, 1);
+    EXPECT_EQ(scene.Particle(fresh).tmp, 243);
+
+    const struct
+    {
+        int charge, becomes;
+    } cases[] = {{6002, WARP}, {6001, EXOT}};
+    for (const auto& c : cases) {
+        Scene charged;
+        const int i = charged.Place(EXOT, 100, 100);
+        charged.Particle(i).tmp2 = c.charge;
+        Update(charged, i);
+        EXPECT_EQ(charged.Particle(i).type, c.becomes);
+    }
+}
+
+TEST(ExoticMatter, WithProtonsItCoolsIntoColdFlame)
+{
+    Scene scene;
+    const int i = scene.Place(EXOT, 100, 100);
+    scene.Particle(i).ctype = PROT;
+    scene.Particle(i).temp = 51;
+    Update(scene, i);
+    EXPECT_FLOAT_EQ(scene.Particle(i).temp, 50);
+    scene.Particle(i).temp = 49.5f;
+    EXPECT_EQ(Update(scene, i), 1);
+    EXPECT_EQ(scene.Particle(i).type, HFLM);
+}
+
+TEST(ExoticMatter, MoltenGoldTurnsItIntoVibranium)
+{
+    Scene scene;
+    SeedRandom(1);
+    const int exotic = scene.Place(EXOT, 100, 100);
+    const int lava = scene.Place(LAVA, 101, 100);
+    scene.Particle(lava).ctype = GOLD;
+    for (int k = 0; k < 100 && scene.Particle(exotic).type == EXOT; ++k)
+        Update(scene, exotic);
+    EXPECT_EQ(scene.Particle(exotic).type, NONE);
+    EXPECT_EQ(scene.Particle(lava).ctype, VIBR);
+}
+
+TEST(ExoticMatter, ItsColourFollowsItsCounterAndTemperature)
+{
+    ParticleRecord particle{};
+    particle.type = EXOT;
+    particle.life = 1000;
+    particle.tmp = 243;
+    particle.tmp2 = 0;
+    particle.temp = 293;
+    ParticleLook look;
+    Element_EXOT::Appearance(AppearanceContext{}, particle, 0, 0, look);
+    EXPECT_EQ(look.red, 36);
+    EXPECT_EQ(look.green, 123);
+    EXPECT_EQ(look.blue, 265);
+    EXPECT_EQ(look.alpha, 40);
+    EXPECT_EQ(look.fireAlpha, 40);
+}
