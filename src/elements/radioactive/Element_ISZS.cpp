@@ -1,11 +1,7 @@
 // Solid isotope Z: slowly decays into light.
 #include "elements/radioactive/Element_ISZS.h"
 
-#include "elements/ParticleUpdate.h"
-
-#include <cmath>
-
-using namespace ElementId;
+#include "elements/radioactive/Element_ISOZ.h"
 
 Element_ISZS::Element_ISZS()
 {
@@ -46,21 +42,6 @@ Element_ISZS::Element_ISZS()
     HighTemperature = 300.0f;
     HighTemperatureTransition = ElementId::ISOZ;
 
-    BehaviourFn = &Element_ISZS::Behaviour;
-}
-
-// Under negative pressure the isotope now and then decays into a photon flying off in a random direction.
-int Element_ISZS::Behaviour(const ParticleUpdate& self)
-{
-    if (!OneIn(200) || RandomBelow(1000) >= SaturateToInt(-4 * self.Pressure()))
-        return 0;
-    if (self.RecreateAs(PHOT) >= 0) {
-        ParticleRecord& p = self.Particle();
-        const int speedDraw = RandomInt();
-        const float angle = RandomBelow(360) * 0.01745328f;
-        const float speed = (speedDraw % 228 + 128) * 0.007874016f;
-        p.vx = std::cos(angle) * speed;
-        p.vy = std::sin(angle) * speed;
-    }
-    return 0;
+    // Solid or liquid, the isotope decays alike.
+    BehaviourFn = &Element_ISOZ::Behaviour;
 }
