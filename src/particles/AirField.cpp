@@ -65,6 +65,190 @@ inline void Smooth(const float (&kernel)[3][3], int x, int y, Counts counts, con
     }
 }
 
+// The outer lines lose pressure and copy their velocity outwards, so air leaves the field softly.
+inline void DrainBorders(AirField& air)
+{
+    for (int y = 0; y < CellRows; y++) {
+        for (int x : {0, 1, 2, LastColumn - 1, LastColumn})
+            air.pressure[y][x] *= 0.8f;
+        for (AirField::Grid* grid : {&air.velocityX, &air.velocityY}) {
+            float(&v)[CellColumns] = (*grid)[y];
+            v[0] = v[1] * 0.9f;
+            v[1] = v[2] * 0.9f;
+            v[LastColumn - 1] = v[LastColumn - 2] * 0.9f;
+            v[LastColumn] = v[LastColumn - 1] * 0.9f;
+        }
+    }
+    for (int x = 0; x < CellColumns; x++) {
+        for (int y : {0, 1, 2, LastRow - 1, LastRow})
+            air.pressure[y][x] *= 0.8f;
+        for (AirField::Grid* grid : {&air.velocityX, &air.velocityY}) {
+            AirField::Grid& v = *grid;
+            v[0][x] = v[1][x] * 0.9f;
+            v[1][x] = v[2][x] * 0.9f;
+            v[LastRow - 1][x] = v[LastRow - 2][x] * 0.9f;
+            v[LastRow][x] = v[LastRow - 1][x] * 0.9f;
+        }
+    }
+}
+
+// No air moves through a blocking cell's faces.
+inline void CloseWallFaces(AirField& air)
+{
+    for (int y = 1; y < CellRows; y++) {
+        for (int x = 1; x < CellColumns; x++) {
+            if (air.airBlock[y][x]) {
+                air.velocityX[y][x] = 0;
+                air.velocityX[y][x - 1] = 0;
+                air.velocityY[y][x] = 0;
+                air.velocityY[y - 1][x] = 0;
+            }
+        }
+    }
+}
+
+// Air flowing into a cell raises its pressure.
+inline void GatherPressure(AirField& air)
+{
+    for (int y = 1; y < CellRows; y++) {
+        for (int x = 1; x < CellColumns; x++) {
+            air.pressure[y][x] = air.pressure[y][x] * 0.9999f + 0.3f * (air.velocityX[y][x - 1] - air.velocityX[y][x] +
+                                                                        air.velocityY[y - 1][x] - air.velocityY[y][x]);
+        }
+    }
+}
+
+// Air is pushed from high pressure towards low, except into or out of a blocking cell.
+inline void AccelerateDownPressure(AirField& air)
+{
+    for (int y = 0; y < LastRow; y++) {
+        for (int x = 0; x < LastColumn; x++) {
+            air.velocityX[y][x] = air.velocityX[y][x] * 0.999f + 0.4f * (air.pressure[y][x] - air.pressure[y][x + 1]);
+            air.velocityY[y][x] = air.velocityY[y][x] * 0.999f + 0.4f * (air.pressure[y][x] - air.pressure[y + 1][x]);
+            if (air.airBlock[y][x]) {
+                air.velocityX[y][x] = 0;
+                air.velocityY[y][x] = 0;
+            } else {
+                if (air.airBlock[y][x + 1])
+                    air.velocityX[y][x] = 0;
+                if (air.airBlock[y + 1][x])
+                    air.velocityY[y][x] = 0;
+            }
+        }
+    }
+}
+
+// Air is not carried across a wall: the source point (tx, ty) stops short of the first blocking cell on the way
+// there.
+inline void StopSourceAtWalls(const AirField::Mask& airBlock, int x, int y, float dx, float dy, float& tx, float& ty)
+{
+    if ((dx * KeptShare > 1.0f || dy * KeptShare > 1.0f) && tx >= 2.0f && tx < LastColumn - 1 && ty >= 2.0f &&
+        ty < LastRow - 1) {
+        float stepX;
+        float stepY;
+        int steps;
+        if (std::fabs(dx) > std::fabs(dy)) {
+            stepX = dx >= 0.0f ? -1.0f : 1.0f;
+            stepY = -dy / std::fabs(dx);
+            steps = SaturateToInt(std::fabs(dx * KeptShare));
+        } else {
+            stepY = dy >= 0.0f ? -1.0f : 1.0f;
+            stepX = -dx / std::fabs(dy);
+            steps = SaturateToInt(std::fabs(dy * KeptShare));
+        }
+        for (int k = 1; k <= steps; k++) {
+            const float px = static_cast<float>(x) + static_cast<float>(k) * stepX;
+            const float py = static_cast<float>(y) + static_cast<float>(k) * stepY;
+            if (airBlock[SaturateToInt(py + 0.5f)][SaturateToInt(px + 0.5f)]) {
+                tx = static_cast<float>(x) + static_cast<float>(k - 1) * stepX;
+                ty = static_cast<float>(y) + static_cast<float>(k - 1) * stepY;
+                break;
+            }
+        }
+    }
+}
+
+// The smoothed velocity (dx, dy) of an open cell keeps most of itself and takes the rest from the air at its source
+// point.
+inline void CarryVelocity(const AirField& air, int x, int y, float& dx, float& dy)
+{
+    float tx = static_cast<float>(x) - dx * KeptShare;
+    float ty = static_cast<float>(y) - dy * KeptShare;
+    StopSourceAtWalls(air.airBlock, x, y, dx, dy, tx, ty);
+
+    const int ix = SaturateToInt(tx);
+    const int iy = SaturateToInt(ty);
+    if (ix > 1 && ix < LastColumn - 1 && iy > 1 && iy < LastRow - 1 && !air.airBlock[y][x]) {
+        const float fx = tx - static_cast<float>(ix);
+        const float fy = ty - static_cast<float>(iy);
+        dx = dx * KeptShare + CarriedShare * Bilinear(air.velocityX, ix, iy, fx, fy);
+        dy = dy * KeptShare + CarriedShare * Bilinear(air.velocityY, ix, iy, fx, fy);
+    }
+}
+
+// The switched-off parts of the air are still.
+inline void SilenceByMode(int airMode, float& dp, float& dx, float& dy)
+{
+    switch (airMode) {
+    case AirField::PressureOff:
+        dp = 0.0f;
+        break;
+    case AirField::VelocityOff:
+        dx = 0.0f;
+        dy = 0.0f;
+        break;
+    case AirField::AirOff:
+        dp = 0.0f;
+        dx = 0.0f;
+        dy = 0.0f;
+        break;
+    default:
+        break;
+    }
+}
+
+// One cell's next velocity and pressure: smoothed, carried, driven by a fan, limited and filtered by the mode.
+inline void AdvectCell(AirField& air, int x, int y)
+{
+    float dx;
+    float dy;
+    float dp;
+    Smooth(
+        air.kernel, x, y,
+        [&air](int nx, int ny) {
+            return nx >= 1 && nx <= LastColumn - 1 && ny >= 1 && ny <= LastRow - 1 && !air.airBlock[ny][nx];
+        },
+        air.velocityX, dx, air.velocityY, dy, air.pressure, dp);
+
+    CarryVelocity(air, x, y, dx, dy);
+
+    if (air.wallMap[y][x] == WallId::Fan) {
+        dx += air.fanVelocityX[y][x];
+        dy += air.fanVelocityY[y][x];
+    }
+
+    dp = ClampAir(dp);
+    dx = ClampAir(dx);
+    dy = ClampAir(dy);
+    SilenceByMode(air.airMode, dp, dx, dy);
+
+    air.velocityXNext[y][x] = dx;
+    air.velocityYNext[y][x] = dy;
+    air.pressureNext[y][x] = dp;
+}
+
+// Every cell reads the live grids and writes the next ones, which then replace them whole.
+inline void Advect(AirField& air)
+{
+    for (int y = 0; y < CellRows; y++) {
+        for (int x = 0; x < CellColumns; x++)
+            AdvectCell(air, x, y);
+    }
+    CopyGrid(air.velocityX, air.velocityXNext);
+    CopyGrid(air.velocityY, air.velocityYNext);
+    CopyGrid(air.pressure, air.pressureNext);
+}
+
 } // namespace
 
 AirField::AirField(Simulation* sim) : sim(sim), airMode(AirOn), ambientAirTemp(295.15f)
@@ -151,152 +335,11 @@ void AirField::Update()
 {
     if (airMode == NoUpdate)
         return;
-
-    // The outer lines lose pressure and copy their velocity outwards, so air leaves the field softly.
-    for (int y = 0; y < CellRows; y++) {
-        for (int x : {0, 1, 2, LastColumn - 1, LastColumn})
-            pressure[y][x] *= 0.8f;
-        for (Grid* grid : {&velocityX, &velocityY}) {
-            float(&v)[CellColumns] = (*grid)[y];
-            v[0] = v[1] * 0.9f;
-            v[1] = v[2] * 0.9f;
-            v[LastColumn - 1] = v[LastColumn - 2] * 0.9f;
-            v[LastColumn] = v[LastColumn - 1] * 0.9f;
-        }
-    }
-    for (int x = 0; x < CellColumns; x++) {
-        for (int y : {0, 1, 2, LastRow - 1, LastRow})
-            pressure[y][x] *= 0.8f;
-        for (Grid* grid : {&velocityX, &velocityY}) {
-            Grid& v = *grid;
-            v[0][x] = v[1][x] * 0.9f;
-            v[1][x] = v[2][x] * 0.9f;
-            v[LastRow - 1][x] = v[LastRow - 2][x] * 0.9f;
-            v[LastRow][x] = v[LastRow - 1][x] * 0.9f;
-        }
-    }
-
-    // No air moves through a blocking cell's faces.
-    for (int y = 1; y < CellRows; y++) {
-        for (int x = 1; x < CellColumns; x++) {
-            if (airBlock[y][x]) {
-                velocityX[y][x] = 0;
-                velocityX[y][x - 1] = 0;
-                velocityY[y][x] = 0;
-                velocityY[y - 1][x] = 0;
-            }
-        }
-    }
-
-    for (int y = 1; y < CellRows; y++) {
-        for (int x = 1; x < CellColumns; x++) {
-            pressure[y][x] = pressure[y][x] * 0.9999f +
-                             0.3f * (velocityX[y][x - 1] - velocityX[y][x] + velocityY[y - 1][x] - velocityY[y][x]);
-        }
-    }
-
-    for (int y = 0; y < LastRow; y++) {
-        for (int x = 0; x < LastColumn; x++) {
-            velocityX[y][x] = velocityX[y][x] * 0.999f + 0.4f * (pressure[y][x] - pressure[y][x + 1]);
-            velocityY[y][x] = velocityY[y][x] * 0.999f + 0.4f * (pressure[y][x] - pressure[y + 1][x]);
-            if (airBlock[y][x]) {
-                velocityX[y][x] = 0;
-                velocityY[y][x] = 0;
-            } else {
-                if (airBlock[y][x + 1])
-                    velocityX[y][x] = 0;
-                if (airBlock[y + 1][x])
-                    velocityY[y][x] = 0;
-            }
-        }
-    }
-
-    for (int y = 0; y < CellRows; y++) {
-        for (int x = 0; x < CellColumns; x++) {
-            float dx;
-            float dy;
-            float dp;
-            Smooth(
-                kernel, x, y,
-                [this](int nx, int ny) {
-                    return nx >= 1 && nx <= LastColumn - 1 && ny >= 1 && ny <= LastRow - 1 && !airBlock[ny][nx];
-                },
-                velocityX, dx, velocityY, dy, pressure, dp);
-
-            float tx = static_cast<float>(x) - dx * KeptShare;
-            float ty = static_cast<float>(y) - dy * KeptShare;
-
-            // Air is not carried across a wall: the source point stops short of the first blocking cell on the
-            // way there.
-            if ((dx * KeptShare > 1.0f || dy * KeptShare > 1.0f) && tx >= 2.0f && tx < LastColumn - 1 && ty >= 2.0f &&
-                ty < LastRow - 1) {
-                float stepX;
-                float stepY;
-                int steps;
-                if (std::fabs(dx) > std::fabs(dy)) {
-                    stepX = dx >= 0.0f ? -1.0f : 1.0f;
-                    stepY = -dy / std::fabs(dx);
-                    steps = SaturateToInt(std::fabs(dx * KeptShare));
-                } else {
-                    stepY = dy >= 0.0f ? -1.0f : 1.0f;
-                    stepX = -dx / std::fabs(dy);
-                    steps = SaturateToInt(std::fabs(dy * KeptShare));
-                }
-                for (int k = 1; k <= steps; k++) {
-                    const float px = static_cast<float>(x) + static_cast<float>(k) * stepX;
-                    const float py = static_cast<float>(y) + static_cast<float>(k) * stepY;
-                    if (airBlock[SaturateToInt(py + 0.5f)][SaturateToInt(px + 0.5f)]) {
-                        tx = static_cast<float>(x) + static_cast<float>(k - 1) * stepX;
-                        ty = static_cast<float>(y) + static_cast<float>(k - 1) * stepY;
-                        break;
-                    }
-                }
-            }
-
-            const int ix = SaturateToInt(tx);
-            const int iy = SaturateToInt(ty);
-            if (ix > 1 && ix < LastColumn - 1 && iy > 1 && iy < LastRow - 1 && !airBlock[y][x]) {
-                const float fx = tx - static_cast<float>(ix);
-                const float fy = ty - static_cast<float>(iy);
-                dx = dx * KeptShare + CarriedShare * Bilinear(velocityX, ix, iy, fx, fy);
-                dy = dy * KeptShare + CarriedShare * Bilinear(velocityY, ix, iy, fx, fy);
-            }
-
-            if (wallMap[y][x] == WallId::Fan) {
-                dx += fanVelocityX[y][x];
-                dy += fanVelocityY[y][x];
-            }
-
-            dp = ClampAir(dp);
-            dx = ClampAir(dx);
-            dy = ClampAir(dy);
-
-            switch (airMode) {
-            case PressureOff:
-                dp = 0.0f;
-                break;
-            case VelocityOff:
-                dx = 0.0f;
-                dy = 0.0f;
-                break;
-            case AirOff:
-                dp = 0.0f;
-                dx = 0.0f;
-                dy = 0.0f;
-                break;
-            default:
-                break;
-            }
-
-            velocityXNext[y][x] = dx;
-            velocityYNext[y][x] = dy;
-            pressureNext[y][x] = dp;
-        }
-    }
-
-    CopyGrid(velocityX, velocityXNext);
-    CopyGrid(velocityY, velocityYNext);
-    CopyGrid(pressure, pressureNext);
+    DrainBorders(*this);
+    CloseWallFaces(*this);
+    GatherPressure(*this);
+    AccelerateDownPressure(*this);
+    Advect(*this);
 }
 
 void AirField::UpdateHeat()

@@ -281,96 +281,122 @@ void BringUpToDate(ParticleRecord& particle, int version)
     }
 }
 
-} // namespace
-
-void GameSave::DecodeCurrent(const char* data, int length)
+// Checks the header's cell size and area, sizes the grids, and answers the format version that wrote the save.
+int ReadHeader(GameSave& save, const unsigned char* header)
 {
-    const auto* header = reinterpret_cast<const unsigned char*>(data);
     const int version = header[4];
-    if (version > FormatVersion)
-        madeByNewerVersion = true;
+    if (version > GameSave::FormatVersion)
+        save.madeByNewerVersion = true;
     if (header[5] > CELL)
         throw ParseException(ParseException::TooLarge, "Incorrect CELL size");
-    if (header[6] > MaxCellWidth || header[7] > MaxCellHeight)
+    if (header[6] > GameSave::MaxCellWidth || header[7] > GameSave::MaxCellHeight)
         throw ParseException(ParseException::TooLarge, "Save too large");
-    AllocateGrids(header[6], header[7]);
+    save.AllocateGrids(header[6], header[7]);
+    return version;
+}
 
+// The decompressed document, as long as what really came out, whatever the header claimed.
+struct Document
+{
+    std::unique_ptr<char[]> bytes;
+    unsigned length = 0;
+};
+
+Document Decompress(const char* data, int length)
+{
+    const auto* header = reinterpret_cast<const unsigned char*>(data);
     const unsigned claimed =
         unsigned(header[8]) | (unsigned(header[9]) << 8) | (unsigned(header[10]) << 16) | (unsigned(header[11]) << 24);
     if (claimed >= MaxSaveDataLength)
         throw ParseException(ParseException::TooLarge, "Save data too large, refusing");
-    const std::unique_ptr<char[]> document(new (std::nothrow) char[claimed + 1]);
-    if (!document)
+    Document document;
+    document.bytes.reset(new (std::nothrow) char[claimed + 1]);
+    if (!document.bytes)
         throw ParseException(ParseException::OutOfMemory, "Unable to allocate memory");
-    document[claimed] = 0;
-    // The document is as long as what really came out, whatever the header claimed.
-    unsigned produced = claimed;
-    if (BZ2_bzBuffToBuffDecompress(document.get(), &produced, const_cast<char*>(data + 12),
+    document.bytes[claimed] = 0;
+    document.length = claimed;
+    if (BZ2_bzBuffToBuffDecompress(document.bytes.get(), &document.length, const_cast<char*>(data + 12),
                                    static_cast<unsigned>(length - 12), 0, 0) != BZ_OK)
         throw ParseException(ParseException::Corrupt, "Unable to decompress");
+    return document;
+}
 
-    // The document's own length must lie within the bytes; what follows it is not looked at.
-    const auto* bytes = reinterpret_cast<const uint8_t*>(document.get());
-    if (produced < 5)
+// The document's own length must lie within the bytes; what follows it is not looked at.
+void OpenDocument(const Document& document, bson_iter_t& iterator)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(document.bytes.get());
+    if (document.length < 5)
         Corrupt();
     const uint32_t ownLength =
         uint32_t(bytes[0]) | (uint32_t(bytes[1]) << 8) | (uint32_t(bytes[2]) << 16) | (uint32_t(bytes[3]) << 24);
-    bson_iter_t iterator;
-    if (ownLength > produced || !bson_iter_init_from_data(&iterator, bytes, ownLength))
+    if (ownLength > document.length || !bson_iter_init_from_data(&iterator, bytes, ownLength))
         Corrupt();
+}
 
+// What the document holds apart from the settings and the palette, which go straight into the save.
+struct DocumentParts
+{
     Block parts, partsPos, walls, fans, soapLinks;
-    std::vector<SignRecord> readSigns;
-    const auto readBool = [&iterator](const char* name, bool& setting) {
-        if (bson_iter_type(&iterator) == BSON_TYPE_BOOL)
-            setting = bson_iter_bool(&iterator);
-        else
-            WrongType(name);
-    };
-    const auto readMode = [&iterator](const char* name, int& setting, int count) {
-        if (bson_iter_type(&iterator) == BSON_TYPE_INT32)
-            setting = LimitMode(bson_iter_int32(&iterator), count);
-        else
-            WrongType(name);
-    };
+    std::vector<SignRecord> signs;
+};
+
+void ReadBool(const bson_iter_t& iterator, const char* name, bool& setting)
+{
+    if (bson_iter_type(&iterator) == BSON_TYPE_BOOL)
+        setting = bson_iter_bool(&iterator);
+    else
+        WrongType(name);
+}
+
+void ReadMode(const bson_iter_t& iterator, const char* name, int& setting, int count)
+{
+    if (bson_iter_type(&iterator) == BSON_TYPE_INT32)
+        setting = LimitMode(bson_iter_int32(&iterator), count);
+    else
+        WrongType(name);
+}
+
+DocumentParts ReadDocument(bson_iter_t& iterator, GameSave& save)
+{
+    DocumentParts found;
     while (bson_iter_next(&iterator)) {
         const char* name = bson_iter_key(&iterator);
         const int type = bson_iter_type(&iterator);
         if (std::strcmp(name, "signs") == 0) {
             if (type == BSON_TYPE_ARRAY)
-                ReadSigns(iterator, readSigns);
+                ReadSigns(iterator, found.signs);
             else
                 WrongType(name);
         } else if (std::strcmp(name, "parts") == 0) {
-            KeepBlock(iterator, parts, "particle data");
+            KeepBlock(iterator, found.parts, "particle data");
         } else if (std::strcmp(name, "partsPos") == 0) {
-            KeepBlock(iterator, partsPos, "particle position data");
+            KeepBlock(iterator, found.partsPos, "particle position data");
         } else if (std::strcmp(name, "wallMap") == 0) {
-            KeepBlock(iterator, walls, "wall data");
+            KeepBlock(iterator, found.walls, "wall data");
         } else if (std::strcmp(name, "fanMap") == 0) {
-            KeepBlock(iterator, fans, "fan data");
+            KeepBlock(iterator, found.fans, "fan data");
         } else if (std::strcmp(name, "soapLinks") == 0) {
-            KeepBlock(iterator, soapLinks, "soap data");
+            KeepBlock(iterator, found.soapLinks, "soap data");
         } else if (std::strcmp(name, "legacyEnable") == 0) {
-            readBool(name, legacyEnable);
+            ReadBool(iterator, name, save.legacyEnable);
         } else if (std::strcmp(name, "gravityEnable") == 0) {
-            readBool(name, gravityEnable);
+            ReadBool(iterator, name, save.gravityEnable);
         } else if (std::strcmp(name, "aheat_enable") == 0) {
-            readBool(name, aheat_enable);
+            ReadBool(iterator, name, save.aheat_enable);
         } else if (std::strcmp(name, "waterEEnabled") == 0) {
-            readBool(name, waterEEnabled);
+            ReadBool(iterator, name, save.waterEEnabled);
         } else if (std::strcmp(name, "paused") == 0) {
-            readBool(name, paused);
+            ReadBool(iterator, name, save.paused);
         } else if (std::strcmp(name, "gravityMode") == 0) {
-            readMode(name, gravityMode, GravityModeCount);
+            ReadMode(iterator, name, save.gravityMode, GravityModeCount);
         } else if (std::strcmp(name, "airMode") == 0) {
-            readMode(name, airMode, AirModeCount);
+            ReadMode(iterator, name, save.airMode, AirModeCount);
         } else if (std::strcmp(name, "edgeMode") == 0) {
-            readMode(name, edgeMode, EdgeModeCount);
+            ReadMode(iterator, name, save.edgeMode, EdgeModeCount);
         } else if (std::strcmp(name, "palette") == 0) {
-            palette.clear();
+            save.palette.clear();
             if (type == BSON_TYPE_ARRAY)
-                ReadPalette(iterator, palette);
+                ReadPalette(iterator, save.palette);
         } else if (std::strcmp(name, "minimumVersion") == 0) {
             if (type == BSON_TYPE_DOCUMENT)
                 CheckMinimumVersion(iterator);
@@ -379,80 +405,110 @@ void GameSave::DecodeCurrent(const char* data, int length)
         }
     }
     CheckEnded(iterator);
+    return found;
+}
 
-    if (walls.Kept()) {
-        if (static_cast<std::size_t>(cellWidth) * cellHeight > walls.length) {
-            std::fprintf(stderr, "Not enough wall data\n");
-            Corrupt();
-        }
-        BlockReader fanBytes(fans);
-        for (unsigned x = 0; x < cellWidth; x++) {
-            for (unsigned y = 0; y < cellHeight; y++) {
-                const int stored = walls.data[y * cellWidth + x];
-                if (stored == 0)
-                    continue;
-                int wall = TranslateStoredWall(stored);
-                if (wall == WallId::Fan && fans.Kept()) {
-                    if (fanBytes.Has(2)) {
-                        fanVelocityX[y][x] = (static_cast<int>(fanBytes.Byte()) - 127) / 64.0f;
-                        fanVelocityY[y][x] = (static_cast<int>(fanBytes.Byte()) - 127) / 64.0f;
-                    } else {
-                        std::fprintf(stderr, "Not enough fan data\n");
-                    }
+void ReadWalls(GameSave& save, const Block& walls, const Block& fans)
+{
+    const unsigned cellWidth = save.cellWidth, cellHeight = save.cellHeight;
+    if (static_cast<std::size_t>(cellWidth) * cellHeight > walls.length) {
+        std::fprintf(stderr, "Not enough wall data\n");
+        Corrupt();
+    }
+    BlockReader fanBytes(fans);
+    for (unsigned x = 0; x < cellWidth; x++) {
+        for (unsigned y = 0; y < cellHeight; y++) {
+            const int stored = walls.data[y * cellWidth + x];
+            if (stored == 0)
+                continue;
+            int wall = TranslateStoredWall(stored);
+            if (wall == WallId::Fan && fans.Kept()) {
+                if (fanBytes.Has(2)) {
+                    save.fanVelocityX[y][x] = (static_cast<int>(fanBytes.Byte()) - 127) / 64.0f;
+                    save.fanVelocityY[y][x] = (static_cast<int>(fanBytes.Byte()) - 127) / 64.0f;
+                } else {
+                    std::fprintf(stderr, "Not enough fan data\n");
                 }
-                wallMap[y][x] = static_cast<unsigned char>(LimitWallId(wall));
+            }
+            save.wallMap[y][x] = static_cast<unsigned char>(LimitWallId(wall));
+        }
+    }
+}
+
+// Each pixel's count of records, then that many records, pixel by pixel in rows.
+void ReadParticles(GameSave& save, const Block& parts, const Block& partsPos, int version)
+{
+    const std::size_t width = save.cellWidth * CELL, height = save.cellHeight * CELL;
+    if (width * height * 3 > partsPos.length) {
+        std::fprintf(stderr, "Not enough particle position data\n");
+        Corrupt();
+    }
+    BlockReader positions(partsPos);
+    BlockReader records(parts);
+    for (std::size_t y = 0; y < height; y++) {
+        for (std::size_t x = 0; x < width; x++) {
+            for (unsigned n = positions.BigEndian24(); n > 0; n--) {
+                if (save.particleCount >= MaxParticles || !records.Has(4))
+                    Corrupt();
+                ParticleRecord& particle = save.particles[save.particleCount++];
+                particle = ParticleRecord{};
+                particle.x = static_cast<float>(x);
+                particle.y = static_cast<float>(y);
+                ReadRecord(records, particle);
+                BringUpToDate(particle, version);
             }
         }
     }
+}
 
-    if (parts.Kept() && partsPos.Kept()) {
-        const std::size_t width = cellWidth * CELL, height = cellHeight * CELL;
-        if (width * height * 3 > partsPos.length) {
-            std::fprintf(stderr, "Not enough particle position data\n");
-            Corrupt();
-        }
-        BlockReader positions(partsPos);
-        BlockReader records(parts);
-        for (std::size_t y = 0; y < height; y++) {
-            for (std::size_t x = 0; x < width; x++) {
-                for (unsigned n = positions.BigEndian24(); n > 0; n--) {
-                    if (particleCount >= MaxParticles || !records.Has(4))
-                        Corrupt();
-                    ParticleRecord& particle = particles[particleCount++];
-                    particle = ParticleRecord{};
-                    particle.x = static_cast<float>(x);
-                    particle.y = static_cast<float>(y);
-                    ReadRecord(records, particle);
-                    BringUpToDate(particle, version);
-                }
-            }
-        }
+// Records go into slots in save order, so save position R is slot R - 1.
+void LinkSoap(GameSave& save, const Block& soapLinks)
+{
+    ParticleRecord* particles = save.particles.get();
+    const int particleCount = save.particleCount;
+    BlockReader links(soapLinks);
+    for (int s = 0; s < particleCount; s++) {
+        if (particles[s].type != ElementId::SOAP)
+            continue;
+        if (!links.Has(3))
+            break;
+        const unsigned position = links.BigEndian24();
+        if (position < 1 || position > static_cast<unsigned>(particleCount))
+            continue;
+        const int t = static_cast<int>(position) - 1;
+        if (particles[t].type != ElementId::SOAP)
+            continue;
+        particles[s].ctype |= SoapLinkNext;
+        particles[s].tmp = t;
+        particles[t].ctype |= SoapLinkPrevious;
+        particles[t].tmp2 = s;
     }
+}
 
-    // Records go into slots in save order, so save position R is slot R - 1.
-    if (soapLinks.Kept() && particleCount > 0) {
-        BlockReader links(soapLinks);
-        for (int s = 0; s < particleCount; s++) {
-            if (particles[s].type != ElementId::SOAP)
-                continue;
-            if (!links.Has(3))
-                break;
-            const unsigned position = links.BigEndian24();
-            if (position < 1 || position > static_cast<unsigned>(particleCount))
-                continue;
-            const int t = static_cast<int>(position) - 1;
-            if (particles[t].type != ElementId::SOAP)
-                continue;
-            particles[s].ctype |= SoapLinkNext;
-            particles[s].tmp = t;
-            particles[t].ctype |= SoapLinkPrevious;
-            particles[t].tmp2 = s;
-        }
-    }
-
+void AddSigns(std::vector<SignRecord>& signs, std::vector<SignRecord>& readSigns)
+{
     for (SignRecord& sign : readSigns) {
         if (signs.size() >= SignRecord::MaxSigns)
             break;
         signs.push_back(std::move(sign));
     }
+}
+
+} // namespace
+
+void GameSave::DecodeCurrent(const char* data, int length)
+{
+    const int version = ReadHeader(*this, reinterpret_cast<const unsigned char*>(data));
+    const Document document = Decompress(data, length);
+    bson_iter_t iterator;
+    OpenDocument(document, iterator);
+    DocumentParts found = ReadDocument(iterator, *this);
+
+    if (found.walls.Kept())
+        ReadWalls(*this, found.walls, found.fans);
+    if (found.parts.Kept() && found.partsPos.Kept())
+        ReadParticles(*this, found.parts, found.partsPos, version);
+    if (found.soapLinks.Kept() && particleCount > 0)
+        LinkSoap(*this, found.soapLinks);
+    AddSigns(signs, found.signs);
 }

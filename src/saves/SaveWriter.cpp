@@ -180,40 +180,53 @@ bool Utf8(const std::string& text)
     return bson_utf8_validate(text.data(), text.size(), false);
 }
 
-} // namespace
-
-std::unique_ptr<char[]> GameSave::Encode(int& length) const
+// The wall of every cell, and the two velocity bytes of each fan, both in column order.
+struct WallBlocks
 {
-    length = 0;
-    if (!unpacked)
-        return nullptr;
-    const unsigned width = cellWidth * CELL;
-    const unsigned height = cellHeight * CELL;
-
-    std::vector<unsigned char> wallBlock(static_cast<std::size_t>(cellWidth) * cellHeight);
-    std::vector<unsigned char> fanBlock;
+    std::vector<unsigned char> walls;
+    std::vector<unsigned char> fans;
     bool anyWall = false;
-    for (unsigned x = 0; x < cellWidth; x++) {
-        for (unsigned y = 0; y < cellHeight; y++) {
-            const unsigned char wall = wallMap[y][x];
-            wallBlock[y * cellWidth + x] = wall;
+};
+
+WallBlocks EncodeWalls(const GameSave& save)
+{
+    WallBlocks blocks;
+    blocks.walls.resize(static_cast<std::size_t>(save.cellWidth) * save.cellHeight);
+    for (unsigned x = 0; x < save.cellWidth; x++) {
+        for (unsigned y = 0; y < save.cellHeight; y++) {
+            const unsigned char wall = save.wallMap[y][x];
+            blocks.walls[y * save.cellWidth + x] = wall;
             if (wall != 0)
-                anyWall = true;
+                blocks.anyWall = true;
             if (wall == WallId::Fan) {
-                fanBlock.push_back(ScaledByte(fanVelocityX[y][x], 64.0f));
-                fanBlock.push_back(ScaledByte(fanVelocityY[y][x], 64.0f));
+                blocks.fans.push_back(ScaledByte(save.fanVelocityX[y][x], 64.0f));
+                blocks.fans.push_back(ScaledByte(save.fanVelocityY[y][x], 64.0f));
             }
         }
     }
+    return blocks;
+}
 
-    // Each pixel's particles as a list threaded through the slots, lowest slot first.
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    std::vector<int> firstAt(pixels, -1), lastAt(pixels, -1), countAt(pixels, 0);
-    std::vector<int> nextInPixel(MaxParticles, -1);
+// Each pixel's particles as a list threaded through the slots, lowest slot first.
+struct PixelLists
+{
+    std::size_t pixels = 0;
+    std::vector<int> firstAt, lastAt, countAt;
+    std::vector<int> nextInPixel;
     int soapCount = 0;
-    const int count = std::clamp(particleCount, 0, MaxParticles);
+};
+
+PixelLists ListByPixel(const GameSave& save, unsigned width, unsigned height)
+{
+    PixelLists lists;
+    lists.pixels = static_cast<std::size_t>(width) * height;
+    lists.firstAt.assign(lists.pixels, -1);
+    lists.lastAt.assign(lists.pixels, -1);
+    lists.countAt.assign(lists.pixels, 0);
+    lists.nextInPixel.assign(MaxParticles, -1);
+    const int count = std::clamp(save.particleCount, 0, MaxParticles);
     for (int i = 0; i < count; i++) {
-        const ParticleRecord& particle = particles[i];
+        const ParticleRecord& particle = save.particles[i];
         if (particle.type <= 0 || particle.type > 255 || !Finite(particle.x) || !Finite(particle.y))
             continue;
         const int px = PixelOf(particle.x);
@@ -222,50 +235,66 @@ std::unique_ptr<char[]> GameSave::Encode(int& length) const
         if (px < 0 || py < 0 || static_cast<unsigned>(px) >= width || static_cast<unsigned>(py) >= height)
             continue;
         const std::size_t pixel = static_cast<std::size_t>(py) * width + px;
-        if (lastAt[pixel] < 0)
-            firstAt[pixel] = i;
+        if (lists.lastAt[pixel] < 0)
+            lists.firstAt[pixel] = i;
         else
-            nextInPixel[lastAt[pixel]] = i;
-        lastAt[pixel] = i;
-        countAt[pixel]++;
+            lists.nextInPixel[lists.lastAt[pixel]] = i;
+        lists.lastAt[pixel] = i;
+        lists.countAt[pixel]++;
         if (particle.type == ElementId::SOAP)
-            soapCount++;
+            lists.soapCount++;
     }
+    return lists;
+}
 
-    std::vector<unsigned char> positionBlock;
-    positionBlock.reserve(pixels * 3);
-    for (std::size_t pixel = 0; pixel < pixels; pixel++)
-        PutBigEndian24(positionBlock, static_cast<unsigned>(countAt[pixel]));
+std::vector<unsigned char> EncodePositions(const PixelLists& lists)
+{
+    std::vector<unsigned char> block;
+    block.reserve(lists.pixels * 3);
+    for (std::size_t pixel = 0; pixel < lists.pixels; pixel++)
+        PutBigEndian24(block, static_cast<unsigned>(lists.countAt[pixel]));
+    return block;
+}
 
-    std::vector<unsigned char> particleBlock;
-    particleBlock.reserve(WorstRecordBytes * MaxParticles);
-    std::vector<unsigned> savePosition(MaxParticles, 0);
+// The records in pixel order; savePosition learns each slot's place in the block, counted from 1.
+std::vector<unsigned char> EncodeParticles(const GameSave& save, const PixelLists& lists,
+                                           std::vector<unsigned>& savePosition)
+{
+    std::vector<unsigned char> block;
+    block.reserve(WorstRecordBytes * MaxParticles);
     unsigned written = 0;
-    for (std::size_t pixel = 0; pixel < pixels; pixel++) {
-        for (int i = firstAt[pixel]; i >= 0; i = nextInPixel[i]) {
+    for (std::size_t pixel = 0; pixel < lists.pixels; pixel++) {
+        for (int i = lists.firstAt[pixel]; i >= 0; i = lists.nextInPixel[i]) {
             savePosition[i] = ++written;
-            WriteRecord(particleBlock, particles[i]);
+            WriteRecord(block, save.particles[i]);
         }
     }
+    return block;
+}
 
-    std::vector<unsigned char> soapBlock;
-    soapBlock.reserve(static_cast<std::size_t>(soapCount) * 3);
-    for (std::size_t pixel = 0; pixel < pixels; pixel++) {
-        for (int i = firstAt[pixel]; i >= 0; i = nextInPixel[i]) {
-            const ParticleRecord& particle = particles[i];
+std::vector<unsigned char> EncodeSoapLinks(const GameSave& save, const PixelLists& lists,
+                                           const std::vector<unsigned>& savePosition)
+{
+    std::vector<unsigned char> block;
+    block.reserve(static_cast<std::size_t>(lists.soapCount) * 3);
+    for (std::size_t pixel = 0; pixel < lists.pixels; pixel++) {
+        for (int i = lists.firstAt[pixel]; i >= 0; i = lists.nextInPixel[i]) {
+            const ParticleRecord& particle = save.particles[i];
             if (particle.type != ElementId::SOAP)
                 continue;
             const bool linked = (particle.ctype & SoapLinkNext) && particle.tmp >= 0 && particle.tmp < MaxParticles;
-            PutBigEndian24(soapBlock, linked ? savePosition[particle.tmp] : 0);
+            PutBigEndian24(block, linked ? savePosition[particle.tmp] : 0);
         }
     }
+    return block;
+}
 
-    BsonDocument document;
-    bson_t* root = document.get();
+void AppendOrigin(bson_t* root)
+{
     bson_t origin;
     bson_append_document_begin(root, "origin", -1, &origin);
-    bson_append_int32(&origin, "majorVersion", -1, FormatVersion);
-    bson_append_int32(&origin, "minorVersion", -1, MinorVersion);
+    bson_append_int32(&origin, "majorVersion", -1, GameSave::FormatVersion);
+    bson_append_int32(&origin, "minorVersion", -1, GameSave::MinorVersion);
     bson_append_int32(&origin, "buildNum", -1, 328);
     bson_append_int32(&origin, "snapshotId", -1, 1);
     bson_append_int32(&origin, "modId", -1, 1);
@@ -279,65 +308,81 @@ std::unique_ptr<char[]> GameSave::Encode(int& length) const
     bson_append_int32(&minimumVersion, "major", -1, 90);
     bson_append_int32(&minimumVersion, "minor", -1, 2);
     bson_append_document_end(root, &minimumVersion);
+}
 
-    bson_append_bool(root, "waterEEnabled", -1, waterEEnabled);
-    bson_append_bool(root, "legacyEnable", -1, legacyEnable);
-    bson_append_bool(root, "gravityEnable", -1, gravityEnable);
-    bson_append_bool(root, "aheat_enable", -1, aheat_enable);
-    bson_append_bool(root, "paused", -1, paused);
-    bson_append_int32(root, "gravityMode", -1, gravityMode);
-    bson_append_int32(root, "airMode", -1, airMode);
-    bson_append_int32(root, "edgeMode", -1, edgeMode);
+void AppendSettings(bson_t* root, const GameSave& save)
+{
+    bson_append_bool(root, "waterEEnabled", -1, save.waterEEnabled);
+    bson_append_bool(root, "legacyEnable", -1, save.legacyEnable);
+    bson_append_bool(root, "gravityEnable", -1, save.gravityEnable);
+    bson_append_bool(root, "aheat_enable", -1, save.aheat_enable);
+    bson_append_bool(root, "paused", -1, save.paused);
+    bson_append_int32(root, "gravityMode", -1, save.gravityMode);
+    bson_append_int32(root, "airMode", -1, save.airMode);
+    bson_append_int32(root, "edgeMode", -1, save.edgeMode);
+}
 
+void AppendBlocks(bson_t* root, const std::vector<unsigned char>& particleBlock,
+                  const std::vector<unsigned char>& positionBlock, const WallBlocks& walls,
+                  const std::vector<unsigned char>& soapBlock)
+{
     if (!particleBlock.empty())
         AppendBlock(root, "parts", particleBlock);
     AppendBlock(root, "partsPos", positionBlock);
-    if (anyWall)
-        AppendBlock(root, "wallMap", wallBlock);
-    if (!fanBlock.empty())
-        AppendBlock(root, "fanMap", fanBlock);
+    if (walls.anyWall)
+        AppendBlock(root, "wallMap", walls.walls);
+    if (!walls.fans.empty())
+        AppendBlock(root, "fanMap", walls.fans);
     if (!soapBlock.empty())
         AppendBlock(root, "soapLinks", soapBlock);
+}
 
-    if (!particleBlock.empty() && !palette.empty()) {
-        bson_t array;
-        bson_append_array_begin(root, "palette", -1, &array);
-        for (const auto& [identifier, id] : palette) {
-            // A key must be valid UTF-8 without an inner zero; this build's identifiers always are.
-            if (Utf8(identifier) && identifier.find('\0') == std::string::npos)
-                bson_append_int32(&array, identifier.c_str(), -1, id);
-        }
-        bson_append_array_end(root, &array);
+void AppendPalette(bson_t* root, const std::vector<std::pair<std::string, int>>& palette)
+{
+    bson_t array;
+    bson_append_array_begin(root, "palette", -1, &array);
+    for (const auto& [identifier, id] : palette) {
+        // A key must be valid UTF-8 without an inner zero; this build's identifiers always are.
+        if (Utf8(identifier) && identifier.find('\0') == std::string::npos)
+            bson_append_int32(&array, identifier.c_str(), -1, id);
     }
+    bson_append_array_end(root, &array);
+}
 
+void AppendSigns(bson_t* root, const std::vector<SignRecord>& signs, unsigned width, unsigned height)
+{
     // A sign whose text is not valid UTF-8 has no place in the document and is left out like an empty one.
     const auto qualifies = [width, height](const SignRecord& sign) {
         return !sign.text.empty() && sign.x >= 0 && static_cast<unsigned>(sign.x) <= width && sign.y >= 0 &&
                static_cast<unsigned>(sign.y) <= height && Utf8(sign.text);
     };
-    if (std::any_of(signs.begin(), signs.end(), qualifies)) {
-        bson_t array;
-        bson_append_array_begin(root, "signs", -1, &array);
-        for (const SignRecord& sign : signs) {
-            if (!qualifies(sign))
-                continue;
-            bson_t entry;
-            bson_append_document_begin(&array, "sign", -1, &entry);
-            bson_append_utf8(&entry, "text", -1, sign.text.data(), static_cast<int>(sign.text.size()));
-            bson_append_int32(&entry, "justification", -1, sign.justification);
-            bson_append_int32(&entry, "x", -1, sign.x);
-            bson_append_int32(&entry, "y", -1, sign.y);
-            bson_append_document_end(&array, &entry);
-        }
-        bson_append_array_end(root, &array);
+    if (!std::any_of(signs.begin(), signs.end(), qualifies))
+        return;
+    bson_t array;
+    bson_append_array_begin(root, "signs", -1, &array);
+    for (const SignRecord& sign : signs) {
+        if (!qualifies(sign))
+            continue;
+        bson_t entry;
+        bson_append_document_begin(&array, "sign", -1, &entry);
+        bson_append_utf8(&entry, "text", -1, sign.text.data(), static_cast<int>(sign.text.size()));
+        bson_append_int32(&entry, "justification", -1, sign.justification);
+        bson_append_int32(&entry, "x", -1, sign.x);
+        bson_append_int32(&entry, "y", -1, sign.y);
+        bson_append_document_end(&array, &entry);
     }
+    bson_append_array_end(root, &array);
+}
 
+// The twelve-byte header and the compressed document; length stays untouched when compression fails.
+std::unique_ptr<char[]> Compress(bson_t* root, unsigned cellWidth, unsigned cellHeight, int& length)
+{
     const unsigned documentLength = root->len;
     const uint8_t* documentBytes = bson_get_data(root);
     const std::size_t room = 2 * static_cast<std::size_t>(documentLength);
     auto output = std::make_unique_for_overwrite<char[]>(room + 12);
     std::memcpy(output.get(), "KVX1", 4);
-    output[4] = static_cast<char>(FormatVersion);
+    output[4] = static_cast<char>(GameSave::FormatVersion);
     output[5] = static_cast<char>(CELL);
     output[6] = static_cast<char>(cellWidth & 0xFF);
     output[7] = static_cast<char>(cellHeight & 0xFF);
@@ -354,6 +399,34 @@ std::unique_ptr<char[]> GameSave::Encode(int& length) const
     }
     length = static_cast<int>(compressedLength + 12);
     return output;
+}
+
+} // namespace
+
+std::unique_ptr<char[]> GameSave::Encode(int& length) const
+{
+    length = 0;
+    if (!unpacked)
+        return nullptr;
+    const unsigned width = cellWidth * CELL;
+    const unsigned height = cellHeight * CELL;
+
+    const WallBlocks walls = EncodeWalls(*this);
+    const PixelLists lists = ListByPixel(*this, width, height);
+    const std::vector<unsigned char> positionBlock = EncodePositions(lists);
+    std::vector<unsigned> savePosition(MaxParticles, 0);
+    const std::vector<unsigned char> particleBlock = EncodeParticles(*this, lists, savePosition);
+    const std::vector<unsigned char> soapBlock = EncodeSoapLinks(*this, lists, savePosition);
+
+    BsonDocument document;
+    bson_t* root = document.get();
+    AppendOrigin(root);
+    AppendSettings(root, *this);
+    AppendBlocks(root, particleBlock, positionBlock, walls, soapBlock);
+    if (!particleBlock.empty() && !palette.empty())
+        AppendPalette(root, palette);
+    AppendSigns(root, signs, width, height);
+    return Compress(root, cellWidth, cellHeight, length);
 }
 
 std::vector<char> GameSave::Encode() const

@@ -94,113 +94,157 @@ void DeuteriumBurst(const ParticleUpdate& self, const Neighbour& n)
     n.Remove();
 }
 
+// Struck matter that changes kind but keeps the particle it was.
+inline void Transmute(ParticleRecord& neutron, const Neighbour& n)
+{
+    switch (n.type) {
+    case DUST:
+        if (OneIn(20))
+            n.ConvertTo(FWRK);
+        break;
+    case WATR:
+        if (Chance(3, 20))
+            n.ConvertTo(DSTW);
+        Moderate(neutron);
+        break;
+    case OIL:
+    case DESL:
+        if (Chance(3, 200))
+            n.ConvertTo(GAS);
+        break;
+    case LAVA:
+        if (n.Particle().ctype == BMTL)
+            n.ConvertTo(MERC);
+        break;
+    case GUNP:
+        if (Chance(3, 200))
+            n.ConvertTo(DUST);
+        break;
+    case NITR:
+        if (Chance(3, 200))
+            n.ConvertTo(DESL);
+        break;
+    case PLEX:
+        if (Chance(3, 200))
+            n.ConvertTo(GOO);
+        break;
+    case YEST:
+        n.ConvertTo(DYST);
+        break;
+    case DYST:
+        if (Chance(3, 200))
+            n.ConvertTo(YEST);
+        break;
+    default:
+        break;
+    }
+}
+
+// Struck matter that is made afresh as another element.
+inline void Remake(const ParticleUpdate& self, const Neighbour& n)
+{
+    switch (n.type) {
+    case PLNT:
+        if (OneIn(20))
+            n.RecreateAs(n.index % 100 == 0 ? VINE : WOOD);
+        break;
+    case ACID:
+        if (OneIn(20))
+            n.RecreateAs(ISOZ);
+        break;
+    case SALT:
+        if (OneIn(1000))
+            n.RecreateAs(RBDM);
+        break;
+    case WAX:
+        if (OneIn(10))
+            n.RecreateAs(INSL);
+        break;
+    case COAL:
+        if (OneIn(20))
+            n.RecreateAs(WOOD);
+        break;
+    case SPNG:
+        if (OneIn(10))
+            n.RecreateAs(GEL);
+        break;
+    case MERC:
+        if (self.i % 1000 == 0)
+            n.RecreateAs(GOLD);
+        break;
+    default:
+        break;
+    }
+}
+
+// What a neutron does to one neighbour; true when the neighbour absorbed it.
+inline bool Strike(const ParticleUpdate& self, const Neighbour& n, int pressure)
+{
+    ParticleRecord& q = n.Particle();
+    switch (n.type) {
+    case DUST:
+    case WATR:
+    case OIL:
+    case DESL:
+    case LAVA:
+    case GUNP:
+    case NITR:
+    case PLEX:
+    case YEST:
+    case DYST:
+        Transmute(self.Particle(), n);
+        break;
+    case PLNT:
+    case ACID:
+    case SALT:
+    case WAX:
+    case COAL:
+    case SPNG:
+    case MERC:
+        Remake(self, n);
+        break;
+    case ICEI:
+    case SNOW:
+        Moderate(self.Particle());
+        break;
+    case PLUT:
+        if (RandomBelow(1000) < pressure + 3)
+            Fission(self, n);
+        break;
+    case DEUT:
+        if (RandomBelow(1000) < q.life / 100 + pressure + 4)
+            DeuteriumBurst(self, n);
+        break;
+    case FWRK:
+        if (OneIn(20))
+            q.ctype = 1; // primed: it launches at its next update
+        break;
+    case TTAN:
+        if (OneIn(20)) {
+            self.Remove();
+            return true;
+        }
+        break;
+    case EXOT:
+        if (OneIn(20))
+            q.life = 1500;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 int Element_NEUT::Behaviour(const ParticleUpdate& self)
 {
-    ParticleRecord& neutron = self.Particle();
     const int pressure = SaturateToInt(self.Pressure());
     for (int rx = -1; rx <= 1; ++rx) {
         for (int ry = -1; ry <= 1; ++ry) {
             const Neighbour n = self.At(rx, ry);
-            if (n.IsEmpty())
-                continue;
-            ParticleRecord& q = n.Particle();
-            switch (n.type) {
-            case DUST:
-                if (OneIn(20))
-                    n.ConvertTo(FWRK);
-                break;
-            case WATR:
-                if (Chance(3, 20))
-                    n.ConvertTo(DSTW);
-                Moderate(neutron);
-                break;
-            case ICEI:
-            case SNOW:
-                Moderate(neutron);
-                break;
-            case OIL:
-            case DESL:
-                if (Chance(3, 200))
-                    n.ConvertTo(GAS);
-                break;
-            case LAVA:
-                if (q.ctype == BMTL)
-                    n.ConvertTo(MERC);
-                break;
-            case GUNP:
-                if (Chance(3, 200))
-                    n.ConvertTo(DUST);
-                break;
-            case NITR:
-                if (Chance(3, 200))
-                    n.ConvertTo(DESL);
-                break;
-            case PLEX:
-                if (Chance(3, 200))
-                    n.ConvertTo(GOO);
-                break;
-            case PLUT:
-                if (RandomBelow(1000) < pressure + 3)
-                    Fission(self, n);
-                break;
-            case PLNT:
-                if (OneIn(20))
-                    n.RecreateAs(n.index % 100 == 0 ? VINE : WOOD);
-                break;
-            case ACID:
-                if (OneIn(20))
-                    n.RecreateAs(ISOZ);
-                break;
-            case SALT:
-                if (OneIn(1000))
-                    n.RecreateAs(RBDM);
-                break;
-            case WAX:
-                if (OneIn(10))
-                    n.RecreateAs(INSL);
-                break;
-            case COAL:
-                if (OneIn(20))
-                    n.RecreateAs(WOOD);
-                break;
-            case YEST:
-                n.ConvertTo(DYST);
-                break;
-            case DYST:
-                if (Chance(3, 200))
-                    n.ConvertTo(YEST);
-                break;
-            case SPNG:
-                if (OneIn(10))
-                    n.RecreateAs(GEL);
-                break;
-            case DEUT:
-                if (RandomBelow(1000) < q.life / 100 + pressure + 4)
-                    DeuteriumBurst(self, n);
-                break;
-            case FWRK:
-                if (OneIn(20))
-                    q.ctype = 1; // primed: it launches at its next update
-                break;
-            case TTAN:
-                if (OneIn(20)) {
-                    self.Remove();
-                    return 1;
-                }
-                break;
-            case EXOT:
-                if (OneIn(20))
-                    q.life = 1500;
-                break;
-            case MERC:
-                if (self.i % 1000 == 0)
-                    n.RecreateAs(GOLD);
-                break;
-            default:
-                break;
-            }
+            if (!n.IsEmpty() && Strike(self, n, pressure))
+                return 1;
         }
     }
     return 0;

@@ -72,8 +72,9 @@ TEST(RayEmitter, RaysMeetingRaysLeaveLastingPoints)
         PlaceSparkedEmitter(scene, ARAY);
         scene.RunFrames(1);
         EXPECT_EQ(scene.Particle(old).tmp, c.kindAfter);
-        if (c.kind != 2)
+        if (c.kind != 2) {
             EXPECT_EQ(scene.Particle(old).life, 1020);
+        }
         EXPECT_EQ(scene.TypeAt(109, Row), BRAY);
         EXPECT_EQ(scene.TypeAt(111, Row) == BRAY, c.passes);
     }

@@ -138,8 +138,9 @@ TEST(Spark, AnInsulatorMidwayShieldsConductorsButNotPoweredMaterials)
         scene.RunFrames(1);
         EXPECT_EQ(scene.Particle(target).life, c.lifeAfter);
         EXPECT_EQ(scene.Particle(target).type == SPRK, c.target == METL && !c.insulated);
-        if (c.target == EMP)
+        if (c.target == EMP) {
             EXPECT_EQ(scene.sim.empFlash, 3);
+        }
     }
 }
 

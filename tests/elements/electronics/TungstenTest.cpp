@@ -70,8 +70,9 @@ TEST(Tung, ASuddenPressureChangeShattersIt)
             RunFrameAtPressure(scene, 100, 100, step * frame);
         const bool shatters = step > 0.5f || step < -0.5f;
         EXPECT_EQ(scene.Particle(tungsten).type, shatters ? BRMT : TUNG);
-        if (shatters)
+        if (shatters) {
             EXPECT_EQ(scene.Particle(tungsten).ctype, TUNG);
+        }
     }
 }
 

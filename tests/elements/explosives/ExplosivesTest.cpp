@@ -152,8 +152,9 @@ TEST(Bomb, RestsOnWhatItCannotHarmAndTurnsNitroIntoDestruction)
         Update(scene, bomb, scene.sim.ElementOf(BOMB).BehaviourFn);
 
         EXPECT_EQ(scene.Particle(bomb).type, c.becomes);
-        if (c.below == NITR)
+        if (c.below == NITR) {
             EXPECT_EQ(scene.Particle(below).type, NONE);
+        }
     }
 }
 

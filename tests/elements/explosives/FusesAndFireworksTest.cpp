@@ -128,8 +128,9 @@ TEST(IgnitionCord, ALitCordBurnsThreeFramesThrowingFlamesAndEmbers)
     EXPECT_EQ(scene.Particle(cord).life, 0);
     EXPECT_GT(scene.Count(FIRE) + scene.Count(EMBR), 0);
     for (int i = 0; i <= scene.sim.lastParticleIndex; ++i) {
-        if (scene.Particle(i).type == EMBR)
+        if (scene.Particle(i).type == EMBR) {
             EXPECT_EQ(scene.Particle(i).life, 30);
+        }
     }
 }
 

@@ -47,10 +47,12 @@ TEST(Repeller, PushesLooseParticlesAwayWhenWarmAndPullsThemWhenCold)
                     continue;
                 SCOPED_TRACE(testing::Message() << dx << ", " << dy);
                 const ParticleRecord& p = scene.Particle(scene.At(100 + dx, 100 + dy));
-                if (p.type == DMND || c.push == 0.0f || dx == 0)
+                if (p.type == DMND || c.push == 0.0f || dx == 0) {
                     EXPECT_EQ(p.vx, 0.0f);
-                if (p.type == DMND || c.push == 0.0f || dy == 0)
+                }
+                if (p.type == DMND || c.push == 0.0f || dy == 0) {
                     EXPECT_EQ(p.vy, 0.0f);
+                }
                 if (c.push == 0.0f)
                     continue;
                 EXPECT_TRUE(WholePushes(p.vx, c.push) && WholePushes(p.vy, c.push));

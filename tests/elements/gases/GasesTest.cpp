@@ -223,8 +223,9 @@ TEST(Hydrogen, CatchesFireFromFlamesPlasmaAndLava)
         Behave(scene, gas);
 
         EXPECT_EQ(scene.Particle(gas).type, c.ignites ? FIRE : H2);
-        if (c.ignites)
+        if (c.ignites) {
             EXPECT_TRUE(scene.Particle(gas).tmp & Element_H2::LitByHydrogen);
+        }
     }
 }
 
@@ -265,8 +266,9 @@ TEST(Hydrogen, FusesIntoNobleGasUnderHeatAndPressure)
     EXPECT_EQ(scene.Count(PHOT), 1);
     EXPECT_FLOAT_EQ(scene.sim.PressureAt(X, Y), 81);
     for (int i = 0; i <= scene.sim.lastParticleIndex; i++)
-        if (scene.Particle(i).type == PLSM)
+        if (scene.Particle(i).type == PLSM) {
             EXPECT_TRUE(scene.Particle(i).tmp & Element_H2::FusionPlasma);
+        }
 }
 
 TEST(NobleGas, DustTurnsItIntoAntimatter)
@@ -293,8 +295,9 @@ TEST(NobleGas, MarksEveryFrameOfExtremeHeatAndPressureAndFusesIntoCarbonDioxide)
     while (scene.Particle(gas).type == NBLE && calls < 200) {
         Behave(scene, gas);
         calls++;
-        if (scene.Particle(gas).type == NBLE)
+        if (scene.Particle(gas).type == NBLE) {
             EXPECT_EQ(scene.Particle(gas).tmp & 1, 1);
+        }
     }
 
     EXPECT_EQ(scene.Particle(gas).type, CO2);

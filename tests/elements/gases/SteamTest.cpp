@@ -26,8 +26,9 @@ TEST(Steam, CondensesIntoDistilledWaterOrFreezesIntoRime)
             scene.RunFrames(1);
 
         EXPECT_EQ(scene.Particle(steam).type, c.becomes);
-        if (c.becomes != WTRV)
+        if (c.becomes != WTRV) {
             EXPECT_EQ(scene.Particle(steam).life, 0);
+        }
     }
 }
 

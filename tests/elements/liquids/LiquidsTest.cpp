@@ -172,8 +172,9 @@ TEST(Glow, ReactsWithExoticMatterAntimatterAndWater)
 
         EXPECT_EQ(scene.Particle(glow).type, c.glowBecomes);
         EXPECT_EQ(scene.TypeAt(101, 100), c.neighbourBecomes);
-        if (c.neighbourBecomes == DEUT)
+        if (c.neighbourBecomes == DEUT) {
             EXPECT_EQ(scene.Particle(other).life, 10);
+        }
     }
 }
 

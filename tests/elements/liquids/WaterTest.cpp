@@ -164,8 +164,9 @@ TEST(DistilledWater, BurnsRubidiumUnlessAlmostAtAbsoluteZero)
         BehaveUntilChanged(scene, water, 2000);
 
         EXPECT_EQ(scene.Particle(water).type, kelvin > 12 ? FIRE : DSTW);
-        if (kelvin > 12)
+        if (kelvin > 12) {
             EXPECT_EQ(scene.Particle(water).life, 4);
+        }
     }
 }
 

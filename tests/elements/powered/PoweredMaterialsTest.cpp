@@ -293,8 +293,9 @@ TEST(PoweredClone, FillsItsSquareWithLifeOfAKnownRuleOnly)
         scene.Particle(i).life = 10;
         UpdateOnly(scene, i);
         EXPECT_EQ(scene.Count(LIFE), c.made);
-        if (c.made > 0)
+        if (c.made > 0) {
             EXPECT_EQ(scene.Particle(scene.At(99, 99)).ctype, c.rule);
+        }
     }
 }
 

@@ -45,8 +45,9 @@ TEST(Neutrons, ABurstMakesOneParticlePerFiftyAndRaisesThePressure)
 
         EXPECT_EQ(scene.Count(NEUT), c.made);
         EXPECT_FLOAT_EQ(scene.sim.PressureAt(100, 100), c.pressure);
-        if (c.made > 0)
+        if (c.made > 0) {
             EXPECT_FLOAT_EQ(scene.Particle(scene.At(100, 100)).temp, 5000);
+        }
     }
 }
 

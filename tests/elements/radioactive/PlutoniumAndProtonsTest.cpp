@@ -142,8 +142,9 @@ TEST(Protons, HeadOnCollisionsMakeHeavierElements)
     EXPECT_EQ(scene.Count(PROT), 0);
     EXPECT_EQ(scene.Count(NBLE), 1);
     for (int i = 0; i <= scene.sim.lastParticleIndex; ++i) {
-        if (scene.Particle(i).type == NBLE)
+        if (scene.Particle(i).type == NBLE) {
             EXPECT_FLOAT_EQ(scene.Particle(i).temp, 1800);
+        }
     }
 }
 

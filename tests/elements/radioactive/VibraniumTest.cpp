@@ -68,8 +68,9 @@ TEST(Vibr, EarlyInTheCountdownItNeitherSparksNorHeats)
     EXPECT_EQ(scene.Count(SPRK), 0);
     EXPECT_EQ(scene.Particle(vibr).tmp, 500);
     for (int k = 0; k <= scene.sim.lastParticleIndex; k++)
-        if (scene.Particle(k).type == METL)
+        if (scene.Particle(k).type == METL) {
             ASSERT_FLOAT_EQ(scene.Particle(k).temp, 295.15f);
+        }
 }
 
 TEST(Vibr, LateInTheCountdownItHeatsAndSparksWhatLiesNear)
@@ -112,8 +113,9 @@ TEST(Vibr, AtTheEndOfTheCountdownItExplodesIntoExoticMatter)
     EXPECT_EQ(scene.Count(ELEC), 1);
     EXPECT_EQ(scene.Count(PHOT), 1);
     for (int k = 0; k <= scene.sim.lastParticleIndex; k++)
-        if (k != vibr && scene.Particle(k).type)
+        if (k != vibr && scene.Particle(k).type) {
             EXPECT_EQ(scene.Particle(k).temp, 7000) << scene.Particle(k).type;
+        }
 }
 
 TEST(Vibr, ColdFlameDefusesItAndItCalmsDownInstead)

@@ -91,8 +91,9 @@ TEST(Plant, PlantGrownFromVineGrowsVinesAlongWood)
 
         EXPECT_EQ(scene.Count(VINE), tmp == 1 ? 1 : 0);
         for (int i = 0; i <= scene.sim.lastParticleIndex; i++)
-            if (scene.Particle(i).type == VINE)
+            if (scene.Particle(i).type == VINE) {
                 EXPECT_FLOAT_EQ(scene.Particle(i).temp, 300);
+            }
     }
 }
 
@@ -113,9 +114,10 @@ TEST(Plant, FourLifeCellsAndFourOfAnotherElementMakeAFigure)
         Behave(scene, plant);
 
         EXPECT_EQ(scene.Particle(plant).type, c.figure);
-        if (c.figure != PLNT)
+        if (c.figure != PLNT) {
             for (const auto& offset : Ring)
                 EXPECT_EQ(scene.TypeAt(X + offset[0], Y + offset[1]), NONE);
+        }
     }
 }
 

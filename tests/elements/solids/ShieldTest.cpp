@@ -40,8 +40,9 @@ TEST(Shield, ASparkGrowsShieldAroundItself)
     EXPECT_GE(scene.Count(SHLD1) + scene.Count(SHLD2), 8);
     for (int x = 100; x <= 102; ++x)
         for (int y = 99; y <= 101; ++y)
-            if (x != 101 || y != 100)
+            if (x != 101 || y != 100) {
                 EXPECT_NE(scene.TypeAt(x, y), 0) << x << ", " << y;
+            }
 }
 
 TEST(Shield, LevelsRiseOnSparksAtTheirOdds)
@@ -108,8 +109,9 @@ TEST(Shield, HigherLevelsRaiseTheirNeighboursWhileFresh)
                     scene.Place(GLAS, 100 + dx, 100 + dy);
         Behave(scene, shield, 100, 100);
         EXPECT_EQ(scene.Particle(n).type, c.raises ? c.raisedTo : c.neighbour) << c.level << " life " << c.life;
-        if (c.raises)
+        if (c.raises) {
             EXPECT_EQ(scene.Particle(n).life, 7);
+        }
     }
 }
 
@@ -140,8 +142,9 @@ TEST(Shield, FourthLevelBudsAndDropsBack)
     EXPECT_EQ(scene.Particle(shield).type, SHLD2);
     ASSERT_EQ(scene.Count(SHLD1), 1);
     for (int i = 0; i <= scene.sim.lastParticleIndex; ++i)
-        if (scene.Particle(i).type == SHLD1)
+        if (scene.Particle(i).type == SHLD1) {
             EXPECT_EQ(scene.Particle(i).life, 7);
+        }
 }
 
 TEST(Shield, EachLevelBreaksAtItsPressure)

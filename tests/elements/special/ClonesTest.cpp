@@ -108,8 +108,9 @@ TEST(Clone, MakesLifeOfItsRule)
         UpdateOnly(scene, clone);
     ASSERT_GT(scene.Count(LIFE), 0);
     for (int i = 0; i <= scene.sim.lastParticleIndex; ++i)
-        if (scene.Particle(i).type == LIFE)
+        if (scene.Particle(i).type == LIFE) {
             EXPECT_EQ(scene.Particle(i).ctype, 4);
+        }
 }
 
 TEST(BreakableClone, BreaksAbovePressureFourAndThenDriftsUntilItIsGone)

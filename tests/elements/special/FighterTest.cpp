@@ -97,10 +97,12 @@ TEST(Fighter, WalksTowardsTheNearerPlayerAndMindsTheGround)
         SCOPED_TRACE(c.what);
         FighterScene s;
         s.Floor(c.floorFrom, 450);
-        if (c.player1X)
+        if (c.player1X) {
             ASSERT_GE(s.scene.Place(STKM, c.player1X, 100), 0);
-        if (c.player2X)
+        }
+        if (c.player2X) {
             ASSERT_GE(s.scene.Place(STKM2, c.player2X, 100), 0);
+        }
         if (c.obstacle)
             s.scene.Place(DMND, 293, 111);
         s.AddFighter();

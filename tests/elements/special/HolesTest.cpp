@@ -47,9 +47,10 @@ TEST(Eraser, MenuIconIsARedCrossOnBlack)
         const auto small = Element_NONE::MenuIcon(0, size.first, size.second);
         ASSERT_EQ(small->width, size.first);
         ASSERT_EQ(small->height, size.second);
-        if (size.first < 12)
+        if (size.first < 12) {
             for (const uint32_t pixel : small->pixels)
                 EXPECT_EQ(pixel, 0u);
+        }
     }
 }
 

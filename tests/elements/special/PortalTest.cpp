@@ -205,10 +205,12 @@ TEST(Portal, StoredFiguresComeOutPresentAndFightersKeepTheirSlot)
     ASSERT_EQ(scene.Count(STKM), 1);
     for (int i = 0; i <= scene.sim.lastParticleIndex; ++i) {
         const ParticleRecord& p = scene.Particle(i);
-        if (p.type == STKM)
+        if (p.type == STKM) {
             EXPECT_EQ(p.life, 64) << "it keeps its own health";
-        if (p.type == FIGH)
+        }
+        if (p.type == FIGH) {
             EXPECT_EQ(p.tmp, 5);
+        }
     }
     EXPECT_TRUE(scene.sim.stickman1.present);
     EXPECT_EQ(scene.Count(FIGH), 1) << "a fighter without a valid slot is dropped";
