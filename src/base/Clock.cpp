@@ -1,7 +1,15 @@
 #include "base/Clock.h"
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
+
+namespace {
+
+// What AdvanceWallClock has added so far.
+std::atomic<long long> wallClockOffset{0};
+
+} // namespace
 
 int MonotonicMilliseconds()
 {
@@ -15,4 +23,14 @@ int SleepMilliseconds(int milliseconds)
 {
     const timespec duration{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
     return nanosleep(&duration, nullptr);
+}
+
+long long WallClockSeconds()
+{
+    return static_cast<long long>(time(nullptr)) + wallClockOffset.load(std::memory_order_relaxed);
+}
+
+void AdvanceWallClock(int seconds)
+{
+    wallClockOffset.fetch_add(seconds, std::memory_order_relaxed);
 }

@@ -2,8 +2,7 @@
 
 // A process-wide object: built on first use (safely, whichever thread comes first) and destroyed at exit, after
 // everything built later. A class derives from Singleton<itself> and befriends it when its constructor is private.
-template <typename T>
-class Singleton
+template <typename T> class Singleton
 {
 public:
     static T& Instance()

@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 constexpr int CanvasWidth = 629;
+
+// The number of a toolkit icon that Canvas::PaintIcon draws: 1 to 36, 0 for none.
+using IconCode = int;
+
 constexpr int CanvasHeight = 424;
 // The simulation view fills the canvas's top left corner; the menu column and the bar lie right of and below it.
 constexpr int SimAreaWidth = 612;
@@ -56,6 +61,18 @@ public:
     void DrawRgbaBlock(std::span<const unsigned char> block, int x, int y, float alphaScale);
 
     ImageBuffer CopyToImage() const;
+
+    // Glyphs are blended (or added) cell by cell over their whole box, background cells included; the result is x
+    // plus the glyph's width.
+    int DrawGlyph(int x, int y, int code, int r, int g, int b, int a);
+    int AddGlyph(int x, int y, int code, int r, int g, int b, int a);
+    // Draws a text with its markup (see Font.h); gives the starting x, or 0 for an empty text.
+    int WriteText(int x, int y, const char* text, int r, int g, int b, int a);
+    int WriteText(int x, int y, const std::string& text, int r, int g, int b, int a);
+    // The text over four black shadows offset diagonally by one pixel.
+    int WriteTextOutlined(int x, int y, const std::string& text, int r, int g, int b, int a);
+    // The GUI icons 1 to 36, each a few glyphs in fixed colours; any other number draws a plain "t".
+    int PaintIcon(int x, int y, IconCode icon, int alpha, bool invert);
 
 private:
     PixelOps::Surface Whole() const { return {pixels.get(), CanvasWidth, CanvasWidth, CanvasHeight}; }

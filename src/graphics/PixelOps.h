@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
+
+#include "graphics/Font.h"
 
 // The drawing rules shared by every surface of 0x00RRGGBB words: the window's canvas, panels that draw into their own
 // buffer, and the simulation view. Colours come as separate channels 0..255 with a separate alpha 0..255; channels
@@ -82,6 +86,55 @@ inline void ContrastPixel(const Surface& surface, int x, int y)
         uint32_t& word = surface.At(x, y);
         word = Contrast(word);
     }
+}
+
+// Clears the inside of the outline a box stroke of the same box draws, with its right column and bottom row, cut to
+// the surface first.
+inline void EraseBox(const Surface& surface, int x, int y, int w, int h)
+{
+    const long long right = std::min(static_cast<long long>(x) + w - 1, static_cast<long long>(surface.width - 1));
+    const long long bottom = std::min(static_cast<long long>(y) + h - 1, static_cast<long long>(surface.height - 1));
+    const long long left = std::max(static_cast<long long>(x) + 1, 0LL);
+    const long long top = std::max(static_cast<long long>(y) + 1, 0LL);
+    const long long width = right - left + 1, height = bottom - top + 1;
+    if (width < 0 || height <= 0)
+        return;
+    for (long long row = top; row <= bottom; row++)
+        std::fill_n(&surface.At(static_cast<int>(left), static_cast<int>(row)), static_cast<std::size_t>(width), 0u);
+}
+
+// Draws a w x h array of words, rows below the surface dropped and rows above it skipped; alpha 255 copies the
+// visible part of each row as it is, top byte included, anything lower blends each word clipped.
+inline void BlitPixels(const Surface& surface, const uint32_t* source, int x, int y, int w, int h, int a)
+{
+    if (source == nullptr || w <= 0)
+        return;
+    if (static_cast<long long>(y) + h > surface.height)
+        h = surface.height - y;
+    if (y < 0) {
+        if (-static_cast<long long>(y) >= h)
+            return;
+        source += static_cast<std::size_t>(-static_cast<long long>(y)) * w;
+        h += y;
+        y = 0;
+    }
+    if (h <= 0)
+        return;
+    if (a <= 254) {
+        for (int j = 0; j < h; j++)
+            for (int i = 0; i < w; i++) {
+                const uint32_t word = source[static_cast<std::size_t>(j) * w + i];
+                PlotPixel(surface, x + i, y + j, (word >> 16) & 0xFF, (word >> 8) & 0xFF, word & 0xFF, a);
+            }
+        return;
+    }
+    const long long first = std::max(0LL, -static_cast<long long>(x));
+    const long long end = std::min(static_cast<long long>(w), static_cast<long long>(surface.width) - x);
+    if (first >= end)
+        return;
+    for (int j = 0; j < h; j++)
+        std::copy_n(source + static_cast<std::size_t>(j) * w + first, static_cast<std::size_t>(end - first),
+                    &surface.At(static_cast<int>(x + first), y + j));
 }
 
 // The shapes below hand every pixel of the shape to `visit`, unclipped; the visitor clips each one.
@@ -213,6 +266,119 @@ template <typename Visit> inline void VisitDottedRect(int x, int y, int w, int h
     if (w != 1)
         for (int j = w % 2 != 0 ? 2 : 1; j < h - 1; j += 2)
             visit(x + w - 1, y + j);
+}
+
+// The shapes drawn with the blend rule, and with the contrast rule, each pixel clipped to the surface.
+struct Plotter
+{
+    Surface surface;
+    int r, g, b, a;
+    void operator()(int x, int y) const { PlotPixel(surface, x, y, r, g, b, a); }
+};
+
+struct Contraster
+{
+    Surface surface;
+    void operator()(int x, int y) const { ContrastPixel(surface, x, y); }
+};
+
+inline void StrokeLine(const Surface& surface, int x1, int y1, int x2, int y2, int r, int g, int b, int a)
+{
+    VisitLine(x1, y1, x2, y2, Plotter{surface, r, g, b, a});
+}
+
+inline void StrokeBox(const Surface& surface, int x, int y, int w, int h, int r, int g, int b, int a)
+{
+    VisitBoxOutline(x, y, w, h, Plotter{surface, r, g, b, a});
+}
+
+inline void FillBox(const Surface& surface, int x, int y, int w, int h, int r, int g, int b, int a)
+{
+    VisitFilledBox(x, y, w, h, Plotter{surface, r, g, b, a});
+}
+
+inline void StrokeEllipse(const Surface& surface, int cx, int cy, int rx, int ry, int r, int g, int b, int a)
+{
+    VisitEllipseOutline(cx, cy, rx, ry, Plotter{surface, r, g, b, a});
+}
+
+inline void FillEllipse(const Surface& surface, int cx, int cy, int rx, int ry, int r, int g, int b, int a)
+{
+    VisitFilledEllipse(cx, cy, rx, ry, Plotter{surface, r, g, b, a});
+}
+
+inline void ContrastLine(const Surface& surface, int x1, int y1, int x2, int y2)
+{
+    VisitLine(x1, y1, x2, y2, Contraster{surface});
+}
+
+inline void ContrastRect(const Surface& surface, int x, int y, int w, int h)
+{
+    VisitDottedRect(x, y, w, h, Contraster{surface});
+}
+
+// The mask holds w x h bytes, row after row; each nonzero byte marks its pixel.
+inline void ContrastBitmap(const Surface& surface, const unsigned char* mask, int x, int y, int w, int h)
+{
+    if (mask == nullptr)
+        return;
+    const Contraster treat{surface};
+    for (int j = 0; j < h; j++)
+        for (int i = 0; i < w; i++)
+            if (mask[static_cast<std::size_t>(j) * w + i] != 0)
+                treat(x + i, y + j);
+}
+
+// Hands every cell of a glyph's W x 10 box to visit(x, y, level), background cells included; gives x + W.
+template <typename Visit> inline int VisitGlyph(int x, int y, int code, Visit&& visit)
+{
+    const unsigned char* record = Font::GlyphRecord(code);
+    const int width = record[0];
+    for (int row = 0, cell = 0; row < Font::GlyphHeight; row++)
+        for (int column = 0; column < width; column++, cell++)
+            visit(x + column, y + row, Font::CellLevel(record, cell));
+    return x + width;
+}
+
+// A cell of level L is drawn at alpha a * L / 3, so background cells still blend (or add) at alpha 0.
+inline int GlyphAlpha(int a, int level)
+{
+    return a * level / (Font::LevelCount - 1);
+}
+
+inline int DrawGlyph(const Surface& surface, int x, int y, int code, int r, int g, int b, int a)
+{
+    return VisitGlyph(x, y, code,
+                      [&](int px, int py, int level) { PlotPixel(surface, px, py, r, g, b, GlyphAlpha(a, level)); });
+}
+
+inline int AddGlyph(const Surface& surface, int x, int y, int code, int r, int g, int b, int a)
+{
+    return VisitGlyph(x, y, code,
+                      [&](int px, int py, int level) { AddToPixel(surface, px, py, r, g, b, GlyphAlpha(a, level)); });
+}
+
+// Draws a text with its markup; gives the starting x, or 0 for an empty text.
+inline int WriteText(const Surface& surface, int x, int y, std::string_view text, int r, int g, int b, int a)
+{
+    if (text.empty() || text[0] == '\0')
+        return 0;
+    Font::LayOutText(text, x, y, {r, g, b}, [&](int gx, int gy, int code, Font::Colour colour) {
+        DrawGlyph(surface, gx, gy, code, colour.r, colour.g, colour.b, a);
+    });
+    return x;
+}
+
+// Four black copies at alpha 120 on the diagonals, then the text itself.
+inline int WriteTextOutlined(const Surface& surface, int x, int y, std::string_view text, int r, int g, int b, int a)
+{
+    constexpr int shadowAlpha = 120;
+    constexpr int shadows[4][2] = {{-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
+    if (text.empty() || text[0] == '\0')
+        return 0;
+    for (const auto& offset : shadows)
+        WriteText(surface, x + offset[0], y + offset[1], text, 0, 0, 0, shadowAlpha);
+    return WriteText(surface, x, y, text, r, g, b, a);
 }
 
 } // namespace PixelOps
