@@ -2,6 +2,8 @@
 
 #include "elements/ElementIds.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr WallTypeInfo WallRows[WallId::Count] = {
@@ -90,11 +92,23 @@ constexpr int LifeDies = 0;
 constexpr int LifeSurvives = 1;
 constexpr int LifeBorn = 2;
 
+// Set once while the program starts; tables are made on any thread, so it is read atomically.
+std::atomic<WallIconGenerator> wallIconGenerator{nullptr};
+
 } // namespace
+
+void SupplyWallIcons(WallIconGenerator generator)
+{
+    wallIconGenerator.store(generator);
+}
 
 std::vector<WallTypeInfo> MakeWallTypeTable()
 {
-    return std::vector<WallTypeInfo>(std::begin(WallRows), std::end(WallRows));
+    std::vector<WallTypeInfo> rows(std::begin(WallRows), std::end(WallRows));
+    const WallIconGenerator generator = wallIconGenerator.load();
+    for (WallTypeInfo& row : rows)
+        row.iconFn = generator;
+    return rows;
 }
 
 std::vector<MenuSectionInfo> MakeMenuSectionTable()

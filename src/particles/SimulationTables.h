@@ -56,6 +56,7 @@ constexpr int Gas = 13;
 constexpr int Gravity = 14;
 constexpr int Energy = 15;
 constexpr int AirBlock = 16;
+constexpr int EraseAll = 17;
 constexpr int Count = 18;
 } // namespace WallId
 
@@ -63,7 +64,11 @@ constexpr int MenuSectionCount = 16;
 constexpr int LifeTypeCount = 24;
 constexpr int LifeRuleColumns = 10; // eight neighbour counts and the state count
 
+// The wall table; every row names the icon generator last supplied, null before any.
 std::vector<WallTypeInfo> MakeWallTypeTable();
+// The layer that draws walls supplies their icons once, at start-up.
+using WallIconGenerator = std::unique_ptr<ImageBuffer> (*)(int wallId, int width, int height);
+void SupplyWallIcons(WallIconGenerator generator);
 std::vector<MenuSectionInfo> MakeMenuSectionTable();
 std::vector<LifeTypeInfo> MakeLifeTypeTable();
 std::vector<std::array<int, LifeRuleColumns>> MakeLifeRuleTable();

@@ -209,7 +209,7 @@ TEST(NewtonianGravity, MassAtOneEdgeDoesNotReachRoundToTheOther)
     EXPECT_LT(scene->gravity.gravityX[MassRow][CellColumns - 1], 0.0f);
 }
 
-TEST(NewtonianGravity, StoppingOrRestartingTheWorkerEmptiesTheField)
+TEST(NewtonianGravityThreads, StoppingOrRestartingTheWorkerEmptiesTheField)
 {
     auto scene = std::make_unique<GravityScene>();
     scene->gravity.StartWorker();
@@ -232,7 +232,7 @@ TEST(NewtonianGravity, StoppingOrRestartingTheWorkerEmptiesTheField)
     EXPECT_TRUE(scene->FieldIsEmpty()) << "a stopped model neither exchanges nor keeps mass";
 }
 
-TEST(NewtonianGravity, ModelsBuiltOnSeveralThreadsAtOnceAgree)
+TEST(NewtonianGravityThreads, ModelsBuiltOnSeveralThreadsAtOnceAgree)
 {
     constexpr int Models = 4;
     float pulls[Models] = {};

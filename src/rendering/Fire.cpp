@@ -1,0 +1,143 @@
+#include "graphics/Gradient.h"
+#include "particles/Simulation.h"
+#include "rendering/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int KernelSide = 12;
+constexpr int KernelReach = 4; // pixels the kernel reaches above and left of a cell's corner
+constexpr int SpotSide = 8;
+constexpr float KernelScale = 15.9375f;
+// Ageing: a cell keeps 8 parts of itself and 1 of each neighbour, out of 16, less a constant fade.
+constexpr int AgeSelfWeight = 8;
+constexpr int AgeFloor = 80;
+constexpr int AgeFade = 4;
+constexpr int FlashLimit = 40;
+constexpr int GradientSteps = 200;
+
+void FillGradient(std::array<std::array<uint8_t, 3>, GradientSteps>& gradient, std::vector<uint32_t> colours,
+                  std::vector<float> positions)
+{
+    const std::vector<uint8_t> bytes = MakeGradient(colours, positions, GradientSteps);
+    for (int i = 0; i < GradientSteps && static_cast<std::size_t>(3 * i + 2) < bytes.size(); i++)
+        gradient[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
+}
+
+// Blends a fire colour into a plane value with an alpha below 256.
+unsigned char BlendInto(unsigned char plane, int colour, int alpha)
+{
+    return static_cast<unsigned char>((colour * alpha + plane * (255 - alpha)) >> 8);
+}
+
+unsigned char AddInto(unsigned char plane, int colour, int alpha)
+{
+    return static_cast<unsigned char>(std::min(255, plane + ((colour * alpha) >> 8)));
+}
+
+// Ages one cell of a plane in place: the neighbours above and to the left already hold their new values.
+void AgeCell(unsigned char (&plane)[CellRows][CellColumns], int row, int column)
+{
+    int sum = AgeSelfWeight * plane[row][column];
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) {
+            const int y = row + dy, x = column + dx;
+            if ((dx != 0 || dy != 0) && y >= 0 && y < CellRows && x >= 0 && x < CellColumns)
+                sum += plane[y][x];
+        }
+    plane[row][column] = static_cast<unsigned char>(sum < AgeFloor ? 0 : (sum >> 4) - AgeFade);
+}
+
+} // namespace
+
+void Renderer::BuildFireKernel()
+{
+    float spot[SpotSide][SpotSide];
+    for (int y = 0; y < SpotSide; y++)
+        for (int x = 0; x < SpotSide; x++)
+            spot[y][x] = std::exp(-0.1f * static_cast<float>((x - 4) * (x - 4) + (y - 4) * (y - 4)));
+    float sums[KernelSide][KernelSide] = {};
+    for (int column = 0; column < CELL; column++)
+        for (int row = 0; row < CELL; row++)
+            for (int y = 0; y < SpotSide; y++)
+                for (int x = 0; x < SpotSide; x++)
+                    sums[row + y][column + x] += spot[y][x];
+    for (int r = 0; r < KernelSide; r++)
+        for (int c = 0; c < KernelSide; c++)
+            fireKernel[r][c] = SaturateToInt(sums[r][c] * KernelScale);
+}
+
+void Renderer::BuildGradients()
+{
+    FillGradient(flameGradient, {0xAF9F0F, 0xDFBF6F, 0x60300F, 0x000000}, {1.0f, 0.9f, 0.5f, 0.0f});
+    FillGradient(plasmaGradient, {0xAFFFFF, 0xAFFFFF, 0x301060, 0x301040, 0x000000}, {1.0f, 0.9f, 0.5f, 0.25f, 0.0f});
+}
+
+void Renderer::FeedFirePlanes(int x, int y, int lookFlags, const ParticleLook& look)
+{
+    int alpha = look.fireAlpha;
+    if (alpha == 0)
+        return;
+    unsigned char& red = fireRed[y / CELL][x / CELL];
+    unsigned char& green = fireGreen[y / CELL][x / CELL];
+    unsigned char& blue = fireBlue[y / CELL][x / CELL];
+    if (lookFlags & LookFireBlend) {
+        alpha /= 2;
+        red = BlendInto(red, look.fireRed, alpha);
+        green = BlendInto(green, look.fireGreen, alpha);
+        blue = BlendInto(blue, look.fireBlue, alpha);
+        if (alpha == 0)
+            return;
+    }
+    if (lookFlags & LookFireAdd) {
+        alpha /= 8;
+        red = AddInto(red, look.fireRed, alpha);
+        green = AddInto(green, look.fireGreen, alpha);
+        blue = AddInto(blue, look.fireBlue, alpha);
+        if (alpha == 0)
+            return;
+    }
+    if (lookFlags & LookFireSoft) {
+        alpha /= 4;
+        red = BlendInto(red, look.fireRed, alpha);
+        green = BlendInto(green, look.fireGreen, alpha);
+        blue = BlendInto(blue, look.fireBlue, alpha);
+    }
+}
+
+void Renderer::DrawFireLayer()
+{
+    if ((renderMode & FireLayerBits) == 0)
+        return;
+    const int alphaShift = highlightedElement != 0 ? 1 : 0;
+    for (int i = 0; i < CellRows; i++)
+        for (int k = 0; k < CellColumns; k++) {
+            const int r = fireRed[i][k], g = fireGreen[i][k], b = fireBlue[i][k];
+            if (r != 0 || g != 0 || b != 0) {
+                const int left = CELL * k - KernelReach, top = CELL * i - KernelReach;
+                for (int row = std::max(0, -top); row < KernelSide; row++)
+                    for (int column = std::max(0, -left); column < KernelSide; column++)
+                        AddPixelRaw(left + column, top + row, r, g, b, fireKernel[row][column] >> alphaShift);
+            }
+            AgeCell(fireRed, i, k);
+            AgeCell(fireGreen, i, k);
+            AgeCell(fireBlue, i, k);
+        }
+}
+
+void Renderer::DrawFlashOverlay()
+{
+    if ((renderMode & FlashLayerBits) == 0 || simulation == nullptr)
+        return;
+    const int strength = std::clamp(simulation->empFlash, 0, FlashLimit);
+    if (strength == 0)
+        return;
+    const int red = std::min(SaturateToInt(strength * 2.5), 255);
+    const int green = std::min(SaturateToInt(strength * 1.5 + 100), 255);
+    const int alpha = std::min(SaturateToInt(strength * 2.318181818181818), 255);
+    for (int y = 0; y < SimAreaHeight; y++)
+        for (int x = 0; x < SimAreaWidth; x++)
+            MixPixel(x, y, red, green, 255, alpha);
+}

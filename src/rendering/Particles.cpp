@@ -1,0 +1,518 @@
+#include "particles/Simulation.h"
+#include "rendering/Renderer.h"
+
+#include "base/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int GridAlpha = 80;
+constexpr int GridShade = 100;
+constexpr int BlobNear = 223; // orthogonal neighbours of a blob
+constexpr int BlobFar = 112;  // diagonal neighbours of a blob
+constexpr int GlowReachSquared = 29;
+constexpr int StickmanLabelReach = 2;
+// Offsets of the leg points' x in StickmanState::legs; y follows each.
+constexpr int Knee1 = 0, Foot1 = 4, Knee2 = 8, Foot2 = 12;
+constexpr float PortalAngleStep = 0.024609141870553557f;
+constexpr float HotGlowSpan = 800.0f;
+// Look bits that a heat or life colour mode turns into a blur: the fire bits and the glow.
+constexpr int FiryLooks = 0x00FF0008;
+constexpr int KeptByGradientModes = static_cast<int>(0xFF00FFF3);
+
+struct Rgb
+{
+    int red, green, blue;
+};
+
+Rgb ChannelsOf(int colour)
+{
+    return {(colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF};
+}
+
+int LimitAlpha(float alpha)
+{
+    return std::min(SaturateToInt(alpha), 255);
+}
+
+// A line end that is not a number, or that lies more than a whole canvas away from it, would make the line step
+// through billions of pixels; such lines are not drawn.
+bool DrawableEnd(float x, float y)
+{
+    return std::isfinite(x) && std::isfinite(y) && x >= -CanvasWidth && x < 2 * CanvasWidth && y >= -CanvasHeight &&
+           y < 2 * CanvasHeight;
+}
+
+// A particle's pixel coordinate, as (int)(position + 0.5).
+int Pixel(float position)
+{
+    return SaturateToInt(position + 0.5f);
+}
+
+int ChannelOf(float kelvin)
+{
+    return SaturateToInt((kelvin - 73.15f) * 0.01f + 1.0f);
+}
+
+// The decoration a particle's colour is tinted with; alpha 0 for none.
+struct Decoration
+{
+    int alpha;
+    Rgb colour;
+};
+
+Decoration DecorationOf(const ParticleRecord& particle, bool blackOnly)
+{
+    Decoration decoration{static_cast<int>(particle.dcolour >> 24),
+                          ChannelsOf(static_cast<int>(particle.dcolour & 0xFFFFFF))};
+    if (!blackOnly)
+        return decoration;
+    const Rgb& c = decoration.colour;
+    if (c.red <= 5 && c.green <= 5 && c.blue <= 5 && decoration.alpha >= 250)
+        return {255, {0, 0, 0}};
+    return {0, {0, 0, 0}};
+}
+
+// Elements that glow when hot shift towards red, orange and white as they near their melting point.
+void AddHotGlow(const Element& element, float kelvin, ParticleLook& look)
+{
+    const float high = element.HighTemperature;
+    if (!element.Has(ElemHotGlow) || !(kelvin > high - HotGlowSpan))
+        return;
+    const int rise = kelvin <= high ? SaturateToInt(kelvin + HotGlowSpan - high) : SaturateToInt(HotGlowSpan);
+    const float angle = static_cast<float>(rise) * 3.1415f / (high + HotGlowSpan);
+    look.red = SaturateToInt(static_cast<float>(look.red) + 226.0f * std::sin(angle));
+    look.green = SaturateToInt(static_cast<float>(look.green) + 34.0f * std::sin(4.55f * angle + 3.14f));
+    look.blue = SaturateToInt(static_cast<float>(look.blue) + 64.0f * std::sin(2.22f * angle + 3.14f));
+}
+
+// A look the render mode cannot show falls back to one it can; a blob mode makes every particle a blob.
+int FitToRenderMode(int flags, int mode)
+{
+    if ((flags & LookFireAdd) && !(mode & LookFireAdd))
+        flags |= LookGlow;
+    if ((flags & LookFireBlend) && !(mode & LookFireBlend))
+        flags |= LookBlur;
+    if ((flags & LookBlur) && !(mode & LookBlur))
+        flags |= LookPlain;
+    if ((flags & LookGlow) && !(mode & LookGlow))
+        flags |= LookBlend;
+    return mode & (flags | (mode & LookBlob));
+}
+
+int BlurInsteadOfFire(int flags)
+{
+    return (flags & FiryLooks) ? (flags & KeptByGradientModes) | LookBlur : flags;
+}
+
+void ApplyColourMode(uint32_t colourMode, const ParticleRecord& particle, Rgb own, ParticleLook& look)
+{
+    if (colourMode == ColourHeat) {
+        const auto& heat = HeatColourTable[HeatColourIndex(particle.temp)];
+        look.red = look.fireRed = heat[0];
+        look.green = look.fireGreen = heat[1];
+        look.blue = look.fireBlue = heat[2];
+        look.alpha = look.fireAlpha = 255;
+    } else if (colourMode == ColourLife) {
+        const int life = particle.life;
+        const int v = life < 5 ? life : SaturateToInt(std::sqrt(static_cast<double>(life)));
+        look.red = look.green = look.blue = SaturateToInt(std::sin(v * 0.4) * 100 + 128);
+        look.alpha = 255;
+    } else if (colourMode == ColourBasic) {
+        look.flags = LookPlain;
+        look.red = own.red;
+        look.green = own.green;
+        look.blue = own.blue;
+    }
+    if (colourMode == ColourHeat || colourMode == ColourLife) {
+        look.flags = BlurInsteadOfFire(look.flags);
+        if (look.flags == 0)
+            look.flags = LookPlain;
+    }
+}
+
+void ApplyDecoration(const Decoration& decoration, ParticleLook& look)
+{
+    const int a = decoration.alpha;
+    const auto mix = [a](int& channel, int tint) { channel = (a * tint + (255 - a) * channel) >> 8; };
+    if (!(look.flags & LookNoDeco)) {
+        mix(look.red, decoration.colour.red);
+        mix(look.green, decoration.colour.green);
+        mix(look.blue, decoration.colour.blue);
+    }
+    if (look.flags & LookDecoFire) {
+        mix(look.fireRed, decoration.colour.red);
+        mix(look.fireGreen, decoration.colour.green);
+        mix(look.fireBlue, decoration.colour.blue);
+    }
+}
+
+void ApplyHighlight(bool highlighted, ParticleLook& look)
+{
+    if (highlighted) {
+        look.red = look.fireRed = 255;
+        look.green = look.fireGreen = look.blue = look.fireBlue = 0;
+        return;
+    }
+    look.red /= 10;
+    look.green /= 10;
+    look.blue /= 10;
+    look.fireRed /= 5;
+    look.fireGreen /= 5;
+    look.fireBlue /= 5;
+}
+
+// Bands of light and shade that follow the temperature.
+void ApplyHeatGradient(float kelvin, ParticleLook& look)
+{
+    const float shade = 16.0f * std::sin(static_cast<float>(SaturateToInt(kelvin - 40.0f)) * 0.05f);
+    look.red = SaturateToInt(static_cast<float>(look.red) + shade);
+    look.green = SaturateToInt(static_cast<float>(look.green) + shade);
+    look.blue = SaturateToInt(static_cast<float>(look.blue) + shade);
+    look.flags = BlurInsteadOfFire(look.flags);
+}
+
+void LimitChannels(ParticleLook& look)
+{
+    for (int* value : {&look.alpha, &look.red, &look.green, &look.blue, &look.fireAlpha, &look.fireRed, &look.fireGreen,
+                       &look.fireBlue})
+        *value = std::clamp(*value, 0, 255);
+}
+
+} // namespace
+
+void Renderer::DrawParticles()
+{
+    if (simulation == nullptr)
+        return;
+    appearanceContext.sim = simulation;
+    appearanceContext.decorationsEnabled = decorationsEnabled;
+    appearanceContext.blackDecorationsOnly = blackDecorationsOnly;
+    appearanceContext.flameGradient = flameGradient;
+    appearanceContext.plasmaGradient = plasmaGradient;
+    appearanceContext.lookCache = appearanceCache.data();
+    if (gridSize != 0)
+        DrawGrid();
+    const int last = std::min(simulation->lastParticleIndex, MaxParticles - 1);
+    for (int i = 0; i <= last; i++)
+        DrawParticle(i);
+}
+
+void Renderer::DrawGrid()
+{
+    const long long spacing = 4LL * gridSize;
+    for (int y = 0; y < SimAreaHeight; y++)
+        for (int x = 0; x < SimAreaWidth; x++)
+            if (x % spacing == 0 || y % spacing == 0)
+                MixPixel(x, y, GridShade, GridShade, GridShade, GridAlpha);
+}
+
+ParticleLook Renderer::AppearanceOf(const ParticleRecord& particle, const Element& element, int x, int y)
+{
+    ParticleLook look;
+    const Rgb own = ChannelsOf(element.Colour);
+    look.red = own.red;
+    look.green = own.green;
+    look.blue = own.blue;
+    AppearanceCacheEntry& cached = appearanceCache[particle.type];
+    if (cached.ready)
+        return cached.look;
+    if (colourMode == ColourBasic)
+        return look;
+    if (element.AppearanceFn == nullptr || element.AppearanceFn(appearanceContext, particle, x, y, look) != 0)
+        cached = {true, look};
+    return look;
+}
+
+const StickmanState* Renderer::FigureStateOf(const ParticleRecord& particle) const
+{
+    if (particle.type == ElementId::STKM)
+        return &simulation->stickman1;
+    if (particle.type == ElementId::STKM2)
+        return &simulation->stickman2;
+    if (particle.type == ElementId::FIGH && particle.tmp >= 0 && particle.tmp < Simulation::FighterSlots)
+        return &simulation->fighterStates[particle.tmp];
+    return nullptr;
+}
+
+void Renderer::DrawParticle(int i)
+{
+    const Simulation& sim = *simulation;
+    const ParticleRecord& particle = sim.particles[i];
+    const int type = particle.type;
+    if (type < 1 || type > 255)
+        return;
+    const int x = Pixel(particle.x), y = Pixel(particle.y);
+    if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
+        return;
+    const Element& element = sim.elementTable[type];
+    const bool figure = type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
+    if (sim.photonMap[y][x] != 0 && !element.Has(ElemEnergy) && !figure)
+        return;
+
+    const Decoration decoration = DecorationOf(particle, decorationsEnabled && blackDecorationsOnly);
+    ParticleLook look = AppearanceOf(particle, element, x, y);
+    AddHotGlow(element, particle.temp, look);
+    look.flags = FitToRenderMode(look.flags, static_cast<int>(renderMode));
+    ApplyColourMode(colourMode, particle, ChannelsOf(element.Colour), look);
+    if ((colourMode == ColourNormal || colourMode == ColourHeatGradient) && decorationsEnabled && decoration.alpha != 0)
+        ApplyDecoration(decoration, look);
+    if (highlightedElement != 0)
+        ApplyHighlight(type == highlightedElement, look);
+    if (colourMode == ColourHeatGradient)
+        ApplyHeatGradient(particle.temp, look);
+    LimitChannels(look);
+
+    if ((look.flags & LookLinks) && type == ElementId::SOAP)
+        DrawLinks(particle, x, y, look);
+    if (look.flags & LookStickman) {
+        const StickmanState* state = FigureStateOf(particle);
+        if (state == nullptr)
+            return;
+        DrawStickman(particle, *state, x, y, look);
+    }
+    DrawPixelLooks(x, y, look);
+    if (look.flags & LookSparkle)
+        DrawSparkle(particle, x, y, look);
+    if (look.flags & LookFlare)
+        DrawFlare(particle, x, y, look, 0.8333333f);
+    if (look.flags & LookBigFlare)
+        DrawFlare(particle, x, y, look, 0.990099f);
+    if (look.flags & LookPortalIn)
+        DrawPortalDots(particle, x, y, look, ElementId::PRTI);
+    if (look.flags & LookPortalOut)
+        DrawPortalDots(particle, x, y, look, ElementId::PRTO);
+    if (look.flags & LookChannelLines)
+        DrawChannelLines(particle, i, x, y);
+    FeedFirePlanes(x, y, look.flags, look);
+}
+
+// The looks drawn on and right around the particle's own pixel.
+void Renderer::DrawPixelLooks(int x, int y, const ParticleLook& look)
+{
+    const int flags = look.flags, r = look.red, g = look.green, b = look.blue, a = look.alpha;
+    if (flags & LookPlain)
+        view[y * CanvasWidth + x] = PixelOps::PackColour(r, g, b);
+    if (flags & LookBlend)
+        MixPixel(x, y, r, g, b, a);
+    if (flags & LookAdd)
+        AddPixelRaw(x, y, r, g, b, a);
+    if (flags & LookBlob) {
+        view[y * CanvasWidth + x] = PixelOps::PackColour(r, g, b);
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++)
+                if ((dx != 0 || dy != 0) && x + dx >= 0 && y + dy >= 0)
+                    MixPixel(x + dx, y + dy, r, g, b, dx != 0 && dy != 0 ? BlobFar : BlobNear);
+    }
+    if (flags & LookGlow) {
+        AddPixelRaw(x, y, r, g, b, a * 192 / 255);
+        const int near = a * 96 / 255;
+        if (x > 0)
+            AddPixelRaw(x - 1, y, r, g, b, near);
+        if (y > 0)
+            AddPixelRaw(x, y - 1, r, g, b, near);
+        AddPixelRaw(x + 1, y, r, g, b, near);
+        AddPixelRaw(x, y + 1, r, g, b, near);
+        for (int dy = -5; dy <= 5; dy++)
+            for (int dx = -5; dx <= 5; dx++)
+                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= GlowReachSquared && x + dx >= 0 && y + dy >= 0)
+                    AddPixelRaw(x + dx, y + dy, r, g, b, a / 51);
+    }
+    if (flags & LookBlur) {
+        const auto blendWithin = [&](int alpha, auto&& chosen) {
+            for (int dy = -3; dy <= 3; dy++)
+                for (int dx = -3; dx <= 3; dx++) {
+                    const int distance = std::abs(dx) + std::abs(dy);
+                    if (distance <= 3 && chosen(distance) && x + dx >= 0 && y + dy >= 0)
+                        MixPixel(x + dx, y + dy, r, g, b, alpha);
+                }
+        };
+        blendWithin(30, [](int distance) { return distance <= 1; });
+        blendWithin(20, [](int distance) { return distance >= 1; });
+        blendWithin(10, [](int distance) { return distance == 2; });
+    }
+}
+
+void Renderer::DrawLinks(const ParticleRecord& particle, int x, int y, const ParticleLook& look)
+{
+    if ((particle.ctype & 0x3) != 0x3 || particle.tmp < 0 || particle.tmp >= MaxParticles)
+        return;
+    const ParticleRecord& linked = simulation->particles[particle.tmp];
+    const float toX = linked.x + 0.5f, toY = linked.y + 0.5f;
+    if (!DrawableEnd(toX, toY))
+        return;
+    StrokeLine(x, y, SaturateToInt(toX), SaturateToInt(toY), look.red, look.green, look.blue, look.alpha);
+}
+
+void Renderer::DrawStickman(const ParticleRecord& particle, const StickmanState& state, int x, int y,
+                            ParticleLook& look)
+{
+    const int type = particle.type;
+    if (std::abs(mouseX - x) <= StickmanLabelReach && std::abs(mouseY - y) <= StickmanLabelReach) {
+        char label[16];
+        std::snprintf(label, sizeof label, "%3d", particle.life);
+        int labelX = mouseX - 8;
+        if (particle.life < 100)
+            labelX -= 2;
+        if (particle.life < 10)
+            labelX -= 2;
+        WriteText(labelX, mouseY - 12, label, 255, 255, 255, 255);
+    }
+
+    Rgb head, legs;
+    if (highlightedElement == type) {
+        head = legs = {255, 0, 0};
+    } else {
+        if (colourMode == ColourHeat)
+            head = {look.red, look.green, look.blue};
+        else if (state.heldElement >= 1 && state.heldElement <= 255)
+            head = ChannelsOf(simulation->elementTable[state.heldElement].Colour);
+        else
+            head = {128, 128, 255};
+        if (colourMode == ColourHeat)
+            legs = head;
+        else if (type == ElementId::STKM2)
+            legs = {100, 100, 255};
+        else
+            legs = {255, 255, 255};
+        if (highlightedElement != 0) {
+            head = {head.red / 10, head.green / 10, head.blue / 10};
+            legs = {legs.red / 10, legs.green / 10, legs.blue / 10};
+        }
+    }
+    look.red = head.red;
+    look.green = head.green;
+    look.blue = head.blue;
+
+    const auto headLine = [&](int x1, int y1, int x2, int y2) {
+        StrokeLine(x1, y1, x2, y2, head.red, head.green, head.blue, 255);
+    };
+    if (type == ElementId::FIGH) {
+        headLine(x, y + 2, x + 2, y);
+        headLine(x + 2, y, x, y - 2);
+        headLine(x, y - 2, x - 2, y);
+        headLine(x - 2, y, x, y + 2);
+    } else {
+        headLine(x - 2, y + 2, x + 2, y + 2);
+        headLine(x - 2, y - 2, x + 2, y - 2);
+        headLine(x - 2, y - 2, x - 2, y + 2);
+        headLine(x + 2, y - 2, x + 2, y + 2);
+    }
+
+    const auto legLine = [&](float x1, float y1, float x2, float y2) {
+        if (DrawableEnd(x1, y1) && DrawableEnd(x2, y2))
+            StrokeLine(SaturateToInt(x1), SaturateToInt(y1), SaturateToInt(x2), SaturateToInt(y2), legs.red, legs.green,
+                       legs.blue, 255);
+    };
+    const float hipX = static_cast<float>(x), hipY = static_cast<float>(y + 3);
+    const float* leg = state.legs;
+    legLine(hipX, hipY, leg[Knee1], leg[Knee1 + 1]);
+    legLine(leg[Knee1], leg[Knee1 + 1], leg[Foot1], leg[Foot1 + 1]);
+    legLine(hipX, hipY, leg[Knee2], leg[Knee2 + 1]);
+    legLine(leg[Knee2], leg[Knee2 + 1], leg[Foot2], leg[Foot2 + 1]);
+
+    if (!state.thrusters)
+        return;
+    const auto markFoot = [&](float footX, float footY, bool pushing) {
+        if (!DrawableEnd(footX, footY))
+            return;
+        const int fx = SaturateToInt(footX), fy = SaturateToInt(footY);
+        const auto inView = [](int px, int py) { return px >= 0 && px < CanvasWidth && py >= 0 && py < CanvasHeight; };
+        if (inView(fx, fy))
+            view[fy * CanvasWidth + fx] = pushing ? PixelOps::PackColour(0, 255, 0) : PixelOps::PackColour(255, 0, 0);
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++)
+                if ((dx != 0 || dy != 0) && inView(fx + dx, fy + dy))
+                    MixPixel(fx + dx, fy + dy, 255, 0, 255, dx != 0 && dy != 0 ? BlobFar : BlobNear);
+    };
+    markFoot(leg[Foot1], leg[Foot1 + 1], (state.controls & (ControlLeft | ControlUp)) != 0);
+    markFoot(leg[Foot2], leg[Foot2 + 1], (state.controls & (ControlRight | ControlUp)) != 0);
+}
+
+void Renderer::DrawSparkle(const ParticleRecord& particle, int x, int y, const ParticleLook& look)
+{
+    // In floats, so that any life gives a finite length instead of an overflow.
+    float strength = static_cast<float>(RandomBelow(20)) + 4.0f * static_cast<float>(particle.life);
+    for (int n = 0; strength > 0.5f; n++) {
+        const int alpha = SaturateToInt(strength);
+        if (x + n <= CanvasWidth - 1)
+            AddPixelRaw(x + n, y, look.red, look.green, look.blue, alpha);
+        if (x - n >= 0)
+            AddPixelRaw(x - n, y, look.red, look.green, look.blue, alpha);
+        if (y + n <= CanvasHeight - 1)
+            AddPixelRaw(x, y + n, look.red, look.green, look.blue, alpha);
+        if (y - n >= 0)
+            AddPixelRaw(x, y - n, look.red, look.green, look.blue, alpha);
+        strength *= 0.6666667f;
+    }
+}
+
+void Renderer::DrawFlare(const ParticleRecord& particle, int x, int y, const ParticleLook& look, float fade)
+{
+    float strength = (std::fabs(particle.vx) + std::fabs(particle.vy)) * 17.0f + static_cast<float>(RandomBelow(20));
+    if (!(strength == strength))
+        strength = 0.0f;
+    const int r = look.red, g = look.green, b = look.blue;
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) {
+            if (x + dx < 0 || y + dy < 0)
+                continue;
+            const float factor = dx == 0 && dy == 0 ? 4.0f : (dx == 0 || dy == 0 ? 2.0f : 1.0f);
+            MixPixel(x + dx, y + dy, r, g, b, LimitAlpha(factor * strength));
+        }
+    for (float ray = std::min(strength, 255.0f), d = 1; ray > 0.5f; ray *= fade, d++) {
+        const int distance = static_cast<int>(d), alpha = SaturateToInt(ray);
+        if (x + distance <= CanvasWidth - 1)
+            AddPixelRaw(x + distance, y, r, g, b, alpha);
+        if (x - distance >= 0)
+            AddPixelRaw(x - distance, y, r, g, b, alpha);
+        if (y + distance <= CanvasHeight - 1)
+            AddPixelRaw(x, y + distance, r, g, b, alpha);
+        if (y - distance >= 0)
+            AddPixelRaw(x, y - distance, r, g, b, alpha);
+    }
+}
+
+void Renderer::DrawPortalDots(const ParticleRecord& particle, int x, int y, const ParticleLook& look, int avoidedType)
+{
+    int distances[4], angles[4];
+    Simulation::UnpackOrbitals(particle.life, particle.ctype, distances, angles);
+    for (int k = 0; k < 4; k++) {
+        const double angle = angles[k] * static_cast<double>(PortalAngleStep);
+        const double radius = distances[k] * 0.0625;
+        const int dotX = x + static_cast<int>(radius * std::cos(angle));
+        const int dotY = y + static_cast<int>(radius * std::sin(angle));
+        if (dotX < 1 || dotX > SimAreaWidth - 1 || dotY < 1 || dotY > SimAreaHeight - 1)
+            continue;
+        if (EntryType(simulation->particleMap[dotY][dotX]) == avoidedType)
+            continue;
+        AddPixelRaw(dotX, dotY, look.red, look.green, look.blue, 255 - distances[k]);
+    }
+}
+
+void Renderer::DrawChannelLines(const ParticleRecord& particle, int i, int x, int y)
+{
+    if ((displayMode & DisplayPersistent) || !debugLines || x != mouseX || y != mouseY)
+        return;
+    const Simulation& sim = *simulation;
+    if (EntryIndex(sim.particleMap[y][x]) != i)
+        return;
+    const int channel = ChannelOf(particle.temp);
+    int partner = particle.type;
+    if (partner == ElementId::PRTI)
+        partner = ElementId::PRTO;
+    else if (partner == ElementId::PRTO)
+        partner = ElementId::PRTI;
+    const int last = std::min(sim.lastParticleIndex, MaxParticles - 1);
+    for (int j = 0; j <= last; j++) {
+        const ParticleRecord& other = sim.particles[j];
+        if (other.type != partner || ChannelOf(other.temp) != channel)
+            continue;
+        const float toX = other.x + 0.5f, toY = other.y + 0.5f;
+        if (DrawableEnd(toX, toY))
+            ContrastLine(mouseX, mouseY, SaturateToInt(toX), SaturateToInt(toY));
+    }
+}
