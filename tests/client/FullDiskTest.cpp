@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "client/Client.h"
+#include "client/ScratchDirectory.h"
+#include "client/UpdateInstaller.h"
+#include "client/requests/RequestBroker.h"
+#include "saves/GameSave.h"
+
+namespace {
+
+constexpr int CannotMount = 77;
+
+bool WriteProcFile(const char* path, const std::string& text)
+{
+    const int file = open(path, O_WRONLY);
+    if (file < 0)
+        return false;
+    const bool written = write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(file);
+    return written;
+}
+
+// A mount namespace of this process alone, so that the small file system is seen by nobody else and goes with it.
+bool EnterPrivateMounts()
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteProcFile("/proc/self/setgroups", "deny") ||
+            !WriteProcFile("/proc/self/uid_map", uid + " " + uid + " 1") ||
+            !WriteProcFile("/proc/self/gid_map", gid + " " + gid + " 1"))
+            return false;
+    }
+    return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+void FillUp()
+{
+    const int filler = open("filler", O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'f');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    close(filler);
+}
+
+// Runs in a child process on a small file system that is full; 0 when every old file survived, else the number of
+// the first check that failed.
+int ReplaceOnAFullFileSystem(const std::string& folder)
+{
+    if (!EnterPrivateMounts() || mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0 ||
+        chdir(folder.c_str()) != 0)
+        return CannotMount;
+    const std::string oldPreferences = "{\"Scale\": 2}";
+    WriteText("kelvane.pref", oldPreferences);
+    WriteText("save.kvb", "old save");
+    WriteText("kelvane", "old program");
+    Client client;
+    GameSave save(8, 8);
+    const std::string stamp = client.StoreStamp(&save);
+    const std::string oldIndex = ReadText("stamps/stamps.def");
+    FillUp();
+
+    const std::string large(100000, 'x');
+    client.StorePref("Scale", 3);
+    client.StorePref("Large", large);
+    client.SavePreferences();
+    const std::vector<std::pair<int, bool>> checks = {
+        {1, stamp.size() == 10},
+        {2, ReadText("kelvane.pref") == oldPreferences},
+        {3, Client::WriteWholeFile(std::vector<char>(large.begin(), large.end()), "save.kvb") == 1},
+        {4, ReadText("save.kvb") == "old save"},
+        {5, client.StoreStamp(&save).empty()},
+        {6, client.StampCount() == 1 && ReadText("stamps/stamps.def") == oldIndex},
+        {7, InstallUpdateAt(folder + "/kelvane", large.data(), static_cast<int>(large.size())) == 1},
+        {8, ReadText("kelvane") == "old program"},
+        {9, FolderNames(".") == std::vector<std::string>{"filler", "kelvane", "kelvane.pref", "save.kvb", "stamps"}},
+        {10, FolderNames("stamps") == std::vector<std::string>{stamp + ".stm", "stamps.def"}},
+    };
+    for (const auto& [number, passed] : checks)
+        if (!passed)
+            return number;
+    return 0;
+}
+
+} // namespace
+
+TEST(FullDisk, AFullFileSystemLosesNoOldFile)
+{
+    ScratchDirectory scratch;
+    const std::string folder = scratch.Path() + "/small";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    // The child is to inherit no other thread: a broker worker an earlier test left behind, running or ended and not
+    // yet joined, would hold locks the child needs or be reported by the sanitizers as leaked when the child exits.
+    RequestBroker::Instance().StopWorker();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(ReplaceOnAFullFileSystem(folder));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CannotMount)
+        GTEST_SKIP() << "no private small file system can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the check that failed";
+}

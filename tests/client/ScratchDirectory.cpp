@@ -1,0 +1,86 @@
+#include "client/ScratchDirectory.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+ScratchDirectory::ScratchDirectory()
+{
+    char current[4096];
+    if (getcwd(current, sizeof current))
+        previous = current;
+    std::string pattern = testing::TempDir() + "/kelvane-client-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        ADD_FAILURE() << "cannot make a scratch folder";
+    path = pattern;
+    if (chdir(path.c_str()) != 0)
+        ADD_FAILURE() << "cannot enter " << path;
+}
+
+ScratchDirectory::~ScratchDirectory()
+{
+    if (!previous.empty() && chdir(previous.c_str()) != 0)
+        ADD_FAILURE() << "cannot return to " << previous;
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error)
+        ADD_FAILURE() << "cannot remove " << path << ": " << error.message();
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+}
+
+int PermissionsOf(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
+}
+
+std::vector<std::string> FolderNames(const std::string& path)
+{
+    std::vector<std::string> names;
+    if (DIR* folder = opendir(path.c_str())) {
+        while (const dirent* entry = readdir(folder)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        closedir(folder);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ScopedEnvironment::ScopedEnvironment(std::string variable, const std::string& value) : name(std::move(variable))
+{
+    if (const char* old = std::getenv(name.c_str())) {
+        hadValue = true;
+        oldValue = old;
+    }
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (hadValue)
+        setenv(name.c_str(), oldValue.c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A fresh empty folder under the test temporary directory that is the working directory while the object lives; the
+// client reads and writes its files there. The old working directory comes back afterwards.
+class ScratchDirectory
+{
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string previous;
+    std::string path;
+};
+
+std::string ReadText(const std::string& path);
+void WriteText(const std::string& path, const std::string& text);
+// The permission bits of the file, or -1 when it does not exist.
+int PermissionsOf(const std::string& path);
+// The names in the folder, sorted, without "." and "..".
+std::vector<std::string> FolderNames(const std::string& path);
+
+// Sets an environment variable for the life of the object, then puts the old value (or its absence) back.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::string name, const std::string& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string name;
+    bool hadValue = false;
+    std::string oldValue;
+};

@@ -1,0 +1,201 @@
+#include "client/server/SaveServerFixture.h"
+
+namespace {
+class SaveQueries : public SaveServerTest
+{
+protected:
+    int AddSave(const std::string& owner, const std::string& name, std::vector<std::string> tags = {},
+                bool published = true)
+    {
+        standin::StandInSaveServer::StoredSave save;
+        save.owner = owner;
+        save.name = name;
+        save.description = name + " described";
+        save.tags = std::move(tags);
+        save.published = published;
+        save.data = "KVS\x91" + name;
+        return server.AddSave(save);
+    }
+
+    std::string BrowseTarget(const std::string& query, const std::string& sort, const std::string& category)
+    {
+        int total = -1;
+        client.BrowseSaves(0, 20, query, sort, category, total);
+        return Last().target;
+    }
+};
+} // namespace
+
+TEST_F(SaveQueries, BrowseAsksForTheEncodedSearch)
+{
+    const struct
+    {
+        const char* query;
+        const char* sort;
+        const char* category;
+        const char* target;
+    } cases[] = {
+        {"", "", "", "/Browse.json?Start=0&Count=20"},
+        {"a b", "date", "", "/Browse.json?Start=0&Count=20&Search_Query=a%20b%20sort%3Adate"},
+        {"", "date", "", "/Browse.json?Start=0&Count=20&Search_Query=sort%3Adate"},
+        {"abc", "votes", "", "/Browse.json?Start=0&Count=20&Search_Query=abc"},
+        {"", "votes", "", "/Browse.json?Start=0&Count=20&Search_Query="},
+        {"", "", "by:Ann Lee", "/Browse.json?Start=0&Count=20&Category=by%3AAnn%20Lee"},
+        {"x&y", "", "Favourites", "/Browse.json?Start=0&Count=20&Search_Query=x%26y&Category=Favourites"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BrowseTarget(c.query, c.sort, c.category), c.target) << c.query << "|" << c.sort;
+}
+
+TEST_F(SaveQueries, BrowseListsTheServersSavesAndTotal)
+{
+    server.AddAccount("Ann", "pw");
+    const int bridge = AddSave("Ann", "bridge");
+    AddSave("Ann", "tower", {}, false);
+    const int dam = AddSave("Bob", "dam");
+    for (int i = 0; i < 3; i++)
+        AddSave("Cy", "filler");
+
+    int total = 0;
+    const std::vector<OnlineSave> page = client.BrowseSaves(1, 2, "", "date", "", total);
+    EXPECT_EQ(total, 5) << "the unpublished one is not listed";
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0].GetName(), "filler");
+    EXPECT_TRUE(client.LastErrorText().empty());
+
+    const std::vector<OnlineSave> bob = client.BrowseSaves(0, 20, "", "", "by:Bob", total);
+    ASSERT_EQ(bob.size(), 1u);
+    EXPECT_EQ(bob[0].GetID(), dam);
+    EXPECT_EQ(bob[0].GetUsername(), "Bob");
+    EXPECT_TRUE(bob[0].GetPublished());
+    EXPECT_EQ(bob[0].GetVersion(), server.FindSave(dam)->version);
+    EXPECT_EQ(bob[0].Date, server.FindSave(dam)->date);
+    EXPECT_FALSE(Last().HasHeader("X-Auth-User-Id"));
+
+    // Logged in, the user's own list also holds the unpublished save.
+    LogIn("Ann", "pw");
+    const std::vector<OnlineSave> own = client.BrowseSaves(0, 20, "", "", "by:Ann", total);
+    EXPECT_EQ(own.size(), 2u);
+    EXPECT_EQ(Last().Header("X-Auth-User-Id"), std::to_string(client.GetLoggedInUser().UserID));
+    EXPECT_EQ(client.BrowseSaves(0, 20, "bridge", "", "", total).at(0).GetID(), bridge);
+}
+
+TEST_F(SaveQueries, BrowseKeepsWhatItReadBeforeABadRecord)
+{
+    Answer("GET", "/Browse.json",
+           standin::Reply::Text(R"({"Count":9,"Saves":[{"ID":1,"Name":"a"},{"ID":2,"Name":"b"},{"ID":"three"}]})"));
+    int total = 0;
+    const std::vector<OnlineSave> saves = client.BrowseSaves(0, 20, "", "", "", total);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[1].GetID(), 2);
+    EXPECT_EQ(total, 9);
+    EXPECT_EQ(client.LastErrorText().rfind("Could not read response: ", 0), 0u) << client.LastErrorText();
+
+    const struct
+    {
+        standin::Reply reply;
+        std::string error;
+    } failures[] = {
+        {standin::Reply::Text(R"({"Status":0,"Error":"Search is down"})"), "Search is down"},
+        {standin::Reply::Text("Oops", 500), std::string("HTTP Error 500: ") + HttpStatusText(500)},
+    };
+    for (const auto& failure : failures) {
+        Answer("GET", "/Browse.json", failure.reply);
+        EXPECT_TRUE(client.BrowseSaves(0, 20, "", "", "", total).empty());
+        EXPECT_EQ(total, 0);
+        EXPECT_EQ(client.LastErrorText(), failure.error);
+    }
+
+    standin::Reply garbage;
+    garbage.misbehave = standin::Misbehaviour::Garbage;
+    Answer("GET", "/Browse.json", garbage);
+    EXPECT_TRUE(client.BrowseSaves(0, 20, "", "", "", total).empty());
+    EXPECT_EQ(client.LastErrorText().rfind("Could not read response: ", 0), 0u) << client.LastErrorText();
+}
+
+TEST_F(SaveQueries, TagsAreListedWithTheirUses)
+{
+    AddSave("Ann", "one", {"water", "fire"});
+    AddSave("Ann", "two", {"water"});
+    int total = 0;
+    const auto tags = client.ListTags(0, 10, "", total);
+    EXPECT_EQ(total, 2);
+    EXPECT_EQ(tags, (std::vector<std::pair<std::string, int>>{{"water", 2}, {"fire", 1}}));
+    EXPECT_EQ(Last().target, "/Browse/Tags.json?Start=0&Count=10");
+
+    client.ListTags(5, 10, "wa ter", total);
+    EXPECT_EQ(Last().target, "/Browse/Tags.json?Start=5&Count=10&Search_Query=wa%20ter");
+
+    Answer("GET", "/Browse/Tags.json", standin::Reply::Text("<html>"));
+    EXPECT_TRUE(client.ListTags(0, 10, "", total).empty());
+    EXPECT_EQ(total, 0);
+    EXPECT_EQ(client.LastErrorText().rfind("Could not read response: ", 0), 0u);
+
+    Answer("GET", "/Browse/Tags.json", standin::Reply::Text("gone", 404));
+    EXPECT_TRUE(client.ListTags(0, 10, "", total).empty());
+    EXPECT_EQ(client.LastErrorText(), HttpStatusText(404));
+}
+
+TEST_F(SaveQueries, RecordOfOneSave)
+{
+    const int id = AddSave("Ann", "bridge", {"zeta", "alpha"});
+    const int version = server.FindSave(id)->version;
+
+    const std::unique_ptr<OnlineSave> save = client.FetchSaveInfo(id, 0);
+    ASSERT_NE(save, nullptr) << client.LastErrorText();
+    EXPECT_EQ(Last().target, "/Browse/View.json?ID=" + std::to_string(id));
+    EXPECT_EQ(save->GetName(), "bridge");
+    EXPECT_EQ(save->GetDescription(), "bridge described");
+    EXPECT_EQ(save->GetTags(), (std::vector<std::string>{"alpha", "zeta"}));
+    EXPECT_EQ(save->GetVersion(), version);
+    EXPECT_EQ(save->Views, 1);
+    EXPECT_EQ(save->GetContent(), nullptr);
+
+    ASSERT_NE(client.FetchSaveInfo(id, version), nullptr);
+    EXPECT_EQ(Last().target, "/Browse/View.json?ID=" + std::to_string(id) + "&Date=" + std::to_string(version));
+
+    EXPECT_EQ(client.FetchSaveInfo(id + 1, 0), nullptr);
+    EXPECT_EQ(client.LastErrorText(), HttpStatusText(404));
+
+    const struct
+    {
+        const char* reply;
+        std::string error;
+    } failures[] = {
+        {R"({"Status":0,"Error":"Save is private"})", "Save is private"},
+        {R"({"Status":2})", "Unspecified Error"},
+        {R"({"ID":5,"Tags":"zeta"})", ""},
+        {"{\"ID\":5", ""},
+    };
+    for (const auto& failure : failures) {
+        Answer("GET", "/Browse/View.json", standin::Reply::Text(failure.reply));
+        EXPECT_EQ(client.FetchSaveInfo(id, 0), nullptr) << failure.reply;
+        if (failure.error.empty())
+            EXPECT_EQ(client.LastErrorText().rfind("Could not read response: ", 0), 0u) << failure.reply;
+        else
+            EXPECT_EQ(client.LastErrorText(), failure.error);
+    }
+}
+
+TEST_F(SaveQueries, DataOfOneSave)
+{
+    const int id = AddSave("Ann", "bridge");
+    const int version = server.FindSave(id)->version;
+
+    const std::vector<char> data = client.DownloadSaveData(id, 0);
+    EXPECT_EQ(std::string(data.begin(), data.end()), server.FindSave(id)->data);
+    EXPECT_EQ(Last().target, "/" + std::to_string(id) + ".kvb");
+
+    int length = 0;
+    const std::unique_ptr<char[]> buffer = client.DownloadSaveData(id, version, length);
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(std::string(buffer.get(), static_cast<std::size_t>(length)), server.FindSave(id)->data);
+    EXPECT_EQ(Last().target, "/" + std::to_string(id) + "_" + std::to_string(version) + ".kvb");
+
+    EXPECT_TRUE(client.DownloadSaveData(id, version + 1).empty());
+    EXPECT_EQ(client.LastErrorText(), std::string("HTTP Error 404: ") + HttpStatusText(404));
+
+    Answer("GET", "/" + std::to_string(id) + ".kvb", standin::Reply::Text("", 302));
+    EXPECT_TRUE(client.DownloadSaveData(id, 0).empty());
+    EXPECT_EQ(client.LastErrorText(), std::string("HTTP Error 302: ") + HttpStatusText(302));
+}
