@@ -1,0 +1,7 @@
+#pragma once
+
+enum DialogueAnswer
+{
+    AnswerCancel = 0,
+    AnswerOkay = 1,
+};

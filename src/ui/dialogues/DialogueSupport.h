@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/Colour.h"
+
+namespace ui {
+class Window;
+}
+
+// The frame every standard dialogue draws under its components: the window's rectangle and a one-pixel margin
+// blacked out, and a light grey outline.
+void PaintDialogueFrame(const ui::Window& window);
+
+constexpr ui::Colour DialogueButtonBorder{200, 200, 200, 255};
+// A label built with this height follows its wrapped text.
+constexpr int AutomaticHeight = -1;
+
+// What a blocking dialogue hands back to the caller waiting in the nested frame loop, shared by the caller and the
+// dialogue's callback. The callback writes the answer and, when it is deleted with its dialogue, records that, so
+// the caller knows whether the dialogue still exists.
+template <typename Result> struct BlockingState
+{
+    Result result{};
+    bool dialogueGone = false;
+};
