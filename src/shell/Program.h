@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/CommandLine.h"
+#include "shell/SdlFrontEnd.h"
+
+#include <memory>
+
+class Canvas;
+
+// The program from its command line to its exit: start-up opens the window and everything behind it, Run shows the
+// first screen and runs frames until the program stops, and ShutDown takes it all down in order.
+class Program
+{
+public:
+    explicit Program(const CommandLine& options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs frames until the window manager stops; an exception that escapes ends in the fatal error screen.
+    void Run();
+    // Every window is off the stack and deleted before the canvas goes and the client writes its preferences.
+    void ShutDown();
+
+    SdlFrontEnd& FrontEnd() { return frontEnd; }
+
+    // A first start chooses double size on a desktop larger than this.
+    static constexpr int LargeDesktopWidth = 1308;
+    static constexpr int LargeDesktopHeight = 898;
+
+private:
+    // The screen the program opens with, at the bottom of the stack. The game screen takes this place; until then
+    // it is an empty window over the whole canvas, so that the program draws, takes input and quits.
+    void OpenFirstScreen();
+    void TellPointerPosition();
+
+    SdlFrontEnd frontEnd;
+    std::unique_ptr<Canvas> canvas;
+    bool shutDown = false;
+};

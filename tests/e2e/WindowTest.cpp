@@ -1,0 +1,107 @@
+#include "e2e/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Whether some pixel of the rectangle is brighter than the colour's channels by at least the margin.
+bool HasPixelBrighterThan(const e2e::Screenshot& shot, const e2e::Geometry& area, int level)
+{
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const auto pixel = shot.At(x, y);
+            if (pixel[0] > level && pixel[1] > level && pixel[2] > level)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+// A first start on a large desktop doubles the window and asks whether to keep it; Escape answers Cancel and the
+// window returns to its own size. A terminate request is a quit: the preferences keep the size in use.
+TEST(GameWindow, FirstStartOnLargeDesktopAsksAboutDoubleSize)
+{
+    e2e::VirtualDisplay display(1920, 1080);
+    e2e::Game game(display, e2e::MakeFreshFolder("large"));
+    ASSERT_TRUE(game.WaitForWindow());
+    ASSERT_TRUE(game.WaitForSize(1258, 848));
+
+    // The prompt is drawn in the middle of the otherwise black window.
+    bool promptShown = false;
+    e2e::WaitFor([&] {
+        const e2e::Screenshot shot = game.TakeScreenshot("large-prompt");
+        promptShown = shot.width == 1920 && HasPixelBrighterThan(shot, {400, 300, 460, 250}, 150);
+        return promptShown;
+    });
+    EXPECT_TRUE(promptShown);
+
+    game.PressKey("Escape");
+    EXPECT_TRUE(game.WaitForSize(629, 424));
+    const e2e::Screenshot after = game.TakeScreenshot("large-after-cancel");
+    ASSERT_EQ(after.width, 1920);
+    EXPECT_FALSE(HasPixelBrighterThan(after, {0, 0, 629, 424}, 40));
+
+    game.Child().Signal(SIGTERM);
+    EXPECT_EQ(game.Child().WaitForExit(), 0) << ReadFile(game.DataFolder() + "/output.txt");
+    const std::string preferences = ReadFile(game.DataFolder() + "/kelvane.pref");
+    EXPECT_NE(preferences.find("\"Scale\" : 1"), std::string::npos) << preferences;
+}
+
+TEST(GameWindow, OrdinaryDesktopStartsAtSingleSizeWithoutPrompt)
+{
+    e2e::VirtualDisplay display(1280, 1024);
+    e2e::Game game(display, e2e::MakeFreshFolder("ordinary"));
+    ASSERT_TRUE(game.WaitForWindow());
+    EXPECT_TRUE(game.WaitForSize(629, 424));
+    // A prompt would appear with the first frame; the window shows its first frame before it is mapped.
+    const e2e::Screenshot shot = game.TakeScreenshot("ordinary");
+    ASSERT_EQ(shot.width, 1280);
+    EXPECT_FALSE(HasPixelBrighterThan(shot, {0, 0, 629, 424}, 40));
+
+    game.Child().Signal(SIGTERM);
+    EXPECT_EQ(game.Child().WaitForExit(), 0) << ReadFile(game.DataFolder() + "/output.txt");
+}
+
+// A fault shows the report screen over the last frame; closing the window then ends the program with status -1.
+TEST(GameWindow, FaultShowsTheReportScreenUntilClosed)
+{
+    e2e::VirtualDisplay display(1280, 1024);
+    e2e::Game game(display, e2e::MakeFreshFolder("fault"));
+    ASSERT_TRUE(game.WaitForWindow());
+    ASSERT_TRUE(game.WaitForSize(629, 424));
+
+    game.Child().Signal(SIGSEGV);
+    // The blue backdrop at alpha 210 over black, and white text in the rows of the three texts.
+    e2e::Screenshot shot;
+    const bool blue = e2e::WaitFor([&] {
+        shot = game.TakeScreenshot("fault");
+        if (shot.width != 1280)
+            return false;
+        const auto pixel = shot.At(5, 5);
+        const int expected[] = {17 * 210 / 255, 114 * 210 / 255, 169 * 210 / 255};
+        for (int channel = 0; channel < 3; ++channel)
+            if (std::abs(pixel[channel] - expected[channel]) > 2)
+                return false;
+        return true;
+    });
+    ASSERT_TRUE(blue);
+    EXPECT_TRUE(HasPixelBrighterThan(shot, {0, 424 / 2 - 86, 629, 10}, 200));
+    EXPECT_TRUE(HasPixelBrighterThan(shot, {0, 424 / 2 - 72, 629, 22}, 200));
+
+    game.Child().Signal(SIGTERM);
+    EXPECT_EQ(game.Child().WaitForExit(), 255);
+}
