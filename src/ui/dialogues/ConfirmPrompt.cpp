@@ -111,11 +111,7 @@ bool ConfirmPrompt::Blocking(const std::string& title, const std::string& messag
 {
     const auto state = std::make_shared<BlockingState<bool>>();
     auto* prompt = new ConfirmPrompt(title, message, buttonText, std::make_unique<BlockingPromptCallback>(state));
-    ui::RunFrameLoop();
-    // Left unanswered (the program is quitting): a later answer must not end some other frame loop.
-    if (!state->dialogueGone)
-        prompt->callback.reset();
-    return state->result;
+    return AwaitAnswer(prompt->callback, state);
 }
 
 void ConfirmPrompt::HandlePaint()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ui/Colour.h"
+#include "ui/Desktop.h"
+
+#include <memory>
 
 namespace ui {
 class Window;
@@ -22,3 +25,14 @@ template <typename Result> struct BlockingState
     Result result{};
     bool dialogueGone = false;
 };
+
+// Runs the nested frame loop until the dialogue's answer ends it and gives the answer. A dialogue still open when
+// the loop ends (the program is quitting) loses its callback, so that a later answer cannot end some other loop.
+template <typename Result, typename Callback>
+Result AwaitAnswer(std::unique_ptr<Callback>& dialogueCallback, const std::shared_ptr<BlockingState<Result>>& state)
+{
+    ui::RunFrameLoop();
+    if (!state->dialogueGone)
+        dialogueCallback.reset();
+    return state->result;
+}

@@ -77,10 +77,7 @@ void ErrorMessage::Blocking(const std::string& title, const std::string& message
 {
     const auto state = std::make_shared<BlockingState<bool>>();
     auto* shown = new ErrorMessage(title, message, std::make_unique<BlockingDismissCallback>(state));
-    ui::RunFrameLoop();
-    // Left undismissed (the program is quitting): a later dismissal must not end some other frame loop.
-    if (!state->dialogueGone)
-        shown->callback.reset();
+    AwaitAnswer(shown->callback, state);
 }
 
 void ErrorMessage::HandlePaint()

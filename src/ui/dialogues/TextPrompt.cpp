@@ -107,11 +107,7 @@ std::string TextPrompt::Blocking(const std::string& title, const std::string& me
 {
     const auto state = std::make_shared<BlockingState<std::string>>();
     auto* prompt = new TextPrompt(title, message, text, hint, multiline, std::make_unique<BlockingTextCallback>(state));
-    ui::RunFrameLoop();
-    // Left unanswered (the program is quitting): a later answer must not end some other frame loop.
-    if (!state->dialogueGone)
-        prompt->callback.reset();
-    return state->result;
+    return AwaitAnswer(prompt->callback, state);
 }
 
 void TextPrompt::HandlePaint()
