@@ -1,4 +1,5 @@
 #include "ui/tasks/Task.h"
+#include "support/Gate.h"
 #include "ui/tasks/TaskListener.h"
 
 #include <gtest/gtest.h>
@@ -12,28 +13,6 @@
 #include <vector>
 
 namespace {
-
-// A one-way gate between the test and a job.
-class Gate
-{
-public:
-    void Open()
-    {
-        std::lock_guard lock(mutex);
-        open = true;
-        changed.notify_all();
-    }
-    void Wait()
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return open; });
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false;
-};
 
 // Runs the given steps on the worker, each with the task's report functions at hand.
 class ScriptedTask : public Task

@@ -18,6 +18,7 @@
 #include "client/requests/RequestBroker.h"
 #include "client/requests/RequestListener.h"
 #include "graphics/ImageBuffer.h"
+#include "support/Gate.h"
 
 namespace brokertest {
 
@@ -172,37 +173,6 @@ private:
     std::shared_ptr<Track> track;
     Ending ending;
     int value;
-};
-
-// Holds the worker inside one step until opened, so that the requests submitted meanwhile all become active in the
-// same pass.
-class Gate
-{
-public:
-    void Open()
-    {
-        std::lock_guard lock(mutex);
-        open = true;
-        changed.notify_all();
-    }
-    void Wait()
-    {
-        std::unique_lock lock(mutex);
-        entered = true;
-        changed.notify_all();
-        changed.wait(lock, [this] { return open; });
-    }
-    void WaitEntered()
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return entered; });
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false;
-    bool entered = false;
 };
 
 class GateRequest : public RequestBroker::Request

@@ -1,4 +1,5 @@
 #include "ui/tasks/TaskWindow.h"
+#include "support/Gate.h"
 #include "support/driver/Driver.h"
 #include "ui/Keys.h"
 #include "ui/Palette.h"
@@ -18,28 +19,6 @@
 #include <string>
 
 namespace {
-
-// Lets the test hold a job at a point and release it.
-class Gate
-{
-public:
-    void Open()
-    {
-        std::lock_guard lock(mutex);
-        open = true;
-        changed.notify_all();
-    }
-    void Wait()
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return open; });
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false;
-};
 
 // Runs a job given by the test, with the report functions at hand; counts its deletion on the main thread.
 class ScriptedTask final : public Task
