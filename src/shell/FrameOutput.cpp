@@ -1,6 +1,7 @@
 #include "shell/FrameOutput.h"
 
 #include "graphics/Canvas.h"
+#include "ui/Keys.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,18 +12,12 @@ namespace {
 constexpr int KeypadFirst = 256;
 constexpr int KeypadLast = 266;
 constexpr int KeyNone = 0;
-constexpr int KeyDelete = 127;
-constexpr int KeyUp = 273;
-constexpr int KeyDown = 274;
-constexpr int KeyRight = 275;
-constexpr int KeyLeft = 276;
-constexpr int KeyHome = 278;
-constexpr int KeyEnd = 279;
 constexpr int KeypadFive = 261;
 
 // Keypad 0 to 9, then the period. 3, 9 and 0 (page down, page up, insert) have no use in the toolkit.
 constexpr int KeypadMeaning[KeypadLast - KeypadFirst + 1] = {
-    KeyNone, KeyEnd, KeyDown, KeyNone, KeyLeft, KeypadFive, KeyRight, KeyHome, KeyUp, KeyNone, KeyDelete,
+    KeyNone,        ui::Key::End,  ui::Key::Down, KeyNone, ui::Key::Left,   KeypadFive,
+    ui::Key::Right, ui::Key::Home, ui::Key::Up,   KeyNone, ui::Key::Delete,
 };
 
 constexpr uint32_t PointerWhite = 0xFFFFFFFF;
