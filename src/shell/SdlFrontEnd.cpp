@@ -87,6 +87,14 @@ SDL_Surface* SdlFrontEnd::ApplyVideoMode(int scale, bool fullscreen)
     return screenSurface;
 }
 
+void SdlFrontEnd::ApplyDisplaySettings(int scale, bool fullscreen)
+{
+    if (scale == appliedScale && fullscreen == appliedFullscreen)
+        return;
+    ApplyVideoMode(scale, fullscreen);
+    inputScale = 1.0f / static_cast<float>(appliedScale);
+}
+
 void SdlFrontEnd::InitClipboard()
 {
     clipboard.Connect([this](const SDL_Event& event) { DispatchSdlEvent(event); });

@@ -31,6 +31,8 @@ public:
     std::string FetchClipboardText() override { return clipboard.FetchText(); }
     int QueryModifierKeys() override { return SDL_GetModState(); }
     void ShowSystemCursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+    // Sets the video mode at once when it differs from the one applied last.
+    void ApplyDisplaySettings(int scale, bool fullscreen) override;
 
     // Asks once whether to keep the double size that a first start on a large desktop chose.
     void ConfirmLargeScreenMode();

@@ -29,4 +29,9 @@ void ShowSystemCursor(bool show)
     WindowManager::Instance().GetDesktop().ShowSystemCursor(show);
 }
 
+void ApplyDisplaySettings(int scale, bool fullscreen)
+{
+    WindowManager::Instance().GetDesktop().ApplyDisplaySettings(scale, fullscreen);
+}
+
 } // namespace ui

@@ -24,6 +24,9 @@ public:
     virtual std::string FetchClipboardText() = 0;
     virtual int QueryModifierKeys() = 0;
     virtual void ShowSystemCursor(bool show) = 0;
+    // Sets the window's size for the scale and its full-screen state now, rather than after the frame in which the
+    // window manager's settings changed; a desktop without a window of its own ignores it.
+    virtual void ApplyDisplaySettings(int /*scale*/, bool /*fullscreen*/) {}
 };
 
 // The installed desktop's services, for the toolkit's own code.
@@ -32,5 +35,6 @@ void SetClipboardText(const std::string& text);
 std::string FetchClipboardText();
 int QueryModifierKeys();
 void ShowSystemCursor(bool show);
+void ApplyDisplaySettings(int scale, bool fullscreen);
 
 } // namespace ui

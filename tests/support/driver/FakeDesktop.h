@@ -22,6 +22,12 @@ public:
     std::string FetchClipboardText() override;
     int QueryModifierKeys() override { return modifiers; }
     void ShowSystemCursor(bool show) override { cursorShown = show; }
+    void ApplyDisplaySettings(int scale, bool fullscreen) override
+    {
+        displayScale = scale;
+        displayFullscreen = fullscreen;
+        ++displayChanges;
+    }
 
     void QueueFrameStep(Step step) { frameSteps.push_back(std::move(step)); }
     void QueueDuringPaste(Step step) { pasteSteps.push_back(std::move(step)); }
@@ -31,6 +37,10 @@ public:
     std::string clipboard;
     int modifiers = 0;
     bool cursorShown = true;
+    // The display settings applied last, and how many times any were applied.
+    int displayScale = 1;
+    bool displayFullscreen = false;
+    int displayChanges = 0;
     int nestedLoops = 0;  // frame loops entered so far
     int nestedFrames = 0; // frames they ran, in all
     int loopDepth = 0;    // frame loops running now
