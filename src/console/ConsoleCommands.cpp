@@ -119,7 +119,10 @@ ConsoleValue KLVScriptInterface::CommandLoad(ConsoleWordQueue& words)
     const int id = EvaluateNext(words).ToNumber().NumberValue();
     if (id < 1)
         throw GeneralException{"Invalid save ID"};
-    gameController->OpenPreview(id, 0, false);
+    SavePreviewOpener* opener = gameController->PreviewOpener();
+    if (!opener)
+        throw GeneralException{"Save previews are not available"};
+    opener->OpenPreview(id, 0, false);
     return ConsoleValue(0);
 }
 

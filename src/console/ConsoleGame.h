@@ -15,13 +15,21 @@ public:
     virtual void AddLogEntry(const std::string& text, bool echo) = 0;
 };
 
+// Opens the save preview over the game screen.
+class SavePreviewOpener
+{
+public:
+    virtual ~SavePreviewOpener() = default;
+    virtual void OpenPreview(int saveId, int saveDate, bool openAtOnce) = 0;
+};
+
 // What the console needs of the game screen's controller.
 class ConsoleGameController
 {
 public:
     virtual ~ConsoleGameController() = default;
-    // Opens the save preview over the game screen.
-    virtual void OpenPreview(int saveId, int saveDate, bool openAtOnce) = 0;
+    // The game screen's save preview; null while it has none.
+    virtual SavePreviewOpener* PreviewOpener() { return nullptr; }
     // Turns every spark back into the conductor it carries.
     virtual void RevertSparks() = 0;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The game screen as the console sees it: a real simulation, with the controller's operations recorded.
-struct FakeGame : ConsoleGameModel, ConsoleGameController
+struct FakeGame : ConsoleGameModel, ConsoleGameController, SavePreviewOpener
 {
     struct Preview
     {
@@ -24,6 +24,7 @@ struct FakeGame : ConsoleGameModel, ConsoleGameController
 
     Simulation& Sim() override { return scene.sim; }
     void AddLogEntry(const std::string& text, bool echo) override { log.emplace_back(text, echo); }
+    SavePreviewOpener* PreviewOpener() override { return this; }
     void OpenPreview(int id, int date, bool openAtOnce) override { previews.push_back({id, date, openAtOnce}); }
     void RevertSparks() override { ++sparkReverts; }
 };
