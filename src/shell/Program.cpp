@@ -2,10 +2,14 @@
 
 #include "base/Text.h"
 #include "client/Client.h"
+#include "client/SaveFile.h"
 #include "graphics/Canvas.h"
+#include "saves/GameSave.h"
+#include "screens/game/GameController.h"
+#include "screens/game/GameView.h"
 #include "shell/FatalError.h"
-#include "ui/Window.h"
 #include "ui/WindowManager.h"
+#include "ui/dialogues/ErrorMessage.h"
 
 #include <exception>
 #include <unistd.h>
@@ -15,9 +19,22 @@ namespace {
 // The proxy option's word for "no proxy, and forget the stored one".
 const std::string NoProxy = "false";
 
+GameController* currentGameController = nullptr;
+
+// Shows itself over the game and goes once dismissed.
+void ShowError(const std::string& message)
+{
+    new ErrorMessage("Error", message, nullptr);
+}
+
 } // namespace
 
-Program::Program(const CommandLine& options)
+GameController* CurrentGameController()
+{
+    return currentGameController;
+}
+
+Program::Program(const CommandLine& options) : saveFileToOpen(options.at("open"))
 {
     const std::string& dataFolder = options.at("ddir");
     if (!dataFolder.empty() && chdir(dataFolder.c_str()) != 0) {
@@ -90,9 +107,31 @@ void Program::Run()
 
 void Program::OpenFirstScreen()
 {
-    // Like every window on the stack at shutdown, it is deleted there.
-    auto first = std::make_unique<ui::Window>(ui::Vec2{0, 0}, ui::Vec2{CanvasWidth, CanvasHeight});
-    ui::WindowManager::Instance().PushWindow(first.release());
+    gameController = std::make_unique<GameController>();
+    currentGameController = gameController.get();
+    ui::WindowManager::Instance().PushWindow(gameController->View());
+    if (!saveFileToOpen.empty())
+        OpenSaveFile(saveFileToOpen);
+}
+
+void Program::OpenSaveFile(const std::string& path)
+{
+    if (!Client::PathExists(path)) {
+        ShowError("Could not open file");
+        return;
+    }
+    std::vector<unsigned char> bytes = Client::ReadWholeFile(path);
+    if (bytes.empty()) {
+        ShowError("Could not read file");
+        return;
+    }
+    try {
+        SaveFile file(path);
+        file.SetContent(std::make_unique<GameSave>(std::move(bytes)));
+        gameController->LoadLocalSave(&file);
+    } catch (const std::exception& error) {
+        ShowError(std::string("Could not open save file:\n") + error.what());
+    }
 }
 
 void Program::TellPointerPosition()
@@ -113,6 +152,10 @@ void Program::ShutDown()
     ui::WindowManager& manager = ui::WindowManager::Instance();
     Client& client = Client::Instance();
     client.StorePref("Scale", manager.PixelScale());
+    // The game's view leaves the stack with its controller, and the model stores its preferences on the way; the
+    // window manager then deletes whatever is still stacked over it.
+    gameController.reset();
+    currentGameController = nullptr;
     manager.Shutdown();
     manager.SetSurface(nullptr);
     canvas.reset();

@@ -4,8 +4,10 @@
 #include "shell/SdlFrontEnd.h"
 
 #include <memory>
+#include <string>
 
 class Canvas;
+class GameController;
 
 // The program from its command line to its exit: start-up opens the window and everything behind it, Run shows the
 // first screen and runs frames until the program stops, and ShutDown takes it all down in order.
@@ -29,12 +31,18 @@ public:
     static constexpr int LargeDesktopHeight = 898;
 
 private:
-    // The screen the program opens with, at the bottom of the stack. The game screen takes this place; until then
-    // it is an empty window over the whole canvas, so that the program draws, takes input and quits.
+    // The game screen, at the bottom of the stack for the whole run.
     void OpenFirstScreen();
+    // A save file named on the command line; what goes wrong is told in an error message over the game.
+    void OpenSaveFile(const std::string& path);
     void TellPointerPosition();
 
     SdlFrontEnd frontEnd;
     std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<GameController> gameController;
+    std::string saveFileToOpen;
     bool shutDown = false;
 };
+
+// The game screen's controller while the program runs; null before start-up creates it and after shutdown.
+GameController* CurrentGameController();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +30,15 @@ bool HasPixelBrighterThan(const e2e::Screenshot& shot, const e2e::Geometry& area
     return false;
 }
 
+// The frame of the menu column's first button: at full strength only while nothing covers the game screen, since
+// the screen under a dialogue is darkened.
+constexpr std::array<int, 3> MenuButtonFrame = {200, 200, 200};
+
+bool GameScreenUncovered(const e2e::Screenshot& shot, int scale)
+{
+    return shot.width >= 629 * scale && shot.At(613 * scale, 248 * scale) == MenuButtonFrame;
+}
+
 } // namespace
 
 // A first start on a large desktop doubles the window and asks whether to keep it; Escape answers Cancel and the
@@ -40,20 +50,19 @@ TEST(GameWindow, FirstStartOnLargeDesktopAsksAboutDoubleSize)
     ASSERT_TRUE(game.WaitForWindow());
     ASSERT_TRUE(game.WaitForSize(1258, 848));
 
-    // The prompt is drawn in the middle of the otherwise black window.
+    // The prompt is drawn in the middle of the window, over the darkened game screen.
     bool promptShown = false;
     e2e::WaitFor([&] {
         const e2e::Screenshot shot = game.TakeScreenshot("large-prompt");
-        promptShown = shot.width == 1920 && HasPixelBrighterThan(shot, {400, 300, 460, 250}, 150);
+        promptShown = shot.width == 1920 && HasPixelBrighterThan(shot, {400, 300, 460, 250}, 150) &&
+                      !GameScreenUncovered(shot, 2);
         return promptShown;
     });
     EXPECT_TRUE(promptShown);
 
     game.PressKey("Escape");
     EXPECT_TRUE(game.WaitForSize(629, 424));
-    const e2e::Screenshot after = game.TakeScreenshot("large-after-cancel");
-    ASSERT_EQ(after.width, 1920);
-    EXPECT_FALSE(HasPixelBrighterThan(after, {0, 0, 629, 424}, 40));
+    EXPECT_TRUE(e2e::WaitFor([&] { return GameScreenUncovered(game.TakeScreenshot("large-after-cancel"), 1); }));
 
     game.Child().Signal(SIGTERM);
     EXPECT_EQ(game.Child().WaitForExit(), 0) << ReadFile(game.DataFolder() + "/output.txt");
@@ -67,10 +76,8 @@ TEST(GameWindow, OrdinaryDesktopStartsAtSingleSizeWithoutPrompt)
     e2e::Game game(display, e2e::MakeFreshFolder("ordinary"));
     ASSERT_TRUE(game.WaitForWindow());
     EXPECT_TRUE(game.WaitForSize(629, 424));
-    // A prompt would appear with the first frame; the window shows its first frame before it is mapped.
-    const e2e::Screenshot shot = game.TakeScreenshot("ordinary");
-    ASSERT_EQ(shot.width, 1280);
-    EXPECT_FALSE(HasPixelBrighterThan(shot, {0, 0, 629, 424}, 40));
+    // The game screen shows at once and nothing comes over it.
+    EXPECT_TRUE(e2e::WaitFor([&] { return GameScreenUncovered(game.TakeScreenshot("ordinary"), 1); }));
 
     game.Child().Signal(SIGTERM);
     EXPECT_EQ(game.Child().WaitForExit(), 0) << ReadFile(game.DataFolder() + "/output.txt");

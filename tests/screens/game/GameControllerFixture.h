@@ -1,0 +1,141 @@
+#pragma once
+
+#include "client/Client.h"
+#include "elements/ElementIds.h"
+#include "game/FavoritesStore.h"
+#include "game/GameModel.h"
+#include "game/tools/Tool.h"
+#include "particles/Simulation.h"
+#include "screens/game/GameController.h"
+#include "screens/game/GameView.h"
+#include "support/driver/Driver.h"
+#include "ui/widgets/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+// The working directory of a test: the client keeps its preferences there, and local saves go to "Saves" in it.
+class ControllerScratchFolder
+{
+public:
+    ControllerScratchFolder()
+    {
+        previous = std::filesystem::current_path();
+        std::string pattern = testing::TempDir() + "/kelvane-controller-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            ADD_FAILURE() << "cannot make a scratch folder";
+        path = pattern;
+        std::filesystem::current_path(path);
+    }
+    ~ControllerScratchFolder()
+    {
+        std::filesystem::current_path(previous);
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::filesystem::path path;
+
+private:
+    std::filesystem::path previous;
+};
+
+// Puts a stand-in for the desktop's opener first on the search path; it writes down what it was asked to open.
+class FakeBrowserOpener
+{
+public:
+    FakeBrowserOpener() : folder(testing::TempDir() + "kelvane-controller-opener"), log(folder + "/opened")
+    {
+        mkdir(folder.c_str(), 0755);
+        std::remove(log.c_str());
+        const std::string script = folder + "/xdg-open";
+        std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << log << "'\n";
+        chmod(script.c_str(), 0755);
+        const char* path = std::getenv("PATH");
+        savedPath = path ? path : "";
+        setenv("PATH", (folder + ":" + savedPath).c_str(), 1);
+    }
+    ~FakeBrowserOpener() { setenv("PATH", savedPath.c_str(), 1); }
+
+    // One line per opening.
+    std::string Opened() const
+    {
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    std::string folder;
+    std::string log;
+    std::string savedPath;
+};
+
+// The game screen as start-up builds it, over the test driver's canvas and a client of its own, with its view on
+// top.
+class GameControllerTest : public testing::Test
+{
+protected:
+    ControllerScratchFolder folder;
+    Driver driver;
+    std::unique_ptr<Client> client = std::make_unique<Client>();
+    std::unique_ptr<GameController> controller;
+
+    GameControllerTest()
+    {
+        FavoritesStore::Instance().SetList({});
+        controller = std::make_unique<GameController>(*client, driver.Surface());
+        driver.Push(controller->View());
+    }
+    ~GameControllerTest() override
+    {
+        controller.reset();
+        FavoritesStore::Instance().SetList({});
+    }
+
+    GameModel& Model() { return *controller->Model(); }
+    Simulation& Sim() { return *controller->Model()->Sim(); }
+    GameView& View() { return *controller->View(); }
+    Tool* ToolNamed(const std::string& identifier)
+    {
+        Tool* tool = Model().FindTool(identifier);
+        EXPECT_NE(tool, nullptr) << identifier;
+        return tool;
+    }
+
+    int CountOf(int type)
+    {
+        int count = 0;
+        for (const ParticleRecord& particle : Sim().particles)
+            if (particle.type == type)
+                ++count;
+        return count;
+    }
+
+    // The texts of the labels of the window on top.
+    std::vector<std::string> TopWindowTexts()
+    {
+        std::vector<std::string> texts;
+        const ui::Window* top = driver.Manager().TopWindow();
+        for (int i = 0; top && i < top->CountComponents(); ++i)
+            if (const auto* label = dynamic_cast<const ui::Label*>(top->ComponentAt(i)))
+                texts.push_back(label->Content());
+        return texts;
+    }
+    bool TopWindowSays(const std::string& text)
+    {
+        for (const std::string& shown : TopWindowTexts())
+            if (shown == text)
+                return true;
+        return false;
+    }
+};
