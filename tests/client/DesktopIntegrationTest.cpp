@@ -7,7 +7,7 @@
 
 #include "client/Client.h"
 #include "client/DesktopIntegration.h"
-#include "client/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include "client/Client.h"
-#include "client/ScratchDirectory.h"
 #include "client/UpdateInstaller.h"
 #include "client/requests/RequestBroker.h"
 #include "saves/GameSave.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

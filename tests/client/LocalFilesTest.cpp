@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "client/Client.h"
-#include "client/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

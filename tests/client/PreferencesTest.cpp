@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "client/Client.h"
-#include "client/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

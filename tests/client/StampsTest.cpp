@@ -7,8 +7,8 @@
 
 #include "client/Client.h"
 #include "client/SaveFile.h"
-#include "client/ScratchDirectory.h"
 #include "saves/GameSave.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

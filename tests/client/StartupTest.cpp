@@ -5,9 +5,9 @@
 
 #include "base/Clock.h"
 #include "client/Client.h"
-#include "client/ScratchDirectory.h"
 #include "client/http/FetchJob.h"
 #include "client/http/HttpClient.h"
+#include "support/ScratchDirectory.h"
 #include "support/servers/StandInServer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "base/File.h"
 #include "client/Client.h"
-#include "client/ScratchDirectory.h"
 #include "client/UpdateInstaller.h"
+#include "support/ScratchDirectory.h"
 
 TEST(UpdateInstaller, TheNewProgramTakesThePlaceOfTheOldAndRuns)
 {

@@ -1,6 +1,7 @@
 #include "console/ConsoleController.h"
 #include "console/ConsoleModel.h"
 #include "console/ConsoleView.h"
+#include "support/ScratchDirectory.h"
 
 #include "client/Client.h"
 #include "console/FakeGame.h"
@@ -23,30 +24,6 @@
 
 namespace {
 
-// The working directory of a test: the client reads and writes its preferences file there.
-class ScratchFolder
-{
-public:
-    ScratchFolder() : previous(std::filesystem::current_path())
-    {
-        std::string pattern = testing::TempDir() + "/kelvane-console-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "cannot make a scratch folder";
-        path = pattern;
-        std::filesystem::current_path(path);
-    }
-    ~ScratchFolder()
-    {
-        std::filesystem::current_path(previous);
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-
-private:
-    std::filesystem::path previous;
-    std::filesystem::path path;
-};
-
 constexpr int BackQuote = '`';
 constexpr int Tilde = '~';
 // Where the command line's text is drawn, and the colour the highlighting gives command words.
@@ -56,7 +33,7 @@ constexpr uint32_t CommandWordColour = 0x20AAFF;
 class ConsoleWindowTest : public testing::Test
 {
 protected:
-    ScratchFolder folder;
+    ScratchDirectory folder;
     std::unique_ptr<Client> client = std::make_unique<Client>();
     Driver driver;
     FakeGame game;

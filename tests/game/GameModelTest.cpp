@@ -1,4 +1,5 @@
 #include "game/GameModel.h"
+#include "support/ScratchDirectory.h"
 
 #include "client/Client.h"
 #include "client/OnlineSave.h"
@@ -34,31 +35,6 @@
 using namespace ElementId;
 
 namespace {
-
-// The working directory of a test: the client reads and writes its preferences file there.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        previous = std::filesystem::current_path();
-        std::string pattern = testing::TempDir() + "/kelvane-game-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "cannot make a scratch folder";
-        path = pattern;
-        std::filesystem::current_path(path);
-    }
-    ~ScratchFolder()
-    {
-        std::filesystem::current_path(previous);
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::filesystem::path path;
-
-private:
-    std::filesystem::path previous;
-};
 
 // Writes down every notification it gets, by name.
 class RecordingView : public GameModelObserver
@@ -126,7 +102,7 @@ void Discover(Simulation& sim, int type)
 class GameModelTest : public testing::Test
 {
 protected:
-    ScratchFolder folder;
+    ScratchDirectory folder;
     std::unique_ptr<Client> client = std::make_unique<Client>();
     Canvas canvas;
 

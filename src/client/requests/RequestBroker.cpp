@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "client/requests/RequestListener.h"
 #include "graphics/ImageBuffer.h"
+#include "rendering/SaveRenderer.h"
 
 namespace {
 
@@ -31,7 +32,12 @@ void RequestBroker::Request::DiscardResult()
         child->DiscardResult();
 }
 
-RequestBroker::RequestBroker() = default;
+// Thumbnail requests render on the worker with the process's save renderer, so that renderer is built first: it is
+// then destroyed after the broker, whose destructor stops the worker.
+RequestBroker::RequestBroker()
+{
+    SaveRenderer::Instance();
+}
 
 RequestBroker::~RequestBroker()
 {

@@ -1,6 +1,6 @@
 #include "client/Client.h"
-#include "client/ScratchDirectory.h"
 #include "client/http/HttpTestSupport.h"
+#include "support/ScratchDirectory.h"
 #include "support/servers/StandInServer.h"
 
 namespace {

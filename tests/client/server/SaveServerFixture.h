@@ -6,8 +6,8 @@
 #include <string>
 
 #include "client/Client.h"
-#include "client/ScratchDirectory.h"
 #include "client/http/HttpClient.h"
+#include "support/ScratchDirectory.h"
 #include "support/servers/StandInSaveServer.h"
 
 // A client of its own whose save and static servers are one stand-in, in a scratch working directory.

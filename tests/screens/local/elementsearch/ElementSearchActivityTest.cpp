@@ -1,4 +1,5 @@
 #include "screens/local/elementsearch/ElementSearchActivity.h"
+#include "support/ScratchDirectory.h"
 
 #include "client/Client.h"
 #include "elements/ElementIds.h"
@@ -239,30 +240,6 @@ TEST_F(ElementSearchTest, TypingOverAHoveredResultForgetsIt)
 
 namespace {
 
-// The working directory of a test: the client reads and writes its preferences file there.
-class ScratchFolder
-{
-public:
-    ScratchFolder() : previous(std::filesystem::current_path())
-    {
-        std::string pattern = testing::TempDir() + "/kelvane-search-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "cannot make a scratch folder";
-        path = pattern;
-        std::filesystem::current_path(path);
-    }
-    ~ScratchFolder()
-    {
-        std::filesystem::current_path(previous);
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-
-private:
-    std::filesystem::path previous;
-    std::filesystem::path path;
-};
-
 // Every tool of the game's menus, menu by menu, as the game screen hands them to the search.
 std::vector<Tool*> MenuTools(const GameModel& model)
 {
@@ -278,7 +255,7 @@ std::vector<Tool*> MenuTools(const GameModel& model)
 
 TEST(ElementSearch, OnlyDiscoveredElementsAreFound)
 {
-    ScratchFolder folder;
+    ScratchDirectory folder;
     Client client;
     Canvas canvas;
     FavoritesStore::Instance().SetList({});

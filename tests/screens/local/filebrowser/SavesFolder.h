@@ -4,6 +4,7 @@
 #include "particles/Simulation.h"
 #include "saves/GameSave.h"
 #include "support/Scene.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,19 +23,12 @@ class SavesFolderTest : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "/kelvane-saves-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+        scratch = std::make_unique<ScratchDirectory>();
+        folder = scratch->Path();
         std::filesystem::create_directory("Saves");
     }
 
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { scratch.reset(); }
 
 public:
     // A whole-field save holding one dust particle at the pixel.
@@ -70,6 +65,6 @@ public:
     }
 
 private:
+    std::unique_ptr<ScratchDirectory> scratch;
     std::filesystem::path folder;
-    std::filesystem::path previous;
 };

@@ -1,4 +1,5 @@
 #include "screens/local/options/OptionsController.h"
+#include "support/ScratchDirectory.h"
 
 #include "client/Client.h"
 #include "game/GameModel.h"
@@ -30,30 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The working directory of a test: the client reads and writes its preferences file there.
-class ScratchFolder
-{
-public:
-    ScratchFolder() : previous(std::filesystem::current_path())
-    {
-        std::string pattern = testing::TempDir() + "/kelvane-options-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "cannot make a scratch folder";
-        path = std::filesystem::canonical(pattern);
-        std::filesystem::current_path(path);
-    }
-    ~ScratchFolder()
-    {
-        std::filesystem::current_path(previous);
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::filesystem::path path;
-
-private:
-    std::filesystem::path previous;
-};
 
 class CountingCallback final : public ControllerCallback
 {
@@ -94,7 +71,7 @@ std::ostream& operator<<(std::ostream& out, const LiveOptions& o)
 class OptionsScreenTest : public testing::Test
 {
 protected:
-    ScratchFolder folder;
+    ScratchDirectory folder;
     Driver driver;
     std::unique_ptr<Client> client = std::make_unique<Client>();
     std::unique_ptr<GameModel> game = std::make_unique<GameModel>(*client, driver.Surface());
@@ -434,9 +411,9 @@ TEST_F(OptionsScreenTest, DeletingTheScreenTakesItsWindowOffTheTop)
 TEST_F(OptionsScreenTest, OpenDataFolderHandsTheWorkingFolderToTheOpener)
 {
     // A stand-in opener on the search path writes down its arguments.
-    const std::filesystem::path bin = folder.path / "bin";
+    const std::filesystem::path bin = std::filesystem::path(folder.Path()) / "bin";
     std::filesystem::create_directory(bin);
-    const std::filesystem::path record = folder.path / "opened";
+    const std::filesystem::path record = std::filesystem::path(folder.Path()) / "opened";
     {
         std::ofstream script(bin / "xdg-open");
         script << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record.string() << "'\n";
@@ -454,7 +431,7 @@ TEST_F(OptionsScreenTest, OpenDataFolderHandsTheWorkingFolderToTheOpener)
     std::ifstream opened(record);
     std::stringstream text;
     text << opened.rdbuf();
-    EXPECT_EQ(text.str(), folder.path.string() + "|");
+    EXPECT_EQ(text.str(), folder.Path() + "|");
     EXPECT_FALSE(options->closed);
 }
 

@@ -1,4 +1,5 @@
 #include "screens/local/render/RenderController.h"
+#include "support/ScratchDirectory.h"
 
 #include "client/Client.h"
 #include "elements/ElementIds.h"
@@ -23,30 +24,6 @@
 
 namespace {
 
-// The working directory of a test: the client reads and writes its preferences file there.
-class ScratchFolder
-{
-public:
-    ScratchFolder() : previous(std::filesystem::current_path())
-    {
-        std::string pattern = testing::TempDir() + "/kelvane-render-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "cannot make a scratch folder";
-        path = pattern;
-        std::filesystem::current_path(path);
-    }
-    ~ScratchFolder()
-    {
-        std::filesystem::current_path(previous);
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::filesystem::path path;
-
-private:
-    std::filesystem::path previous;
-};
-
 class CountingCallback final : public ControllerCallback
 {
 public:
@@ -60,7 +37,7 @@ private:
 class RenderScreenTest : public testing::Test
 {
 protected:
-    ScratchFolder folder;
+    ScratchDirectory folder;
     Driver driver;
     std::unique_ptr<Client> client = std::make_unique<Client>();
     std::unique_ptr<GameModel> game = std::make_unique<GameModel>(*client, driver.Surface());

@@ -7,6 +7,7 @@
 #include "screens/local/stamps/LocalBrowserController.h"
 #include "screens/local/stamps/LocalBrowserModel.h"
 #include "screens/local/stamps/LocalBrowserView.h"
+#include "support/ScratchDirectory.h"
 #include "support/driver/Driver.h"
 #include "ui/Panel.h"
 #include "ui/widgets/Label.h"
@@ -43,11 +44,8 @@ protected:
 
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "/kelvane-stamps-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+        scratch = std::make_unique<ScratchDirectory>();
+        folder = scratch->Path();
         client = std::make_unique<Client>();
         driver = std::make_unique<Driver>();
     }
@@ -60,8 +58,7 @@ protected:
         RequestBroker::Instance().StopWorker();
         RequestBroker::Instance().DeliverCompleted();
         client.reset();
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
 
     // Stores that many small stamps; the index lists the last one first.
@@ -137,8 +134,8 @@ protected:
 
     static bool StampFileExists(const std::string& id) { return std::filesystem::exists("stamps/" + id + ".stm"); }
 
+    std::unique_ptr<ScratchDirectory> scratch;
     std::filesystem::path folder;
-    std::filesystem::path previous;
     std::unique_ptr<Client> client;
     std::unique_ptr<Driver> driver;
     std::unique_ptr<LocalBrowserController> browser;

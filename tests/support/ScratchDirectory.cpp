@@ -1,4 +1,4 @@
-#include "client/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +15,7 @@ ScratchDirectory::ScratchDirectory()
     char current[4096];
     if (getcwd(current, sizeof current))
         previous = current;
-    std::string pattern = testing::TempDir() + "/kelvane-client-XXXXXX";
+    std::string pattern = std::filesystem::path(testing::TempDir() + "/kelvane-test-XXXXXX").lexically_normal();
     if (!mkdtemp(pattern.data()))
         ADD_FAILURE() << "cannot make a scratch folder";
     path = pattern;
