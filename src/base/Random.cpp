@@ -1,42 +1,23 @@
 #include "base/Random.h"
 
-#include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace RandomDetail {
 
-// The reentrant form of the C library's generator: the same sequence as rand(), without its lock.
-struct RandomState
+constinit thread_local Generator threadGenerator{};
+
+void SeedFirstUse()
 {
-    random_data data;
-    char table[128];
-
-    RandomState() { Seed(1); }
-
-    void Seed(unsigned seed)
-    {
-        std::memset(&data, 0, sizeof data);
-        std::memset(table, 0, sizeof table);
-        initstate_r(seed, table, sizeof table, &data);
-    }
-};
-
-RandomState& ThreadState()
-{
-    thread_local RandomState state;
-    return state;
+    SeedRandom(1);
 }
 
-} // namespace
-
-int RandomInt()
-{
-    int32_t value;
-    random_r(&ThreadState().data, &value);
-    return value;
-}
+} // namespace RandomDetail
 
 void SeedRandom(unsigned seed)
 {
-    ThreadState().Seed(seed);
+    RandomDetail::Generator& generator = RandomDetail::threadGenerator;
+    std::memset(&generator.data, 0, sizeof generator.data);
+    std::memset(generator.table, 0, sizeof generator.table);
+    initstate_r(seed, generator.table, sizeof generator.table, &generator.data);
+    generator.seeded = true;
 }

@@ -120,6 +120,52 @@ private:
     const int (*map)[SimWidth];
 };
 
+// The eight pixels around (x, y), in the same column order as a square scan of radius 1. Nearly every behaviour
+// walks them each frame, so the offsets come from a table rather than from the general square's stepping.
+class EightNeighbours
+{
+public:
+    EightNeighbours(Simulation& sim, int x, int y, ScanMap map = ScanMap::Particles)
+        : sim(sim), x(x), y(y), map(map == ScanMap::Photons ? sim.photonMap : sim.particleMap)
+    {}
+
+    class Iterator
+    {
+    public:
+        Iterator(const EightNeighbours& scan, int k) : scan(scan), k(k) {}
+
+        Neighbour operator*() const
+        {
+            const int px = scan.x + Dx[k];
+            const int py = scan.y + Dy[k];
+            const int entry = scan.map[py][px];
+            return Neighbour{scan.sim, px, py, Dx[k], Dy[k], entry, EntryType(entry), EntryIndex(entry)};
+        }
+
+        Iterator& operator++()
+        {
+            ++k;
+            return *this;
+        }
+
+        bool operator!=(const Iterator& other) const { return k != other.k; }
+
+    private:
+        static constexpr int Dx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+        static constexpr int Dy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+        const EightNeighbours& scan;
+        int k;
+    };
+
+    Iterator begin() const { return Iterator(*this, 0); }
+    Iterator end() const { return Iterator(*this, 8); }
+
+private:
+    Simulation& sim;
+    int x, y;
+    const int (*map)[SimWidth];
+};
+
 class ParticleUpdate
 {
 public:
@@ -134,7 +180,7 @@ public:
     const Element& Record() const { return sim.elementTable[sim.particles[i].type]; }
 
     // The eight pixels around, or a wider square, in column order.
-    SquareScan Neighbours(ScanMap map = ScanMap::Particles) const { return SquareScan(sim, x, y, 1, map); }
+    EightNeighbours Neighbours(ScanMap map = ScanMap::Particles) const { return EightNeighbours(sim, x, y, map); }
     SquareScan Around(int radius, ScanMap map = ScanMap::Particles) const { return SquareScan(sim, x, y, radius, map); }
 
     // The pixel at an offset, as a scan would meet it.

@@ -129,6 +129,9 @@ inline bool SharesHeat(const Simulation& sim, int t, int neighbourType, const Pa
 {
     if (sim.elementTable[neighbourType].HeatConduct == 0)
         return false;
+    // None of the pairs below is of one element, and neighbours of the same element are by far the most common.
+    if (neighbourType == t && t != HSWC)
+        return true;
     if (neighbourType == HSWC && neighbour.life != HeatSwitchOn)
         return false;
     if (neighbourType == FILT && (t == PHOT || t == BRAY || t == BIZRG || t == BIZR))

@@ -33,21 +33,35 @@ inline bool TakesLife(int entry)
     return entry == 0 || EntryType(entry) == ElementId::LIFE;
 }
 
-void Announce(unsigned short (&record)[9], int rulePart)
+// Tallies are taken in slot order and cleared all at once, so the used slots always form a prefix: the first
+// empty slot means no later slot holds the type.
+inline void Announce(unsigned short (&record)[9], int rulePart)
 {
     record[0]++;
-    for (int k = 1; k <= TallySlots; k++) {
-        if (record[k] >> TallyTypeShift == rulePart) {
-            record[k]++;
-            return;
-        }
-    }
     for (int k = 1; k <= TallySlots; k++) {
         if (record[k] == 0) {
             record[k] = static_cast<unsigned short>((rulePart << TallyTypeShift) + 1);
             return;
         }
+        if (record[k] >> TallyTypeShift == rulePart) {
+            record[k]++;
+            return;
+        }
     }
+}
+
+// Cells take whatever slots were free, so a row of the map reaches all over the particle array; asking early for
+// the record of the cell this many pixels further along hides most of the wait for it.
+constexpr int PrefetchDistance = 16;
+
+inline void PrefetchCellAhead(const Simulation& sim, int x, int y)
+{
+    const int ahead = x + PrefetchDistance;
+    if (ahead > LifeRight)
+        return;
+    const int entry = sim.particleMap[y][ahead];
+    if (entry)
+        __builtin_prefetch(&sim.particles[EntryIndex(entry)]);
 }
 
 } // namespace
@@ -59,6 +73,7 @@ void Simulation::StepLife()
     // Every live cell announces itself to its 3 x 3 block before anything is decided, so the step is synchronous.
     for (int y = LifeTop; y <= LifeBottom; y++) {
         for (int x = LifeLeft; x <= LifeRight; x++) {
+            PrefetchCellAhead(*this, x, y);
             const int entry = particleMap[y][x];
             if (!entry) {
                 lifeState[y][x] = 0;
@@ -91,6 +106,7 @@ void Simulation::StepLife()
 
     for (int y = LifeTop; y <= LifeBottom; y++) {
         for (int x = LifeLeft; x <= LifeRight; x++) {
+            PrefetchCellAhead(*this, x, y);
             const int entry = particleMap[y][x];
             if (!TakesLife(entry))
                 continue;

@@ -80,16 +80,25 @@ inline int PropertiesOf(const Simulation& sim, int type)
                                                                                      : 0;
 }
 
+// The spreading of liquids asks these for every pixel it walks, so they test the field's bounds as unsigned
+// numbers (a negative coordinate becomes a large one), which also makes the cell of a pixel a plain shift.
+inline bool InsideFieldUnsigned(unsigned x, unsigned y)
+{
+    return x < static_cast<unsigned>(SimWidth) && y < static_cast<unsigned>(SimHeight);
+}
+
 // The particle-map entry of a pixel; outside the field a pixel is empty.
 inline int EntryAt(const Simulation& sim, int x, int y)
 {
-    return InsideField(x, y) ? sim.particleMap[y][x] : 0;
+    const unsigned ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
+    return InsideFieldUnsigned(ux, uy) ? sim.particleMap[uy][ux] : 0;
 }
 
 // The wall of a pixel's cell; outside the field there is none.
 inline int WallOfPixel(const Simulation& sim, int x, int y)
 {
-    return InsideField(x, y) ? sim.wallMap[y / CELL][x / CELL] : WallId::Erase;
+    const unsigned ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
+    return InsideFieldUnsigned(ux, uy) ? sim.wallMap[uy / CELL][ux / CELL] : WallId::Erase;
 }
 
 inline bool UnpoweredEHole(const Simulation& sim, int x, int y)

@@ -234,7 +234,9 @@ void Simulation::StepParticles(int start, int end)
             continue;
         if (legacyEnable)
             RunLegacyRules(*this, step);
-        if (particles[i].type && !step.changed)
+        // A particle at rest has nothing to move; most of a settled field is, so the stage is not even entered.
+        const ParticleRecord& p = particles[i];
+        if (p.type && !step.changed && (p.vx != 0 || p.vy != 0))
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
     if (framesToStep > 0)

@@ -166,7 +166,7 @@ std::array<int, 3> ColourOf(const Simulation& sim, int element)
 TEST(GameScreen, ScreenshotHoldsTheFieldAsDrawn)
 {
     PlayedGame play("stone");
-    ASSERT_TRUE(play.Start());
+    ASSERT_TRUE(play.Start()) << play.Output();
     play.Key("space");
     // STNE is the only tool of the powders section.
     play.HoverMenu(312);
@@ -193,7 +193,7 @@ TEST(GameScreen, ScreenshotHoldsTheFieldAsDrawn)
 TEST(GameScreen, FirstStartOffersTheFiveStartingElements)
 {
     PlayedGame play("first");
-    ASSERT_TRUE(play.Start());
+    ASSERT_TRUE(play.Start()) << play.Output();
     const std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
 
     // The menu column holds nine sections, from the walls at y 248 to the favourites at 376.
@@ -251,7 +251,7 @@ TEST(GameScreen, CommandLineOpensASaveFile)
 
     {
         PlayedGame play("open", {"open", savePath});
-        ASSERT_TRUE(play.Start());
+        ASSERT_TRUE(play.Start()) << play.Output();
         const e2e::Screenshot shot = play.FieldScreenshot();
         EXPECT_EQ(CountLit(shot, 300, 200, 10, 5), 50);
         EXPECT_EQ(CountLit(shot), 50);
@@ -259,7 +259,7 @@ TEST(GameScreen, CommandLineOpensASaveFile)
     }
     for (const std::string& path : {junkPath, emptyPath, folder + "/missing.kvs"}) {
         PlayedGame play("open-bad", {"open", path});
-        ASSERT_TRUE(play.Start());
+        ASSERT_TRUE(play.Start()) << play.Output();
         // The error message: a framed box in the middle with its title in red, over a still empty field.
         const auto messageShown = [&](const e2e::Screenshot& screen) {
             return screen.width > 0 && HasPixel(screen, play.origin, {200, 160, 230, 100}, [](auto pixel) {
@@ -284,7 +284,7 @@ TEST(GameScreen, CommandLineOpensASaveFile)
 TEST(GameScreen, BrushesPaintTheirShapesAndUndoTakesBackTheLastStroke)
 {
     PlayedGame play("brushes");
-    ASSERT_TRUE(play.Start());
+    ASSERT_TRUE(play.Start()) << play.Output();
     play.Key("space");
 
     play.Click(100, 100);

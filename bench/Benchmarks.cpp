@@ -1,0 +1,392 @@
+// The frame's costs on the heaviest fields, each as a ratio to a reference pass timed in the same run, so that the
+// figures compare across machines. A benchmark, not a test: nothing here fails on a slow machine.
+#include "bench/ReferencePass.h"
+#include "bench/Scenes.h"
+
+#include "graphics/ImageBuffer.h"
+#include "particles/NewtonianGravity.h"
+#include "particles/Snapshot.h"
+#include "rendering/Renderer.h"
+#include "rendering/SaveRenderer.h"
+#include "saves/GameSave.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// Burning and wired scenes change as they run; after this many timed frames the scene starts afresh, so that every
+// frame timed lies early in its life.
+constexpr int FramesPerBuild = 100;
+constexpr int ThumbnailWidth = CellColumns;
+constexpr int ThumbnailHeight = CellRows;
+constexpr double UnitsPerSecond = 1000.0; // figures in milliseconds
+
+// A scene after its warm-up, rebuilt when it has run its share of frames.
+class RunningScene
+{
+    BenchScene scene;
+    bool heatAndGravity;
+    int framesLeft = 0;
+
+public:
+    std::unique_ptr<Simulation> sim;
+
+    RunningScene(BenchScene scene, bool heatAndGravity) : scene(scene), heatAndGravity(heatAndGravity) {}
+    ~RunningScene()
+    {
+        if (sim)
+            sim->newtonianGravity->StopWorker();
+    }
+
+    // The simulation ready for its next timed frame.
+    Simulation& Next()
+    {
+        if (framesLeft == 0) {
+            if (sim)
+                sim->newtonianGravity->StopWorker();
+            sim = BuildScene(scene);
+            if (heatAndGravity) {
+                sim->aheat_enable = 1;
+                sim->newtonianGravity->StartWorker();
+            }
+            for (int frame = 0; frame < WarmUpFrames; frame++)
+                StepFrame(*sim);
+            framesLeft = FramesPerBuild;
+        }
+        framesLeft--;
+        return *sim;
+    }
+};
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Times the work by the calling thread's processor time: on a machine shared with other work, time spent waiting
+// for a processor would otherwise swamp the figures. The frame loop runs on this one thread; the gravity worker's
+// transforms run beside it and are not counted.
+template <typename Work> void TimeIteration(benchmark::State& state, Work&& work)
+{
+    const double start = ThreadSeconds();
+    work();
+    state.SetIterationTime(ThreadSeconds() - start);
+}
+
+void Reference(benchmark::State& state)
+{
+    ReferencePass pass;
+    for (auto _ : state) {
+        TimeIteration(state, [&] { pass.Run(); });
+        benchmark::DoNotOptimize(pass.Checksum());
+    }
+}
+
+void Step(benchmark::State& state, BenchScene scene, bool heatAndGravity)
+{
+    RunningScene running(scene, heatAndGravity);
+    for (auto _ : state) {
+        Simulation& sim = running.Next();
+        TimeIteration(state, [&] { StepFrame(sim); });
+    }
+}
+
+void ApplyPreset(Renderer& renderer, const ViewPreset& preset)
+{
+    renderer.ReplaceRenderModes(preset.RenderModes);
+    renderer.ReplaceDisplayModes(preset.DisplayModes);
+    renderer.SelectColourMode(preset.ColourMode);
+}
+
+// preset -1 keeps the renderer's own modes, which the game starts with.
+void Draw(benchmark::State& state, BenchScene scene, int preset)
+{
+    RunningScene running(scene, false);
+    Canvas canvas;
+    canvas.ClearAll();
+    std::unique_ptr<Renderer> renderer;
+    Simulation* drawn = nullptr;
+    for (auto _ : state) {
+        Simulation& sim = running.Next();
+        StepFrame(sim);
+        if (drawn != &sim) {
+            renderer = std::make_unique<Renderer>(&canvas, &sim);
+            if (preset >= 0)
+                ApplyPreset(*renderer, renderer->presets[preset]);
+            drawn = &sim;
+        }
+        TimeIteration(state, [&] {
+            renderer->ClearView();
+            renderer->DrawScene();
+        });
+    }
+}
+
+std::unique_ptr<GameSave> ExportFullField(Simulation& sim)
+{
+    std::unique_ptr<GameSave> save = sim.ExportSave();
+    sim.StoreSettings(save.get());
+    return save;
+}
+
+void Encode(benchmark::State& state)
+{
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Powder);
+    for (auto _ : state)
+        TimeIteration(state, [&] { benchmark::DoNotOptimize(ExportFullField(*sim)->Encode()); });
+}
+
+void Decode(benchmark::State& state)
+{
+    std::unique_ptr<Simulation> source = BuildScene(BenchScene::Powder);
+    const std::vector<char> bytes = ExportFullField(*source)->Encode();
+    std::unique_ptr<Simulation> target = BuildScene(BenchScene::Empty);
+    for (auto _ : state)
+        TimeIteration(state, [&] {
+            GameSave save(bytes);
+            target->ImportSave(&save);
+        });
+}
+
+void Thumbnail(benchmark::State& state)
+{
+    std::unique_ptr<Simulation> source = BuildScene(BenchScene::Powder);
+    const std::unique_ptr<GameSave> save = ExportFullField(*source);
+    save->Pack();
+    for (auto _ : state)
+        TimeIteration(state, [&] {
+            std::unique_ptr<ImageBuffer> picture = SaveRenderer::Instance().RenderSave(save.get(), true, true);
+            picture->ScaleTo(ThumbnailWidth, ThumbnailHeight, true, true);
+            benchmark::DoNotOptimize(picture);
+        });
+}
+
+void TakeSnapshot(benchmark::State& state)
+{
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Powder);
+    for (auto _ : state)
+        TimeIteration(state, [&] { benchmark::DoNotOptimize(sim->TakeSnapshot()); });
+}
+
+void ApplySnapshot(benchmark::State& state)
+{
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Powder);
+    const std::unique_ptr<Snapshot> snapshot = sim->TakeSnapshot();
+    for (auto _ : state)
+        TimeIteration(state, [&] { sim->ApplySnapshot(snapshot.get()); });
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> body)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void RegisterAll()
+{
+    Register("reference", Reference);
+    for (const BenchSceneInfo& info : BenchScenes())
+        Register(std::string("step/") + info.name,
+                 [scene = info.scene](benchmark::State& state) { Step(state, scene, false); });
+    // On the solid field nothing moves, so what the pair adds is their own work and not a change in the scene.
+    Register("step/solid_heat_gravity", [](benchmark::State& state) { Step(state, BenchScene::Solid, true); });
+    Register("draw/powder_default", [](benchmark::State& state) { Draw(state, BenchScene::Powder, -1); });
+    for (int preset = 0; preset < PresetCount; preset++)
+        Register("draw/burning_preset_" + std::to_string(preset),
+                 [preset](benchmark::State& state) { Draw(state, BenchScene::Burning, preset); });
+    Register("save/encode", Encode);
+    Register("save/decode", Decode);
+    Register("save/thumbnail", Thumbnail);
+    Register("snapshot/take", TakeSnapshot);
+    Register("snapshot/apply", ApplySnapshot);
+}
+
+// A row of the closing table: a figure in reference passes and the most it may be.
+struct Limit
+{
+    const char* row;
+    std::function<double(const std::function<double(const std::string&)>&)> passes;
+    double most;
+};
+
+double CostliestPreset(const std::function<double(const std::string&)>& passes)
+{
+    double costliest = 0;
+    for (int preset = 0; preset < PresetCount; preset++)
+        costliest = std::max(costliest, passes("draw/burning_preset_" + std::to_string(preset)));
+    return costliest;
+}
+
+const std::vector<Limit>& Limits()
+{
+    using Passes = std::function<double(const std::string&)>;
+    auto one = [](const char* name) { return [name](const Passes& passes) { return passes(name); }; };
+    static const std::vector<Limit> limits = {
+        {"step, empty field", one("step/empty"), 0.3},
+        {"step, full field of a solid (DMND)", one("step/solid"), 2.5},
+        {"step, full field of a powder (SAND)", one("step/powder"), 4},
+        {"step, full field of a liquid (WATR)", one("step/liquid"), 5},
+        {"step, 50,000 particles of burning wood, oil and lava", one("step/burning"), 3},
+        {"step, 50,000 particles of clocked wires", one("step/wires"), 3},
+        {"step, full field of random Game-of-Life cells", one("step/life"), 5},
+        {"added by ambient heat and Newtonian gravity together",
+         [](const Passes& passes) { return passes("step/solid_heat_gravity") - passes("step/solid"); }, 0.5},
+        {"drawing a full field in the default mode", one("draw/powder_default"), 1},
+        {"drawing the burning scene in the costliest preset", CostliestPreset, 2.5},
+    };
+    return limits;
+}
+
+// Prints what the console reporter prints, then the figures as reference passes beside their limits.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+    std::map<std::string, double> milliseconds; // per iteration, by benchmark name, the least of the repetitions
+
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0)
+                continue;
+            if (run.run_type == Run::RT_Aggregate)
+                continue;
+            // With repetitions, the least of them: other work on the machine only ever adds time.
+            const std::string& name = run.run_name.function_name;
+            const double figure = run.GetAdjustedRealTime();
+            const auto found = milliseconds.find(name);
+            if (found == milliseconds.end() || figure < found->second)
+                milliseconds[name] = figure;
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto reference = milliseconds.find("reference");
+        if (reference == milliseconds.end() || reference->second <= 0)
+            return;
+        const double pass = reference->second;
+        bool missing = false;
+        auto passes = [&](const std::string& name) {
+            const auto found = milliseconds.find(name);
+            if (found == milliseconds.end()) {
+                missing = true;
+                return 0.0;
+            }
+            return found->second / pass;
+        };
+        std::printf("\nreference pass: %.3f ms (%.1f passes make a frame at 60 a second)\n", pass,
+                    UnitsPerSecond / 60.0 / pass);
+        std::printf("%-55s %8s %8s  %s\n", "scene", "passes", "limit", "");
+        for (const Limit& limit : Limits()) {
+            missing = false;
+            const double figure = limit.passes(passes);
+            if (missing)
+                continue;
+            std::printf("%-55s %8.2f %8.2f  %s\n", limit.row, figure, limit.most,
+                        figure <= limit.most ? "within" : "OVER");
+        }
+        missing = false;
+        const double empty = passes("step/empty");
+        const double quarter = passes("step/quarter_powder") - empty;
+        const double full = passes("step/powder") - empty;
+        if (!missing)
+            std::printf("%-55s %8.2f %8.2f  %s\n", "quarter field of powder beyond the empty field", quarter, full / 3,
+                        quarter <= full / 3 ? "within" : "OVER");
+        for (const char* name : {"save/encode", "save/decode", "save/thumbnail", "snapshot/take", "snapshot/apply"}) {
+            const auto found = milliseconds.find(name);
+            if (found != milliseconds.end())
+                std::printf("%-55s %8.2f  (%.2f ms)\n", name, found->second / pass, found->second);
+        }
+    }
+};
+
+// The state and default picture of every scene after its warm-up and a further run, for checking by hand that a
+// change kept the results over more frames than the tests run.
+void PrintHashes()
+{
+    constexpr int CheckedFrames = 200;
+    for (const BenchSceneInfo& info : BenchScenes()) {
+        std::unique_ptr<Simulation> sim = BuildScene(info.scene);
+        Canvas canvas;
+        canvas.ClearAll();
+        Renderer renderer(&canvas, sim.get());
+        for (int frame = 0; frame < WarmUpFrames + CheckedFrames; frame++) {
+            StepFrame(*sim);
+            renderer.ClearView();
+            renderer.DrawScene();
+        }
+        std::printf("%-16s state %016llx picture %016llx\n", info.name,
+                    static_cast<unsigned long long>(StateHash(*sim)),
+                    static_cast<unsigned long long>(PictureHash(canvas)));
+    }
+}
+
+// Resident memory in megabytes, from the kernel's count of resident pages.
+double ResidentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// What the game holds for a full field (the simulation, a renderer and its canvas), stepped and drawn frame after
+// frame, with the resident memory now and then: it must stay flat.
+void PrintMemory(int frames)
+{
+    constexpr int Samples = 10;
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Liquid);
+    Canvas canvas;
+    canvas.ClearAll();
+    Renderer renderer(&canvas, sim.get());
+    std::printf("frame %6d: %.1f MB resident\n", 0, ResidentMegabytes());
+    for (int frame = 1; frame <= frames; frame++) {
+        StepFrame(*sim);
+        renderer.ClearView();
+        renderer.DrawScene();
+        if (frame % std::max(frames / Samples, 1) == 0 || frame == frames)
+            std::printf("frame %6d: %.1f MB resident\n", frame, ResidentMegabytes());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--hashes") {
+        PrintHashes();
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--memory") {
+        PrintMemory(std::max(std::atoi(argv[2]), 1));
+        return 0;
+    }
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
