@@ -167,10 +167,11 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     if (pipe(numbers) != 0)
         throw std::runtime_error("cannot make a pipe");
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    // The server writes the display number it found free to the descriptor, once it accepts clients.
+    // The server writes the display number it found free to the descriptor, once it accepts clients. It must not
+    // reset when its last client leaves: a program that connects while it resets is turned away.
     fcntl(numbers[0], F_SETFD, FD_CLOEXEC);
     server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(numbers[1]),
-                                                                "-screen", "0", screen, "-nolisten", "tcp"},
+                                                                "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
                                        std::map<std::string, std::string>{});
     close(numbers[1]);
     std::string number;

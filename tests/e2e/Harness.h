@@ -63,7 +63,8 @@ public:
 
     // ":N", for DISPLAY.
     const std::string& Name() const { return name; }
-    std::map<std::string, std::string> Environment() const { return {{"DISPLAY", name}}; }
+    // The game is held to this display: without it, a display that cannot be opened would leave it drawing as text.
+    std::map<std::string, std::string> Environment() const { return {{"DISPLAY", name}, {"SDL_VIDEODRIVER", "x11"}}; }
     ToolResult Run(const std::vector<std::string>& arguments, const std::string& input = "") const
     {
         return RunTool(arguments, Environment(), input);
