@@ -119,10 +119,7 @@ ConsoleValue KLVScriptInterface::CommandLoad(ConsoleWordQueue& words)
     const int id = EvaluateNext(words).ToNumber().NumberValue();
     if (id < 1)
         throw GeneralException{"Invalid save ID"};
-    SavePreviewOpener* opener = gameController->PreviewOpener();
-    if (!opener)
-        throw GeneralException{"Save previews are not available"};
-    opener->OpenPreview(id, 0, false);
+    gameController->PreviewOpener()->OpenPreview(id, 0, false);
     return ConsoleValue(0);
 }
 

@@ -28,8 +28,8 @@ class ConsoleGameController
 {
 public:
     virtual ~ConsoleGameController() = default;
-    // The game screen's save preview; null while it has none.
-    virtual SavePreviewOpener* PreviewOpener() { return nullptr; }
+    // Opens the game screen's save preview; never null.
+    virtual SavePreviewOpener* PreviewOpener() = 0;
     // Turns every spark back into the conductor it carries.
     virtual void RevertSparks() = 0;
 };

@@ -15,6 +15,10 @@
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/stamps/LocalBrowserController.h"
+#include "screens/online/login/LoginController.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/search/SearchController.h"
+#include "screens/online/tags/TagsController.h"
 #include "ui/WindowManager.h"
 
 #include <algorithm>
@@ -67,8 +71,12 @@ GameController::GameController(Client& client, Canvas& canvas) : client(client)
 GameController::~GameController()
 {
     client.DetachListener(this);
+    search.reset();
     renderSettings.reset();
+    login.reset();
+    tagEditor.reset();
     console.reset();
+    preview.reset();
     stampBrowser.reset();
     simulationOptions.reset();
     debugOverlays.clear();
@@ -139,6 +147,10 @@ void GameController::DeleteExitedScreens()
 {
     if (renderSettings && renderSettings->closed)
         renderSettings.reset();
+    if (preview && preview->isClosed)
+        preview.reset();
+    if (login && login->closed)
+        login.reset();
     if (stampBrowser && stampBrowser->HasExited())
         stampBrowser.reset();
 }

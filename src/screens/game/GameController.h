@@ -1,11 +1,13 @@
 #pragma once
 
 #include "client/Client.h"
+#include "client/UpdateInstaller.h"
 #include "console/ConsoleGame.h"
 #include "game/QuickOption.h"
 #include "rendering/DebugOverlays.h"
 #include "screens/game/Hud.h"
 #include "screens/local/elementsearch/ToolSelector.h"
+#include "screens/online/update/UpdateActivity.h"
 #include "ui/Colour.h"
 #include "ui/Vec2.h"
 
@@ -22,12 +24,16 @@ class GameModel;
 class GameSave;
 class GameView;
 class LocalBrowserController;
+class LoginController;
 class Notification;
 class OnlineSave;
 class OptionsController;
+class PreviewController;
 class RenderController;
 class SaveFile;
+class SearchController;
 class Simulation;
+class TagsController;
 class Tool;
 struct SignRecord;
 
@@ -40,6 +46,7 @@ struct SignRecord;
 class GameController : public ClientListener,
                        public ConsoleOpener,
                        public ConsoleGameController,
+                       public SavePreviewOpener,
                        public HudQueries,
                        public ToolSelector,
                        public GuideLineSource,
@@ -180,11 +187,24 @@ public:
     void OpenLocalBrowse();
     void OpenColourPicker();
     void OpenElementFinder();
+    // The online save search, made at the first call; a query that is not empty is searched for at once.
+    void OpenSaveSearch(const std::string& query);
+    void OpenSignIn();
+    // The profile of the logged-in user; the login screen for nobody.
+    void OpenUserProfile();
+    // The tags of the current online save; an error without one.
+    void OpenTagEditor();
+    // A date of 0 asks for the latest version of the save.
+    void OpenPreview(int saveId, int saveDate, bool openAtOnce) override;
+    // The preview of the online save in the game; nothing without one.
+    void OpenCurrentSavePreview();
+    SavePreviewOpener* PreviewOpener() override { return this; }
 
     // --- Client events and desktop installation ---
 
     void NotifyLoginChanged(Client* source) override;
     void NotifyNewNotification(Client* source, ServerNotice notice) override;
+    void NotifyUpdateAvailable(Client* source) override;
     void DismissNotification(Notification* notification);
     void Install();
 
@@ -192,6 +212,9 @@ public:
 
     // With overwrite and a current local file, writes over that file at once; otherwise asks for a name.
     void OpenLocalSaveWindow(bool overwrite);
+    // Uploading needs a logged-in user; the current save is uploaded over only when that user is its author.
+    void OpenSaveWindow();
+    void SaveAsCurrent();
     void CastVote(int direction);
     void ReloadSave();
     void EraseAll();
@@ -211,11 +234,19 @@ public:
 
     class StampsCallback;
     class OptionsCallback;
+    class SearchCallback;
+    class SaveOpenCallback;
     class LocalSaveOpenCallback;
     class ColourPickerCallback;
     class LocalSaveCallback;
     class LinkNotification;
     class InstallConfirmation;
+    class UpdateNotification;
+    class UpdateConfirmation;
+    class TagsCallback;
+
+    // What puts a downloaded update in place of the running program.
+    UpdateInstallStep updateInstallStep = InstallUpdate;
 
 private:
     void AnnounceAllSlots();
@@ -241,6 +272,11 @@ private:
     std::unique_ptr<ConsoleController> console;
     std::unique_ptr<LocalBrowserController> stampBrowser;
     std::unique_ptr<OptionsController> simulationOptions;
+    // Made at the first opening and kept: closing the search only hides it.
+    std::unique_ptr<SearchController> search;
+    std::unique_ptr<LoginController> login;
+    std::unique_ptr<TagsController> tagEditor;
+    std::unique_ptr<PreviewController> preview;
     std::unique_ptr<CommandInterface> commandInterface;
     std::vector<std::unique_ptr<DebugInfo>> debugOverlays;
     uint32_t debugOverlayMask = 0;

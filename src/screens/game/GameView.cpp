@@ -146,6 +146,7 @@ void GameView::BuildBottomBar()
         ui::Vec2{242, BottomBarY}, ui::Vec2{227, BarButtonHeight}, "[no tags set]", "Add simulation tags"));
     tagSimulationButton->style.horizontalAlign = ui::Alignment::Near;
     tagSimulationButton->SetIconId(TagIcon);
+    tagSimulationButton->SetAction(ActionFor<TagSimulationAction>(this));
 
     clearSimButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{Width - 159, BottomBarY}, ui::Vec2{17, BarButtonHeight}, "", "Erase everything"));
@@ -160,6 +161,7 @@ void GameView::BuildBottomBar()
     loginButton->toolTip2 = "Edit Profile";
     loginButton->style.horizontalAlign = ui::Alignment::Near;
     loginButton->SetIconId(LoginIcon);
+    loginButton->SetSplitAction(std::make_unique<LoginAction>(this));
 
     simulationOptionButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{Width - 48, BottomBarY}, ui::Vec2{15, BarButtonHeight}, "", "Simulation options"));

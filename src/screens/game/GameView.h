@@ -85,6 +85,8 @@ public:
     class UpVoteAction;
     class DownVoteAction;
     class ClearSimAction;
+    class TagSimulationAction;
+    class LoginAction;
     class SimulationOptionAction;
     class DisplayModeAction;
     class PauseAction;
@@ -323,6 +325,7 @@ class GameView::ReloadAction : public ViewAction
 public:
     using ViewAction::ViewAction;
     void Pressed(ui::Button*) override;
+    void AlternatePressed(ui::Button*) override;
 };
 
 class GameView::SaveSimulationAction : public SplitButtonAction
@@ -355,6 +358,24 @@ class GameView::ClearSimAction : public ViewAction
 public:
     using ViewAction::ViewAction;
     void Pressed(ui::Button*) override;
+};
+
+class GameView::TagSimulationAction : public ViewAction
+{
+public:
+    using ViewAction::ViewAction;
+    void Pressed(ui::Button*) override;
+};
+
+class GameView::LoginAction : public SplitButtonAction
+{
+public:
+    explicit LoginAction(GameView* view) : view(view) {}
+    void LeftPressed(SplitButton*) override;
+    void RightPressed(SplitButton*) override;
+
+private:
+    GameView* view;
 };
 
 class GameView::SimulationOptionAction : public ViewAction

@@ -24,6 +24,16 @@ constexpr const char* SignToolIdentifier = "DEFAULT_UI_SIGN";
 // A link's target starts after its opening brace, kind letter and separator: "{c:".
 constexpr size_t LinkTargetStart = 3;
 
+// A save link's id, read as a text stream reads an int; 0 when the text does not start with one.
+int LeadingSaveId(const std::string& text)
+{
+    std::istringstream in(text);
+    int id = 0;
+    if (!(in >> id))
+        return 0;
+    return id;
+}
+
 // The stick figures' command bits.
 constexpr unsigned char MoveLeft = 0x1;
 constexpr unsigned char MoveRight = 0x2;
@@ -112,12 +122,19 @@ void GameController::OpenSignLink(const SignRecord& sign)
     case 'b':
         model->Sim()->PlaceParticle(-1, sign.x, sign.y, ElementId::SPRK, -1);
         break;
+    case 'c':
+        if (const int saveId = LeadingSaveId(target); saveId != 0)
+            OpenPreview(saveId, 0, false);
+        break;
     case 't': {
         const std::string address =
             "https://" + GetSettings().webAddress + "/Discussions/Thread/View.html?Thread=" + target;
         OpenInBrowser(address);
         break;
     }
+    case 's':
+        OpenSaveSearch(target);
+        break;
     default:
         break;
     }

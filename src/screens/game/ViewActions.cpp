@@ -27,6 +27,8 @@ void GameView::SearchAction::Pressed(ui::Button*)
 {
     if (view->ctrlHeld)
         view->controller->OpenLocalBrowse();
+    else
+        view->controller->OpenSaveSearch("");
 }
 
 void GameView::ReloadAction::Pressed(ui::Button*)
@@ -34,16 +36,25 @@ void GameView::ReloadAction::Pressed(ui::Button*)
     view->controller->ReloadSave();
 }
 
+void GameView::ReloadAction::AlternatePressed(ui::Button*)
+{
+    view->controller->OpenCurrentSavePreview();
+}
+
 void GameView::SaveSimulationAction::LeftPressed(SplitButton*)
 {
     if (view->ctrlHeld || !SomeoneLoggedIn())
         view->controller->OpenLocalSaveWindow(true);
+    else
+        view->controller->SaveAsCurrent();
 }
 
 void GameView::SaveSimulationAction::RightPressed(SplitButton*)
 {
     if (view->ctrlHeld || !SomeoneLoggedIn())
         view->controller->OpenLocalSaveWindow(false);
+    else
+        view->controller->OpenSaveWindow();
 }
 
 void GameView::UpVoteAction::Pressed(ui::Button*)

@@ -8,6 +8,7 @@
 #include "particles/Simulation.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameView.h"
+#include "support/ScratchDirectory.h"
 #include "support/driver/Driver.h"
 #include "ui/widgets/Label.h"
 
@@ -22,31 +23,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-
-// The working directory of a test: the client keeps its preferences there, and local saves go to "Saves" in it.
-class ControllerScratchFolder
-{
-public:
-    ControllerScratchFolder()
-    {
-        previous = std::filesystem::current_path();
-        std::string pattern = testing::TempDir() + "/kelvane-controller-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "cannot make a scratch folder";
-        path = pattern;
-        std::filesystem::current_path(path);
-    }
-    ~ControllerScratchFolder()
-    {
-        std::filesystem::current_path(previous);
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::filesystem::path path;
-
-private:
-    std::filesystem::path previous;
-};
 
 // Puts a stand-in for the desktop's opener first on the search path; it writes down what it was asked to open.
 class FakeBrowserOpener
@@ -85,7 +61,7 @@ private:
 class GameControllerTest : public testing::Test
 {
 protected:
-    ControllerScratchFolder folder;
+    ScratchDirectory folder;
     Driver driver;
     std::unique_ptr<Client> client = std::make_unique<Client>();
     std::unique_ptr<GameController> controller;
