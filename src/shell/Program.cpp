@@ -2,16 +2,22 @@
 
 #include "base/Text.h"
 #include "client/Client.h"
+#include "client/OnlineSave.h"
 #include "client/SaveFile.h"
 #include "graphics/Canvas.h"
+#include "graphics/Font.h"
 #include "saves/GameSave.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameView.h"
+#include "shell/CommandLine.h"
 #include "shell/FatalError.h"
+#include "ui/Palette.h"
 #include "ui/WindowManager.h"
 #include "ui/dialogues/ErrorMessage.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -34,7 +40,7 @@ GameController* CurrentGameController()
     return currentGameController;
 }
 
-Program::Program(const CommandLine& options) : saveFileToOpen(options.at("open"))
+Program::Program(const CommandLine& options) : saveFileToOpen(options.at("open")), saveLinkToOpen(options.at("kvsave"))
 {
     const std::string& dataFolder = options.at("ddir");
     if (!dataFolder.empty() && chdir(dataFolder.c_str()) != 0) {
@@ -112,6 +118,8 @@ void Program::OpenFirstScreen()
     ui::WindowManager::Instance().PushWindow(gameController->View());
     if (!saveFileToOpen.empty())
         OpenSaveFile(saveFileToOpen);
+    if (!saveLinkToOpen.empty())
+        OpenSaveLink(saveLinkToOpen);
 }
 
 void Program::OpenSaveFile(const std::string& path)
@@ -132,6 +140,42 @@ void Program::OpenSaveFile(const std::string& path)
     } catch (const std::exception& error) {
         ShowError(std::string("Could not open save file:\n") + error.what());
     }
+}
+
+void Program::OpenSaveLink(const std::string& link)
+{
+    ShowLoadingNotice();
+    try {
+        const int saveId = SaveIdFromLink(link);
+        Client& client = Client::Instance();
+        std::unique_ptr<OnlineSave> save = client.FetchSaveInfo(saveId, 0);
+        if (!save)
+            throw std::runtime_error("Could not load save info");
+        const std::vector<char> data = client.DownloadSaveData(saveId, 0);
+        if (data.empty())
+            throw std::runtime_error("Could not load save\n" + client.LastErrorText());
+        save->SetContent(std::make_unique<GameSave>(data));
+        gameController->LoadOnlineSave(save.get());
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    }
+}
+
+// The fetches run before the first frame, so the notice stays on the screen until they end.
+void Program::ShowLoadingNotice()
+{
+    constexpr std::string_view Notice = "Loading save...";
+    const int centreX = CanvasWidth / 2;
+    const int centreY = CanvasHeight / 2;
+    canvas->FillBox(centreX - 101, centreY - 26, 202, 52, 0, 0, 0, 210);
+    canvas->StrokeBox(centreX - 100, centreY - 25, 200, 50, 255, 255, 255, 180);
+    const ui::Colour heading = ui::Palette::InfoHeading;
+    canvas->WriteText(centreX - Font::MeasureWidth(Notice) / 2, centreY - 5, std::string(Notice), heading.r, heading.g,
+                      heading.b, heading.a);
+    if (ui::WindowManager::Instance().PixelScale() == 2)
+        frontEnd.PresentFrameDoubled(canvas->pixels.get(), 2);
+    else
+        frontEnd.PresentFrame(canvas->pixels.get());
 }
 
 void Program::TellPointerPosition()

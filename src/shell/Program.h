@@ -35,12 +35,16 @@ private:
     void OpenFirstScreen();
     // A save file named on the command line; what goes wrong is told in an error message over the game.
     void OpenSaveFile(const std::string& path);
+    // A "kvsave:ID" link: the save is fetched from the server before the first frame.
+    void OpenSaveLink(const std::string& link);
+    void ShowLoadingNotice();
     void TellPointerPosition();
 
     SdlFrontEnd frontEnd;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<GameController> gameController;
     std::string saveFileToOpen;
+    std::string saveLinkToOpen;
     bool shutDown = false;
 };
 
