@@ -198,7 +198,8 @@ std::array<int, 3> Screenshot::At(int x, int y) const
     return {rgb[at], rgb[at + 1], rgb[at + 2]};
 }
 
-Game::Game(const VirtualDisplay& display, const std::string& dataFolder, std::vector<std::string> arguments)
+Game::Game(const VirtualDisplay& display, const std::string& dataFolder, std::vector<std::string> arguments,
+           const std::map<std::string, std::string>& extraEnvironment)
     : display(display), dataFolder(dataFolder)
 {
     std::vector<std::string> command = {KELVANE_EXECUTABLE, "ddir", dataFolder};
@@ -211,6 +212,8 @@ Game::Game(const VirtualDisplay& display, const std::string& dataFolder, std::ve
     std::ofstream(suppressions) << LeakSuppressions;
     const char* inherited = std::getenv("LSAN_OPTIONS");
     environment["LSAN_OPTIONS"] = std::string(inherited ? inherited : "") + ":suppressions=" + suppressions;
+    for (const auto& [name, value] : extraEnvironment)
+        environment[name] = value;
     process = std::make_unique<Process>(command, environment, dataFolder + "/output.txt");
 }
 

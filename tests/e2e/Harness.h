@@ -97,7 +97,9 @@ struct Screenshot
 class Game
 {
 public:
-    Game(const VirtualDisplay& display, const std::string& dataFolder, std::vector<std::string> arguments = {});
+    // The extra environment is set over the display's and the fresh folders' (e.g. the server settings).
+    Game(const VirtualDisplay& display, const std::string& dataFolder, std::vector<std::string> arguments = {},
+         const std::map<std::string, std::string>& extraEnvironment = {});
 
     // Waits for the program's window; false when it does not appear.
     bool WaitForWindow();
