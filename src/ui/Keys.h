@@ -18,6 +18,12 @@ constexpr int Right = 275;
 constexpr int Left = 276;
 constexpr int Home = 278;
 constexpr int End = 279;
+constexpr int RightShift = 303;
+constexpr int LeftShift = 304;
+constexpr int RightCtrl = 305;
+constexpr int LeftCtrl = 306;
+constexpr int RightAlt = 307;
+constexpr int LeftAlt = 308;
 } // namespace Key
 
 namespace MouseButton {

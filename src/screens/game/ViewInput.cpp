@@ -25,12 +25,6 @@ constexpr int F1 = 282;
 constexpr int F2 = 283;
 constexpr int F3 = 284;
 constexpr int F5 = 286;
-constexpr int RightShift = 303;
-constexpr int LeftShift = 304;
-constexpr int RightCtrl = 305;
-constexpr int LeftCtrl = 306;
-constexpr int RightAlt = 307;
-constexpr int LeftAlt = 308;
 constexpr int Backquote = 96;
 } // namespace KeyCode
 
@@ -810,16 +804,16 @@ void GameView::HandleKeyDown(int key, int, bool shift, bool ctrl, bool alt)
     case KeyCode::F3:
         SetDebugHudVisible(!debugHudVisible);
         break;
-    case KeyCode::RightShift:
-    case KeyCode::LeftShift:
+    case ui::Key::RightShift:
+    case ui::Key::LeftShift:
         ShiftPressed();
         break;
-    case KeyCode::RightCtrl:
-    case KeyCode::LeftCtrl:
+    case ui::Key::RightCtrl:
+    case ui::Key::LeftCtrl:
         CtrlPressed();
         break;
-    case KeyCode::RightAlt:
-    case KeyCode::LeftAlt:
+    case ui::Key::RightAlt:
+    case ui::Key::LeftAlt:
         AltPressed();
         break;
     default:
@@ -839,16 +833,16 @@ void GameView::HandleKeyUp(int key, int, bool, bool, bool alt)
         if (!alt && !zoomCursorFixed && controller)
             controller->SetZoomOn(false);
         break;
-    case KeyCode::RightShift:
-    case KeyCode::LeftShift:
+    case ui::Key::RightShift:
+    case ui::Key::LeftShift:
         ShiftReleased();
         break;
-    case KeyCode::RightCtrl:
-    case KeyCode::LeftCtrl:
+    case ui::Key::RightCtrl:
+    case ui::Key::LeftCtrl:
         CtrlReleased();
         break;
-    case KeyCode::RightAlt:
-    case KeyCode::LeftAlt:
+    case ui::Key::RightAlt:
+    case ui::Key::LeftAlt:
         AltReleased();
         break;
     default:

@@ -16,9 +16,9 @@ using namespace ElementId;
 
 namespace {
 
-constexpr int LeftCtrlKey = 306;
-constexpr int LeftShiftKey = 304;
-constexpr int LeftAltKey = 308;
+constexpr int LeftCtrlKey = ui::Key::LeftCtrl;
+constexpr int LeftShiftKey = ui::Key::LeftShift;
+constexpr int LeftAltKey = ui::Key::LeftAlt;
 
 ui::Component* ComponentAt(const ui::Window& window, ui::Vec2 point)
 {

@@ -30,8 +30,6 @@ constexpr int TileInset = 2;
 constexpr int PageLabelEnd = 294;
 constexpr int PageBoxEnd = 325;
 constexpr int PageBoxRoom = 4;
-constexpr int RightCtrl = 305;
-constexpr int LeftCtrl = 306;
 constexpr char RightArrow = static_cast<char>(0x95);
 constexpr char LeftArrow = static_cast<char>(0x96);
 
@@ -281,12 +279,12 @@ void LocalBrowserView::HandleKeyDown(int key, int, bool, bool, bool)
         return;
     if (key == ui::Key::Escape)
         controller->CloseScreen();
-    else if (key == RightCtrl || key == LeftCtrl)
+    else if (key == ui::Key::RightCtrl || key == ui::Key::LeftCtrl)
         controller->SetMoveToFront(false);
 }
 
 void LocalBrowserView::HandleKeyUp(int key, int, bool, bool, bool)
 {
-    if (controller && (key == RightCtrl || key == LeftCtrl))
+    if (controller && (key == ui::Key::RightCtrl || key == ui::Key::LeftCtrl))
         controller->SetMoveToFront(true);
 }

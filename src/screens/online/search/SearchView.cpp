@@ -35,8 +35,6 @@ constexpr IconCode FavouritesIcon = 15;
 constexpr IconCode ClearIcon = 22;
 constexpr char RightArrow = static_cast<char>(0x95);
 constexpr char LeftArrow = static_cast<char>(0x96);
-constexpr int RightCtrl = 305;
-constexpr int LeftCtrl = 306;
 
 // The page label and box close up to the count label, whose width varies.
 constexpr int PageLabelEnd = 294;
@@ -686,12 +684,12 @@ void SearchView::HandleKeyDown(int key, int, bool, bool, bool)
         return;
     if (key == ui::Key::Escape)
         controller->CloseScreen();
-    else if (key == RightCtrl || key == LeftCtrl)
+    else if (key == ui::Key::RightCtrl || key == ui::Key::LeftCtrl)
         controller->SetQuickOpen(true);
 }
 
 void SearchView::HandleKeyUp(int key, int, bool, bool, bool)
 {
-    if (controller && (key == RightCtrl || key == LeftCtrl))
+    if (controller && (key == ui::Key::RightCtrl || key == ui::Key::LeftCtrl))
         controller->SetQuickOpen(false);
 }

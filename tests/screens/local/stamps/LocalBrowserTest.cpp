@@ -1,4 +1,5 @@
 #include "screens/local/stamps/StampsFolder.h"
+#include "ui/Keys.h"
 
 #include "client/SaveFile.h"
 #include "ui/widgets/Button.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr int RightCtrl = 305;
-constexpr int LeftCtrl = 306;
+constexpr int RightCtrl = ui::Key::RightCtrl;
+constexpr int LeftCtrl = ui::Key::LeftCtrl;
 
 // The page box's clock, moved by hand.
 int fakeNow = 0;
