@@ -62,7 +62,8 @@ int Client::EvaluateServerReply(const char* body, int status, bool json)
                 return;
             }
             const Json::Value& statusValue = document["Status"];
-            if (statusValue.isNull() || statusValue.asInt() == 1) {
+            // Only an absent "Status" stands for 1: a present null reads as 0, a refusal.
+            if (!document.isMember("Status") || statusValue.asInt() == 1) {
                 accepted = true;
                 return;
             }

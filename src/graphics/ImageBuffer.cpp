@@ -21,10 +21,11 @@ ImageBuffer::ImageBuffer(const uint32_t* source, int width, int height) : ImageB
 
 namespace {
 
-// A side that follows from the other one keeps at least one pixel.
+// A side that follows from the other one is worked out in double, rounded to single precision and truncated, so a
+// ratio that comes out a hair below a whole number still gives that number. It keeps at least one pixel.
 int FollowingSide(int given, int givenOld, int followingOld)
 {
-    return std::max(1, SaturateToInt(static_cast<double>(given) / givenOld * followingOld));
+    return std::max(1, SaturateToInt(static_cast<float>(static_cast<double>(given) / givenOld * followingOld)));
 }
 
 } // namespace
@@ -35,11 +36,14 @@ void ImageBuffer::ScaleTo(int newWidth, int newHeight, bool smooth, bool keepRat
         return;
     if (newWidth == -1 && newHeight == -1)
         return;
+    // A side worked out from the other already keeps the ratio; fitting it again could take a pixel off the side
+    // that was asked for.
+    const bool bothGiven = newWidth != -1 && newHeight != -1;
     if (newHeight == -1)
         newHeight = FollowingSide(newWidth, width, height);
     else if (newWidth == -1)
         newWidth = FollowingSide(newHeight, height, width);
-    Resample(newWidth, newHeight, smooth, keepRatio);
+    Resample(newWidth, newHeight, smooth, keepRatio && bothGiven);
 }
 
 void ImageBuffer::ScaleBy(float factor, bool smooth)

@@ -40,9 +40,9 @@ TEST(ImageBuffer, ScaleToFollowsTheAspectRatioWhereAsked)
         bool keepRatio;
         int expectedWidth, expectedHeight;
     } cases[] = {
-        {40, -1, false, 40, 20}, {-1, 10, false, 20, 10}, {-1, -1, false, 100, 50},
-        {40, 40, true, 40, 20},  {40, 40, false, 40, 40}, {100, 10, true, 20, 10},
-        {1, -1, false, 1, 1},    {-1, 1, true, 2, 1},     {0, 30, false, 0, 30},
+        {40, -1, false, 40, 20}, {-1, 10, false, 20, 10}, {-1, -1, false, 100, 50}, {40, 40, true, 40, 20},
+        {40, 40, false, 40, 40}, {100, 10, true, 20, 10}, {1, -1, false, 1, 1},     {-1, 1, true, 2, 1},
+        {0, 30, false, 0, 30},   {41, -1, true, 41, 20},  {-1, 21, true, 42, 21},
     };
     for (const bool smooth : {false, true}) {
         for (const auto& c : cases) {
@@ -54,6 +54,22 @@ TEST(ImageBuffer, ScaleToFollowsTheAspectRatioWhereAsked)
             EXPECT_EQ(image.height, refused ? 50 : c.expectedHeight);
             EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height);
         }
+    }
+}
+
+TEST(ImageBuffer, DerivedSidesAreRoundedToSinglePrecisionBeforeTheyAreCut)
+{
+    // 1 / 49 * 98 is 1.9999999999999998 in double, 2 once rounded to a float.
+    for (const bool smooth : {false, true}) {
+        ImageBuffer tall(49, 98);
+        tall.ScaleTo(1, -1, smooth, false);
+        EXPECT_EQ(tall.height, 2);
+        ImageBuffer wide(98, 49);
+        wide.ScaleTo(-1, 1, smooth, false);
+        EXPECT_EQ(wide.width, 2);
+        ImageBuffer fitted(98, 49);
+        fitted.ScaleTo(50, 1, smooth, true);
+        EXPECT_EQ(fitted.width, 2);
     }
 }
 

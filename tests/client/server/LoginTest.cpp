@@ -46,6 +46,7 @@ TEST_F(ServerReplies, AreJudgedWithReadableReasons)
         {R"({"Saves":[]})", 200, true, 0, ""},
         {R"({"Status":1})", 200, true, 0, ""},
         {R"({"Status":0})", 200, true, 1, "Unspecified Error"},
+        {R"({"Status":null})", 200, true, 1, "Unspecified Error"},
         {R"({"Status":0,"Error":"Save not found"})", 200, true, 1, "Save not found"},
         {"Error: 404", 200, true, 1, notFound},
         {"Error: ", 200, true, 1, std::string("HTTP Error 0: ") + HttpStatusText(0)},
