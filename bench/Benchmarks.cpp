@@ -3,6 +3,7 @@
 #include "bench/ReferencePass.h"
 #include "bench/Scenes.h"
 
+#include "base/File.h"
 #include "graphics/ImageBuffer.h"
 #include "particles/NewtonianGravity.h"
 #include "particles/Snapshot.h"
@@ -369,6 +370,17 @@ void PrintMemory(int frames)
     }
 }
 
+// Writes the full field of water, after its warm-up, as a save file: the running game opened with it holds what
+// the memory figures are about.
+bool WriteFullFieldSave(const std::string& path)
+{
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Liquid);
+    for (int frame = 0; frame < WarmUpFrames; frame++)
+        StepFrame(*sim);
+    const std::vector<char> bytes = ExportFullField(*sim)->Encode();
+    return ReplaceFile(path, std::string_view(bytes.data(), bytes.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -380,6 +392,12 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "--memory") {
         PrintMemory(std::max(std::atoi(argv[2]), 1));
         return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--save") {
+        if (WriteFullFieldSave(argv[2]))
+            return 0;
+        std::fprintf(stderr, "could not write %s\n", argv[2]);
+        return 1;
     }
     RegisterAll();
     benchmark::Initialize(&argc, argv);

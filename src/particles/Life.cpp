@@ -18,36 +18,14 @@ inline int WrapRow(int y)
     return y < LifeTop ? LifeBottom : y > LifeBottom ? LifeTop : y;
 }
 
-// A neighbour record: entry 0 counts the live cells around the pixel, the others tally them by type as
-// (type + 1) << 4 | count.
-constexpr int TallySlots = 8;
-constexpr int TallyTypeShift = 4;
-constexpr int TallyCountMask = 0xF;
-
 constexpr int RuleBorn = 2;
 constexpr int RuleBornAndSurvives = 3;
 constexpr int RuleStates = LifeRuleColumns - 1;
+constexpr int BlockSize = 9;
 
 inline bool TakesLife(int entry)
 {
     return entry == 0 || EntryType(entry) == ElementId::LIFE;
-}
-
-// Tallies are taken in slot order and cleared all at once, so the used slots always form a prefix: the first
-// empty slot means no later slot holds the type.
-inline void Announce(unsigned short (&record)[9], int rulePart)
-{
-    record[0]++;
-    for (int k = 1; k <= TallySlots; k++) {
-        if (record[k] == 0) {
-            record[k] = static_cast<unsigned short>((rulePart << TallyTypeShift) + 1);
-            return;
-        }
-        if (record[k] >> TallyTypeShift == rulePart) {
-            record[k]++;
-            return;
-        }
-    }
 }
 
 // Cells take whatever slots were free, so a row of the map reaches all over the particle array; asking early for
@@ -64,16 +42,36 @@ inline void PrefetchCellAhead(const Simulation& sim, int x, int y)
         __builtin_prefetch(&sim.particles[EntryIndex(entry)]);
 }
 
+// The types around an empty pixel compete for it: the lowest type whose rule gives birth at `n` live neighbours
+// and that holds at least half of them wins. Returns the winner's rule row, or 0.
+int BirthWinner(const int (&rules)[LifeTypeCount + 1][LifeRuleColumns], const unsigned char (&block)[BlockSize], int n)
+{
+    unsigned char counts[LifeTypeCount + 1] = {};
+    for (const unsigned char rulePart : block)
+        counts[rulePart]++;
+    const int half = n / 2 + n % 2;
+    int winner = 0;
+    for (const unsigned char rulePart : block) {
+        if (!rulePart || counts[rulePart] < half || (winner && rulePart >= winner))
+            continue;
+        const int rule = rules[rulePart][n];
+        if (rule == RuleBorn || rule == RuleBornAndSurvives)
+            winner = rulePart;
+    }
+    return winner;
+}
+
 } // namespace
 
 void Simulation::StepLife()
 {
     lifeStepCounter = 0;
 
-    // Every live cell announces itself to its 3 x 3 block before anything is decided, so the step is synchronous.
+    // Every live cell in its counting state is marked before anything is decided, so the step is synchronous.
     for (int y = LifeTop; y <= LifeBottom; y++) {
         for (int x = LifeLeft; x <= LifeRight; x++) {
             PrefetchCellAhead(*this, x, y);
+            lifeAnnounced[y][x] = 0;
             const int entry = particleMap[y][x];
             if (!entry) {
                 lifeState[y][x] = 0;
@@ -93,41 +91,35 @@ void Simulation::StepLife()
                 cell.tmp--;
                 continue;
             }
-            for (int dy = -1; dy <= 1; dy++) {
-                const int ny = WrapRow(y + dy);
-                for (int dx = -1; dx <= 1; dx++) {
-                    const int nx = WrapColumn(x + dx);
-                    if (TakesLife(particleMap[ny][nx]))
-                        Announce(lifeNeighbours[ny][nx], rulePart);
-                }
-            }
+            lifeAnnounced[y][x] = static_cast<unsigned char>(rulePart);
         }
     }
 
+    // A pixel's tally is the number of marked cells in its 3 x 3 block (itself included), read from per-column
+    // sums of three rows; the wrapped columns sit just outside the inner area.
+    int columnSums[SimWidth];
     for (int y = LifeTop; y <= LifeBottom; y++) {
+        const unsigned char* above = lifeAnnounced[WrapRow(y - 1)];
+        const unsigned char* row = lifeAnnounced[y];
+        const unsigned char* below = lifeAnnounced[WrapRow(y + 1)];
+        for (int x = LifeLeft; x <= LifeRight; x++)
+            columnSums[x] = (above[x] != 0) + (row[x] != 0) + (below[x] != 0);
+        columnSums[LifeLeft - 1] = columnSums[LifeRight];
+        columnSums[LifeRight + 1] = columnSums[LifeLeft];
+
         for (int x = LifeLeft; x <= LifeRight; x++) {
             PrefetchCellAhead(*this, x, y);
             const int entry = particleMap[y][x];
             if (!TakesLife(entry))
                 continue;
-            unsigned short(&record)[9] = lifeNeighbours[y][x];
-            const int n = record[0];
+            const int n = columnSums[x - 1] + columnSums[x] + columnSums[x + 1];
             if (n > 0) {
                 if (!entry) {
-                    // Types compete for the pixel: the lowest type whose rule gives birth and that holds at least
-                    // half of the live neighbours wins.
-                    int winner = 0;
-                    for (int k = 1; k <= TallySlots; k++) {
-                        if (!record[k])
-                            continue;
-                        const int rulePart = record[k] >> TallyTypeShift;
-                        const int count = record[k] & TallyCountMask;
-                        const int rule = lifeRules[rulePart][n];
-                        if ((rule == RuleBorn || rule == RuleBornAndSurvives) && count >= n / 2 + n % 2 &&
-                            (winner == 0 || rulePart < winner))
-                            winner = rulePart;
-                    }
-                    if (winner)
+                    const int left = WrapColumn(x - 1);
+                    const int right = WrapColumn(x + 1);
+                    const unsigned char block[BlockSize] = {above[left], above[x],    above[right], row[left],   row[x],
+                                                            row[right],  below[left], below[x],     below[right]};
+                    if (const int winner = BirthWinner(lifeRules, block, n))
                         PlaceParticle(-1, x, y, ElementId::LIFE, winner - 1);
                 } else {
                     ParticleRecord& cell = particles[EntryIndex(entry)];
@@ -138,8 +130,6 @@ void Simulation::StepLife()
                     if ((rule == 0 || rule == RuleBorn) && cell.tmp == states - 1)
                         cell.tmp = states - 2;
                 }
-                for (unsigned short& tally : record)
-                    tally = 0;
             }
             const int now = particleMap[y][x];
             if (now && EntryType(now) == ElementId::LIFE && particles[EntryIndex(now)].tmp <= 0)

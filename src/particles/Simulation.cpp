@@ -117,7 +117,7 @@ void Simulation::ClearAll()
     ZeroFill(fanVelocityY);
     ZeroFill(photonMap);
     ZeroFill(wirelessChannels);
-    ZeroFill(lifeNeighbours);
+    ZeroFill(lifeAnnounced);
     lifeStepCounter = 0;
     ZeroFill(portalStore);
     ZeroFill(fighterStates);

@@ -91,7 +91,8 @@ public:
     int lifeStepCounter;
     int lifeStepInterval;
     unsigned char lifeState[SimHeight][SimWidth];
-    unsigned short lifeNeighbours[SimHeight][SimWidth][9];
+    // During a Game-of-Life step: the type (plus one) of each cell that counts for its neighbours, 0 elsewhere.
+    unsigned char lifeAnnounced[SimHeight][SimWidth];
 
     // The air model's current grids.
     CellRow* velocityX;

@@ -82,7 +82,6 @@ TEST(Life, TypesCompeteForAnEmptyPixel)
             ASSERT_EQ(scene.TypeAt(cx, cy), ElementId::LIFE) << c.gol << " GOL, " << c.hlif << " HLIF";
             EXPECT_EQ(scene.sim.particles[i].ctype, c.bornType) << c.gol << " GOL, " << c.hlif << " HLIF";
         }
-        EXPECT_EQ(scene.sim.lifeNeighbours[cy][cx][0], 0);
     }
 }
 
