@@ -4,13 +4,12 @@
 #include "particles/NewtonianGravity.h"
 #include "particles/SimulationTables.h"
 #include "support/Scene.h"
+#include "support/SimulationChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <vector>
 
@@ -84,102 +83,6 @@ TEST(Scenario, TheSameSeedGivesTheSameStateAfter200Frames)
     const Outcome other = RunMixedScene(99, 200);
     EXPECT_FALSE(SameBytes(first.end, other.end)) << "another seed should give another outcome";
 }
-
-namespace {
-
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float Infinity = std::numeric_limits<float>::infinity();
-
-// Values a file can put into the particle fields, most of them plausible and some of them absurd.
-class FieldFiller
-{
-public:
-    explicit FieldFiller(unsigned seed) : engine(seed) {}
-
-    int Int()
-    {
-        static constexpr int extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -256, -2,  -1,      0,           1,
-                                           2,       99,          100,      255,  256, 1000000, INT_MAX - 1, INT_MAX};
-        if (Percent() < 30)
-            return extremes[Below(std::size(extremes))];
-        if (Percent() < 50)
-            return static_cast<int>(engine());
-        return Below(300) - 20;
-    }
-
-    float Float(float low, float high)
-    {
-        static constexpr float extremes[] = {
-            NaN, Infinity, -Infinity, 1e30f, -1e30f, 3e9f, -3e9f, std::numeric_limits<float>::denorm_min(), -0.0f};
-        if (Percent() < 8)
-            return extremes[Below(std::size(extremes))];
-        return std::uniform_real_distribution<float>(low, high)(engine);
-    }
-
-    int Below(std::size_t n) { return static_cast<int>(engine() % n); }
-    int Percent() { return Below(100); }
-    unsigned Bits() { return static_cast<unsigned>(engine()); }
-
-private:
-    std::mt19937 engine;
-};
-
-// Overwrites every field of a particle as a damaged or hand-made save could, keeping it mostly on the field.
-void Scramble(ParticleRecord& p, FieldFiller& fill)
-{
-    p.type = fill.Below(256);
-    p.life = fill.Int();
-    p.ctype = fill.Int();
-    p.tmp = fill.Int();
-    p.tmp2 = fill.Int();
-    p.x = fill.Float(-10, SimWidth + 10);
-    p.y = fill.Float(-10, SimHeight + 10);
-    p.vx = fill.Float(-30, 30);
-    p.vy = fill.Float(-30, 30);
-    p.temp = fill.Float(-100, 12000);
-    p.pavg0 = fill.Float(-300, 300);
-    p.pavg1 = fill.Float(-300, 300);
-    p.flags = fill.Bits();
-    p.dcolour = fill.Bits();
-}
-
-void ScrambleCells(Simulation& sim, FieldFiller& fill)
-{
-    for (int cy = 0; cy < CellRows; ++cy)
-        for (int cx = 0; cx < CellColumns; ++cx) {
-            if (fill.Percent() < 3)
-                sim.pressure[cy][cx] = fill.Float(-300, 300);
-            if (fill.Percent() < 3)
-                sim.velocityX[cy][cx] = fill.Float(-300, 300);
-            if (fill.Percent() < 3)
-                sim.velocityY[cy][cx] = fill.Float(-300, 300);
-            if (fill.Percent() < 3)
-                sim.ambientHeat[cy][cx] = fill.Float(-100, 12000);
-            if (fill.Percent() < 2)
-                sim.wallMap[cy][cx] = static_cast<unsigned char>(fill.Below(WallId::Count));
-            if (fill.Percent() < 2)
-                sim.powerMap[cy][cx] = static_cast<unsigned char>(fill.Below(256));
-        }
-}
-
-// What the maps hold must be live particles of the stated type at that pixel.
-void ExpectMapsAgreeWithParticles(const Simulation& sim)
-{
-    int faults = 0;
-    for (int y = 0; y < SimHeight; ++y)
-        for (int x = 0; x < SimWidth; ++x)
-            for (const int entry : {sim.particleMap[y][x], sim.photonMap[y][x]}) {
-                if (!entry)
-                    continue;
-                const int i = EntryIndex(entry);
-                const bool sound = i >= 0 && i < MaxParticles && sim.particles[i].type == EntryType(entry) &&
-                                   PixelOf(sim.particles[i].x) == x && PixelOf(sim.particles[i].y) == y;
-                if (!sound && faults++ < 5)
-                    ADD_FAILURE() << "map entry " << entry << " at (" << x << ", " << y << ")";
-            }
-}
-
-} // namespace
 
 TEST(Scenario, RandomElementsWithExtremeFieldsRunCleanInEveryEdgeMode)
 {

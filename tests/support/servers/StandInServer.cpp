@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace standin {
@@ -211,6 +212,29 @@ std::string ChunkedBody(const std::string& body)
         text += HexNumber(piece.size()) + "\r\n" + piece + "\r\n";
     }
     return text + "0\r\n\r\n";
+}
+
+// Turns a reply into one of the faults a server or the way to it can show: a broken connection, a cut or endless
+// reply, a body that is no document, or an error status in place of the answer.
+void SpoilReply(Reply& reply, std::mt19937& draws)
+{
+    // Out of this many spoiled replies, one stalls.
+    constexpr int StallOdds = 40;
+    static constexpr int ErrorStatuses[] = {400, 403, 404, 500, 502, 503};
+    static constexpr Misbehaviour Misbehaviours[] = {Misbehaviour::CutBody, Misbehaviour::Flood, Misbehaviour::Garbage,
+                                                     Misbehaviour::Close};
+    if (std::uniform_int_distribution<int>(0, StallOdds - 1)(draws) == 0) {
+        reply.misbehave = Misbehaviour::Stall;
+        return;
+    }
+    const int pick = std::uniform_int_distribution<int>(0, 1)(draws);
+    if (pick == 0) {
+        reply.misbehave =
+            Misbehaviours[std::uniform_int_distribution<std::size_t>(0, std::size(Misbehaviours) - 1)(draws)];
+        return;
+    }
+    reply = Reply::Text(
+        "Error", ErrorStatuses[std::uniform_int_distribution<std::size_t>(0, std::size(ErrorStatuses) - 1)(draws)]);
 }
 
 // Sends a reply as its misbehaviour asks; false when the connection is to close after it.
@@ -619,6 +643,19 @@ void Server::Serve(int connection)
     --openConnections;
 }
 
+void Server::SetFaults(double share, unsigned seed)
+{
+    const std::lock_guard lock(mutex);
+    faultShare = share;
+    faultDraws.seed(seed);
+}
+
+int Server::FaultsSent() const
+{
+    const std::lock_guard lock(mutex);
+    return faultsSent;
+}
+
 void Server::ServeRequests(int connection)
 {
     std::string buffer;
@@ -637,6 +674,13 @@ void Server::ServeRequests(int connection)
             reply = handler(request);
         } catch (const std::exception& error) {
             reply = Reply::Text(error.what(), 500);
+        }
+        {
+            const std::lock_guard lock(mutex);
+            if (faultShare > 0 && std::uniform_real_distribution<double>(0, 1)(faultDraws) < faultShare) {
+                SpoilReply(reply, faultDraws);
+                ++faultsSent;
+            }
         }
         const bool clientCloses = request.Header("Connection") == "close";
         if (!SendReply(connection, reply, clientCloses, listener.StopSignal()))

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -123,6 +124,13 @@ public:
     int Connections() const;
     int OpenConnections() const;
 
+    // From now on, a seeded share (0 to 1) of the replies misbehave or fail with an error status, whatever their
+    // routes give; stalls are the rarest, since each holds its client until the client gives up. 0, the default,
+    // sends every reply as its route made it.
+    void SetFaults(double share, unsigned seed);
+    // How many replies were spoiled so far.
+    int FaultsSent() const;
+
 private:
     void AcceptLoop();
     void Serve(int connection);
@@ -136,6 +144,9 @@ private:
     std::vector<Request> received;
     int connections = 0;
     int openConnections = 0;
+    double faultShare = 0;
+    std::mt19937 faultDraws;
+    int faultsSent = 0;
     std::vector<std::thread> workers;
     std::thread acceptor;
 };

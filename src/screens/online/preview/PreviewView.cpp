@@ -11,6 +11,7 @@
 #include "saves/GameSave.h"
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/profile/ProfileActivity.h"
+#include "ui/Forwarding.h"
 #include "ui/Keys.h"
 #include "ui/Palette.h"
 #include "ui/ScrollPanel.h"
@@ -58,24 +59,10 @@ constexpr const char* LoadingText = "Loading save...";
 // The comment list's last columns, where its scroll bar lies: a release there turns the page at an edge.
 constexpr int ScrollBarColumns = 5;
 
-template <void (PreviewController::*Operation)()> class ForwardPress : public ui::ButtonAction
-{
-public:
-    explicit ForwardPress(PreviewController*& owner) : owner(owner) {}
-    void Pressed(ui::Button*) override
-    {
-        if (owner)
-            (owner->*Operation)();
-    }
-
-private:
-    PreviewController*& owner;
-};
-
-using FavAction = ForwardPress<&PreviewController::ToggleFavourite>;
-using OpenAction = ForwardPress<&PreviewController::RequestOpen>;
-using BrowserOpenAction = ForwardPress<&PreviewController::ShowInBrowser>;
-using LoginForward = ForwardPress<&PreviewController::OpenLogin>;
+using FavAction = ui::ForwardPress<&PreviewController::ToggleFavourite>;
+using OpenAction = ui::ForwardPress<&PreviewController::RequestOpen>;
+using BrowserOpenAction = ui::ForwardPress<&PreviewController::ShowInBrowser>;
+using LoginForward = ui::ForwardPress<&PreviewController::OpenLogin>;
 
 std::unique_ptr<ui::Button> BottomButton(int x, int width, const std::string& caption, IconCode icon)
 {
@@ -147,6 +134,21 @@ public:
             return;
         if (const std::shared_ptr<PreviewController*> controller = owner.lock(); controller && *controller)
             (*controller)->SendReport(text);
+    }
+
+private:
+    std::weak_ptr<PreviewController*> owner;
+};
+
+// Closes the preview once its load error is dismissed, unless the preview has gone meanwhile.
+class PreviewView::LoadFailedCallback : public ErrorMessageCallback
+{
+public:
+    explicit LoadFailedCallback(std::weak_ptr<PreviewController*> owner) : owner(std::move(owner)) {}
+    void Dismissed() override
+    {
+        if (const std::shared_ptr<PreviewController*> controller = owner.lock(); controller && *controller)
+            (*controller)->Close();
     }
 
 private:
@@ -499,11 +501,10 @@ void PreviewView::HandleTick(float)
         StepEntryTowardsTargets();
     if (owner)
         owner->Tick();
+    // Not a blocking message: input in its frame loop could close this screen and delete it while its tick runs.
     if (loadFailed) {
         loadFailed = false;
-        ErrorMessage::Blocking("Error loading save", loadError);
-        if (owner)
-            owner->Close();
+        new ErrorMessage("Error loading save", loadError, std::make_unique<LoadFailedCallback>(ownerLink));
     }
 }
 

@@ -80,6 +80,7 @@ public:
 
 private:
     class ReportPromptCallback;
+    class LoadFailedCallback;
     class ReportAction;
 
     void BuildButtons();

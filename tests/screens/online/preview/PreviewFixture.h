@@ -12,6 +12,7 @@
 #include "support/driver/Driver.h"
 #include "support/servers/StandInSaveServer.h"
 #include "ui/Window.h"
+#include "ui/WindowManager.h"
 #include "ui/widgets/Label.h"
 
 #include <gtest/gtest.h>
@@ -136,12 +137,15 @@ protected:
     }
 
     // Answers the message that the preview shows, noting what it said.
-    void DismissNextMessage(std::vector<std::string>& said)
+    // Waits for a message over the preview, notes its texts and dismisses it; false when none came.
+    bool DismissMessage(std::vector<std::string>& said)
     {
-        driver.Desktop().QueueFrameStep([this, &said] {
-            said = TopWindowTexts();
-            driver.Key(13);
-        });
+        const ui::WindowManager& manager = driver.Manager();
+        if (!WaitFor([&] { return manager.TopWindow() && manager.TopWindow() != preview->View(); }))
+            return false;
+        said = TopWindowTexts();
+        driver.Key(13);
+        return true;
     }
 
     ScratchDirectory scratch;

@@ -257,8 +257,8 @@ TEST_F(PreviewTest, AFailedDownloadIsShownAndThePreviewCloses)
         UseServers(failing.Address(), failing.Address());
 
         std::vector<std::string> said;
-        DismissNextMessage(said);
         Open(id);
+        ASSERT_TRUE(DismissMessage(said));
         ASSERT_TRUE(WaitFor([&] { return preview->isClosed; }));
         EXPECT_EQ(closing.count, 1);
         EXPECT_FALSE(closing.openRequested);
@@ -278,8 +278,8 @@ TEST_F(PreviewTest, WithNoServerThePreviewSaysSoAndCloses)
     }
     UseServers(address, address);
     std::vector<std::string> said;
-    DismissNextMessage(said);
     Open(5);
+    ASSERT_TRUE(DismissMessage(said));
     ASSERT_TRUE(WaitFor([&] { return preview->isClosed; }));
     EXPECT_EQ(closing.count, 1);
     ASSERT_FALSE(said.empty());

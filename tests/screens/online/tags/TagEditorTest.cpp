@@ -75,6 +75,18 @@ protected:
         return nullptr;
     }
     void Dismiss() { driver.Key(ui::Key::Return); }
+    // Pixels of the delete icon's red disc inside the button, as painted on the screen.
+    int RedGlyphPixels(const TagsView& view, const ui::Component& button) const
+    {
+        int red = 0;
+        for (int y = 0; y < button.size.y; ++y)
+            for (int x = 0; x < button.size.x; ++x) {
+                const uint32_t pixel =
+                    driver.PixelAt(view.position.x + button.position.x + x, view.position.y + button.position.y + y);
+                red += ((pixel >> 16) & 0xFF) > 140 && ((pixel >> 8) & 0xFF) < 70 && (pixel & 0xFF) < 70;
+            }
+        return red;
+    }
 
     int saveId = 0;
     int closings = 0;
@@ -114,7 +126,9 @@ TEST_F(TagEditorTest, TagsFollowTheServersListAsTheyAreAddedAndRemoved)
     driver.Frame();
     ui::Button* remove = DeleteButtonOf(view, "zebra");
     ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->position.x, 15);
     EXPECT_EQ(remove->position.y, 35 + 16 + 2);
+    EXPECT_GT(RedGlyphPixels(view, *remove), 0) << "the button is drawn, not only placed";
     ClickOn(view, *remove);
     EXPECT_EQ(RequestsTo("/Browse/EditTag.json").back().query.at("Op"), "delete");
     EXPECT_EQ(server.FindSave(saveId)->tags, std::vector<std::string>{"apple"});
