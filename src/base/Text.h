@@ -29,6 +29,9 @@ std::string SanitizeText(const char* text, bool ascii, bool colour, bool newline
 // The int at the start of the text (leading white space and a sign allowed); 0 when there is none or it does not
 // fit.
 int StringToInt(const std::string& text);
+// The decimal number at the very start of the text, a sign allowed; 0 when it starts with none. The size stops at
+// INT_MAX, so a long run of digits reads as the largest page rather than as none.
+int LeadingNumber(const std::string& text);
 
 // A list of texts, newest first. A node pushed from a null text has none and never matches.
 struct StringListNode

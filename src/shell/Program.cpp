@@ -4,6 +4,7 @@
 #include "client/Client.h"
 #include "client/OnlineSave.h"
 #include "client/SaveFile.h"
+#include "client/http/HttpClient.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
 #include "saves/GameSave.h"
@@ -25,8 +26,6 @@ namespace {
 // The proxy option's word for "no proxy, and forget the stored one".
 const std::string NoProxy = "false";
 
-GameController* currentGameController = nullptr;
-
 // Shows itself over the game and goes once dismissed.
 void ShowError(const std::string& message)
 {
@@ -34,11 +33,6 @@ void ShowError(const std::string& message)
 }
 
 } // namespace
-
-GameController* CurrentGameController()
-{
-    return currentGameController;
-}
 
 Program::Program(const CommandLine& options) : saveFileToOpen(options.at("open")), saveLinkToOpen(options.at("kvsave"))
 {
@@ -114,7 +108,6 @@ void Program::Run()
 void Program::OpenFirstScreen()
 {
     gameController = std::make_unique<GameController>();
-    currentGameController = gameController.get();
     ui::WindowManager::Instance().PushWindow(gameController->View());
     if (!saveFileToOpen.empty())
         OpenSaveFile(saveFileToOpen);
@@ -196,10 +189,12 @@ void Program::ShutDown()
     ui::WindowManager& manager = ui::WindowManager::Instance();
     Client& client = Client::Instance();
     client.StorePref("Scale", manager.PixelScale());
+    // Requests still waiting on a silent server end first: the screens join their workers as they go, and quitting
+    // must not wait out the idle limit of each.
+    HttpCleanup();
     // The game's view leaves the stack with its controller, and the model stores its preferences on the way; the
     // window manager then deletes whatever is still stacked over it.
     gameController.reset();
-    currentGameController = nullptr;
     manager.Shutdown();
     manager.SetSurface(nullptr);
     canvas.reset();

@@ -47,6 +47,3 @@ private:
     std::string saveLinkToOpen;
     bool shutDown = false;
 };
-
-// The game screen's controller while the program runs; null before start-up creates it and after shutdown.
-GameController* CurrentGameController();

@@ -101,6 +101,26 @@ TEST(Text, StringToIntReadsTheLeadingNumber)
         EXPECT_EQ(StringToInt(c.text), c.value) << c.text;
 }
 
+// Unlike StringToInt, a page number typed too long reads as the largest rather than as none.
+TEST(Text, LeadingNumberStopsAtTheLargestInt)
+{
+    const struct
+    {
+        std::string text;
+        int value;
+    } cases[] = {
+        {"12x", 12},
+        {"-3", -3},
+        {"+5", 5},
+        {" 4", 0},
+        {"", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
 TEST(Text, CStringHelpersTreatNullAsMissing)
 {
     EXPECT_FALSE(CopyCString(nullptr).has_value());

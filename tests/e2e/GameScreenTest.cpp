@@ -19,18 +19,6 @@ namespace {
 
 constexpr int FieldWidth = 612;
 constexpr int FieldHeight = 384;
-// A spot in the window off the field and clear of every button: the brush outline is not drawn while the pointer
-// rests here, so screenshots show the particles alone.
-constexpr int RestX = 5;
-constexpr int RestY = 395;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The pixels that are not black inside the rectangle.
 int CountLit(const e2e::Screenshot& shot, int left, int top, int width, int height)
@@ -61,48 +49,17 @@ bool HasPixel(const e2e::Screenshot& shot, const e2e::Geometry& window, const e2
     return false;
 }
 
-// The game on its own display, driven as a player would: the pointer and the keys go through the X server.
-class PlayedGame
+// The game screen's player also reads the field screenshots that the game itself writes.
+class PlayedGame : public e2e::Player
 {
 public:
-    PlayedGame(const std::string& folderName, std::vector<std::string> arguments = {})
-        : display(1280, 1024), game(display, e2e::MakeFreshFolder(folderName), std::move(arguments))
-    {}
+    using Player::Player;
 
-    bool Start()
-    {
-        if (!game.WaitForWindow() || !game.WaitForSize(629, 424))
-            return false;
-        origin = game.WindowGeometry();
-        return true;
-    }
-
-    void Xdotool(std::vector<std::string> words) const
-    {
-        words.insert(words.begin(), "xdotool");
-        display.Run(words);
-    }
-    // Window pixels as the screen's, for the pointer.
-    void MoveTo(int x, int y) const
-    {
-        Xdotool({"mousemove", std::to_string(origin.x + x), std::to_string(origin.y + y)});
-    }
-    void Click(int x, int y) const
-    {
-        MoveTo(x, y);
-        Xdotool({"click", "1"});
-    }
     // A section's button in the menu column opens its tools at the pointer's next move over it.
     void HoverMenu(int y) const
     {
         MoveTo(620, y);
         MoveTo(621, y + 1);
-    }
-    // Keys go to the window under the pointer, which waits off the field.
-    void Key(const std::string& key) const
-    {
-        MoveTo(RestX, RestY);
-        Xdotool({"key", key});
     }
 
     // Asks the game for a screenshot and reads the file it writes into its folder.
@@ -124,16 +81,6 @@ public:
         return shot;
     }
 
-    // The program's whole screen as a person would see it, kept beside the data folder.
-    e2e::Screenshot Screen(const std::string& name) const { return game.TakeScreenshot(name); }
-
-    int Quit()
-    {
-        game.Child().Signal(SIGTERM);
-        return game.Child().WaitForExit();
-    }
-    std::string Output() const { return ReadFile(game.DataFolder() + "/output.txt"); }
-
     // Waits until the pixel of the program's screen has the colour.
     bool WaitForPixel(int x, int y, std::array<int, 3> colour, const std::string& name) const
     {
@@ -144,9 +91,6 @@ public:
         });
     }
 
-    e2e::VirtualDisplay display;
-    e2e::Game game;
-    e2e::Geometry origin;
     int screenshots = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -199,10 +200,10 @@ std::array<int, 3> Screenshot::At(int x, int y) const
 }
 
 Game::Game(const VirtualDisplay& display, const std::string& dataFolder, std::vector<std::string> arguments,
-           const std::map<std::string, std::string>& extraEnvironment)
+           const std::map<std::string, std::string>& extraEnvironment, const std::string& executable)
     : display(display), dataFolder(dataFolder)
 {
-    std::vector<std::string> command = {KELVANE_EXECUTABLE, "ddir", dataFolder};
+    std::vector<std::string> command = {executable.empty() ? KELVANE_EXECUTABLE : executable, "ddir", dataFolder};
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::map<std::string, std::string> environment = display.Environment();
     environment["HOME"] = dataFolder;
@@ -280,13 +281,118 @@ Screenshot Game::TakeScreenshot(const std::string& name) const
     return shot;
 }
 
+namespace {
+
+// Removes the folders made for a test once it has passed; a failed test's folders stay, and are named.
+class FolderSweeper : public testing::EmptyTestEventListener
+{
+public:
+    void Keep(const std::filesystem::path& folder) { folders.push_back(folder); }
+
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
+        for (const std::filesystem::path& folder : folders) {
+            if (test.result()->Passed()) {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            } else {
+                std::printf("The folder of %s.%s, with its screenshots, is kept at %s\n", test.test_suite_name(),
+                            test.name(), folder.c_str());
+            }
+        }
+        folders.clear();
+    }
+
+private:
+    std::vector<std::filesystem::path> folders;
+};
+
+// The test framework owns the sweeper once it is appended; it lives until the process ends.
+FolderSweeper& Sweeper()
+{
+    static FolderSweeper* const sweeper = [] {
+        auto* made = new FolderSweeper;
+        testing::UnitTest::GetInstance()->listeners().Append(made);
+        return made;
+    }();
+    return *sweeper;
+}
+
+// The pointer rests here, off the field and clear of every button: keys go to the window under it, and the brush
+// outline is not drawn there.
+constexpr int RestX = 5;
+constexpr int RestY = 395;
+constexpr int GameWidth = 629;
+constexpr int GameHeight = 424;
+constexpr int DisplayWidth = 1280;
+constexpr int DisplayHeight = 1024;
+
+} // namespace
+
 std::string MakeFreshFolder(const std::string& name)
 {
     const std::filesystem::path folder =
         std::filesystem::path(testing::TempDir()) / ("kelvane-e2e-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
+    Sweeper().Keep(folder);
     return folder / "data";
+}
+
+Player::Player(const std::string& folderName, std::vector<std::string> arguments,
+               const std::map<std::string, std::string>& extraEnvironment)
+    : display(DisplayWidth, DisplayHeight),
+      game(display, MakeFreshFolder(folderName), std::move(arguments), extraEnvironment)
+{}
+
+bool Player::Start()
+{
+    if (!game.WaitForWindow() || !game.WaitForSize(GameWidth, GameHeight))
+        return false;
+    origin = game.WindowGeometry();
+    return true;
+}
+
+void Player::Xdotool(std::vector<std::string> words) const
+{
+    words.insert(words.begin(), "xdotool");
+    display.Run(words);
+}
+
+void Player::MoveTo(int x, int y) const
+{
+    Xdotool({"mousemove", std::to_string(origin.x + x), std::to_string(origin.y + y)});
+}
+
+void Player::Click(int x, int y) const
+{
+    MoveTo(x, y);
+    Xdotool({"click", "1"});
+}
+
+void Player::Key(const std::string& key) const
+{
+    MoveTo(RestX, RestY);
+    Xdotool({"key", key});
+}
+
+int Player::Quit(std::chrono::milliseconds limit)
+{
+    game.Child().Signal(SIGTERM);
+    return game.Child().WaitForExit(limit);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Player::Output() const
+{
+    return ReadFile(game.DataFolder() + "/output.txt");
 }
 
 } // namespace e2e

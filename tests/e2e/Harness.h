@@ -97,9 +97,10 @@ struct Screenshot
 class Game
 {
 public:
-    // The extra environment is set over the display's and the fresh folders' (e.g. the server settings).
+    // The extra environment is set over the display's and the fresh folders' (e.g. the server settings). The
+    // executable is the built program unless another (e.g. a copy of it) is named.
     Game(const VirtualDisplay& display, const std::string& dataFolder, std::vector<std::string> arguments = {},
-         const std::map<std::string, std::string>& extraEnvironment = {});
+         const std::map<std::string, std::string>& extraEnvironment = {}, const std::string& executable = "");
 
     // Waits for the program's window; false when it does not appear.
     bool WaitForWindow();
@@ -119,7 +120,40 @@ private:
     std::unique_ptr<Process> process;
 };
 
-// A new empty folder under the test's temporary folder.
+// The whole file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
+// A new empty folder, "data", in a folder of the test's own under the temporary folder; screenshots and anything
+// else the test keeps go beside it. When the test ends, the test's folder goes if the test passed; if it failed, the
+// folder stays for a person to look at, and its path is printed.
 std::string MakeFreshFolder(const std::string& name);
+
+// The game on its own 1280 x 1024 display with a fresh data folder, driven as a player would: the pointer and the
+// keys go through the X server. Positions are in window pixels.
+class Player
+{
+public:
+    // The extra environment is as for Game.
+    explicit Player(const std::string& folderName, std::vector<std::string> arguments = {},
+                    const std::map<std::string, std::string>& extraEnvironment = {});
+
+    // Waits for the window at the game's size and notes where it is.
+    bool Start();
+    void Xdotool(std::vector<std::string> words) const;
+    void MoveTo(int x, int y) const;
+    void Click(int x, int y) const;
+    // Keys go to the window under the pointer, which waits off the field and clear of every button and window.
+    void Key(const std::string& key) const;
+    // The program's whole screen as a person would see it, kept beside the data folder.
+    Screenshot Screen(const std::string& name) const { return game.TakeScreenshot(name); }
+    // Asks the program to end as the desktop would, and waits for its exit status.
+    int Quit(std::chrono::milliseconds limit = std::chrono::seconds(60));
+    // What the program wrote to its standard output and error.
+    std::string Output() const;
+
+    VirtualDisplay display;
+    Game game;
+    Geometry origin;
+};
 
 } // namespace e2e

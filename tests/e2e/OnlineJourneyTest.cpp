@@ -52,14 +52,6 @@ constexpr int StoneTop = 200;
 constexpr int StoneWidth = 10;
 constexpr int StoneHeight = 5;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // A paused save with a box of STNE, as its container bytes.
 std::string StoneSave()
 {
@@ -110,53 +102,23 @@ size_t CountRequests(const standin::Server& server, const std::string& method, c
     }));
 }
 
-// The game under its own display with its servers pointed at a stand-in, driven through the X server.
-class OnlineGame
+// The game with its servers pointed at a stand-in.
+class OnlineGame : public e2e::Player
 {
 public:
     OnlineGame(const std::string& folderName, const std::string& serverAddress, std::vector<std::string> arguments = {})
-        : display(1280, 1024), game(display, e2e::MakeFreshFolder(folderName), std::move(arguments),
-                                    {{"KELVANE_SAVE_SERVER", serverAddress},
-                                     {"KELVANE_STATIC_SERVER", serverAddress},
-                                     {"KELVANE_UPDATE_SERVER", serverAddress}})
+        : Player(folderName, std::move(arguments),
+                 {{"KELVANE_SAVE_SERVER", serverAddress},
+                  {"KELVANE_STATIC_SERVER", serverAddress},
+                  {"KELVANE_UPDATE_SERVER", serverAddress}})
     {}
 
-    bool Start()
-    {
-        if (!game.WaitForWindow() || !game.WaitForSize(629, 424))
-            return false;
-        origin = game.WindowGeometry();
-        return true;
-    }
-
-    void Xdotool(std::vector<std::string> words) const
-    {
-        words.insert(words.begin(), "xdotool");
-        display.Run(words);
-    }
-    void MoveTo(int x, int y) const
-    {
-        Xdotool({"mousemove", std::to_string(origin.x + x), std::to_string(origin.y + y)});
-    }
-    void Click(int x, int y) const
-    {
-        MoveTo(x, y);
-        Xdotool({"click", "1"});
-    }
     // Into the text box under the pointer, which a click has focused.
     void TypeInto(int x, int y, const std::string& text) const
     {
         Click(x, y);
         Xdotool({"type", "--delay", "30", text});
     }
-    // Keys go to the window under the pointer, which waits off the field and clear of every window.
-    void Key(const std::string& key) const
-    {
-        MoveTo(5, 395);
-        Xdotool({"key", key});
-    }
-
-    e2e::Screenshot Screen(const std::string& name) const { return game.TakeScreenshot(name); }
 
     std::array<int, 3> At(const e2e::Screenshot& shot, int x, int y) const
     {
@@ -193,17 +155,7 @@ public:
         return WaitForScreen(name, [&](const e2e::Screenshot& shot) { return shot.width > 0 && !Shows(shot, window); });
     }
 
-    int Quit()
-    {
-        game.Child().Signal(SIGTERM);
-        return game.Child().WaitForExit(std::chrono::seconds(60));
-    }
-    std::string Output() const { return ReadFile(game.DataFolder() + "/output.txt"); }
-    std::string Preferences() const { return ReadFile(game.DataFolder() + "/kelvane.pref"); }
-
-    e2e::VirtualDisplay display;
-    e2e::Game game;
-    e2e::Geometry origin;
+    std::string Preferences() const { return e2e::ReadFile(game.DataFolder() + "/kelvane.pref"); }
 };
 
 // Polls the stand-in's copy of a save until it passes the test.

@@ -330,8 +330,8 @@ void HttpStartup(const char* proxy)
 
 void HttpCleanup()
 {
-    FetchJobRunner::Instance().Stop();
     TheLayer().available = false;
+    FetchJobRunner::Instance().Stop();
 }
 
 int HttpParseUrl(const char* url, std::string& host, std::string& path)
@@ -448,6 +448,10 @@ void HttpAppendHeader(HttpRequestContext* context, const char* name, const char*
 
 int HttpPollRequest(HttpRequestContext* context)
 {
+    // Stopping the layer ends the requests still running too, so that a thread waiting on a silent server is free at
+    // once rather than at the idle limit.
+    if (context->state != HttpRequestState::Finished && !TheLayer().available)
+        return End(*context, HttpNetworkNotAvailable);
     const long long now = WallClockSeconds();
     switch (context->state) {
     case HttpRequestState::Resolving:

@@ -72,7 +72,8 @@ using HttpBody = std::unique_ptr<char, HttpFreeBody>;
 // Starts the layer, optionally with a proxy ("host" or "host:port") through which every request goes. A proxy that
 // does not resolve leaves the layer unavailable: every request then ends with 604.
 void HttpStartup(const char* proxy);
-// Stops the download runner and makes the layer unavailable.
+// Makes the layer unavailable and stops the download runner. Requests still running on any thread end at their next
+// poll with 604.
 void HttpCleanup();
 
 // 0 on success, 1 when the address has no host or a host ending in ':' (any scheme but "http://").

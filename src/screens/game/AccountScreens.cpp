@@ -53,11 +53,6 @@ void GameController::OpenTagEditor()
     ui::WindowManager::Instance().PushWindow(tagEditor->View());
 }
 
-void GameView::TagSimulationAction::Pressed(ui::Button*)
-{
-    view->controller->OpenTagEditor();
-}
-
 void GameView::LoginAction::LeftPressed(SplitButton*)
 {
     view->controller->OpenSignIn();

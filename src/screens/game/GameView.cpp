@@ -4,6 +4,7 @@
 #include "game/ToolButton.h"
 #include "graphics/Font.h"
 #include "screens/game/GameController.h"
+#include "ui/Forwarding.h"
 #include "ui/WindowManager.h"
 #include "ui/dialogues/ConfirmPrompt.h"
 
@@ -49,6 +50,17 @@ template <typename Action> std::unique_ptr<Action> ActionFor(GameView* view)
 {
     return std::make_unique<Action>(view);
 }
+
+// The buttons that only hand their press on to the controller.
+using UpVoteAction = ui::ForwardPress<&GameController::CastVote, 1>;
+using DownVoteAction = ui::ForwardPress<&GameController::CastVote, -1>;
+using ClearSimAction = ui::ForwardPress<&GameController::EraseAll>;
+using TagSimulationAction = ui::ForwardPress<&GameController::OpenTagEditor>;
+using SimulationOptionAction = ui::ForwardPress<&GameController::OpenSimulationOptions>;
+using DisplayModeAction = ui::ForwardPress<&GameController::OpenRenderSettings>;
+using ElementSearchAction = ui::ForwardPress<&GameController::OpenElementFinder>;
+using ColourPickerAction = ui::ForwardPress<&GameController::OpenColourPicker>;
+using PauseAction = ui::ForwardToggle<&GameController::ApplyPause>;
 
 } // namespace
 
@@ -133,26 +145,26 @@ void GameView::BuildBottomBar()
     upVoteButton->SetIconId(UpVoteIcon);
     upVoteButton->style.margin.top += 2;
     upVoteButton->style.margin.left += 2;
-    upVoteButton->SetAction(ActionFor<UpVoteAction>(this));
+    upVoteButton->SetAction(std::make_unique<UpVoteAction>(controller));
 
     downVoteButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{226, BottomBarY}, ui::Vec2{15, BarButtonHeight}, "", "Dislike this save"));
     downVoteButton->SetIconId(DownVoteIcon);
     downVoteButton->style.margin.bottom += 2;
     downVoteButton->style.margin.left += 2;
-    downVoteButton->SetAction(ActionFor<DownVoteAction>(this));
+    downVoteButton->SetAction(std::make_unique<DownVoteAction>(controller));
 
     tagSimulationButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{242, BottomBarY}, ui::Vec2{227, BarButtonHeight}, "[no tags set]", "Add simulation tags"));
     tagSimulationButton->style.horizontalAlign = ui::Alignment::Near;
     tagSimulationButton->SetIconId(TagIcon);
-    tagSimulationButton->SetAction(ActionFor<TagSimulationAction>(this));
+    tagSimulationButton->SetAction(std::make_unique<TagSimulationAction>(controller));
 
     clearSimButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{Width - 159, BottomBarY}, ui::Vec2{17, BarButtonHeight}, "", "Erase everything"));
     clearSimButton->SetIconId(ClearIcon);
     NudgeLeft(*clearSimButton);
-    clearSimButton->SetAction(ActionFor<ClearSimAction>(this));
+    clearSimButton->SetAction(std::make_unique<ClearSimAction>(controller));
 
     loginButton = InsertComponent(std::make_unique<SplitButton>(
         ui::Vec2{Width - 141, BottomBarY}, ui::Vec2{92, BarButtonHeight}, "[sign in]", "Sign into simulation server"));
@@ -167,19 +179,19 @@ void GameView::BuildBottomBar()
         ui::Vec2{Width - 48, BottomBarY}, ui::Vec2{15, BarButtonHeight}, "", "Simulation options"));
     simulationOptionButton->SetIconId(OptionsIcon);
     NudgeLeft(*simulationOptionButton);
-    simulationOptionButton->SetAction(ActionFor<SimulationOptionAction>(this));
+    simulationOptionButton->SetAction(std::make_unique<SimulationOptionAction>(controller));
 
     displayModeButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{Width - 32, BottomBarY}, ui::Vec2{15, BarButtonHeight}, "", "Renderer options"));
     displayModeButton->SetIconId(RendererIcon);
     NudgeLeft(*displayModeButton);
-    displayModeButton->SetAction(ActionFor<DisplayModeAction>(this));
+    displayModeButton->SetAction(std::make_unique<DisplayModeAction>(controller));
 
     pauseButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{Width - 16, BottomBarY}, ui::Vec2{15, BarButtonHeight}, "", "Pause/Resume the simulation"));
     pauseButton->SetIconId(PauseIcon);
     pauseButton->SetToggleMode(true);
-    pauseButton->SetAction(ActionFor<PauseAction>(this));
+    pauseButton->SetAction(std::make_unique<PauseAction>(controller));
 }
 
 void GameView::BuildSideControls()
@@ -188,10 +200,10 @@ void GameView::BuildSideControls()
         std::make_unique<ui::Button>(ui::Vec2{ColumnX, 392}, ui::Vec2{15, 15},
                                      std::string(1, static_cast<char>(ElementSearchGlyph)), "Search for elements"));
     elementSearch->style.margin = SideButtonMargin;
-    elementSearch->SetAction(ActionFor<ElementSearchAction>(this));
+    elementSearch->SetAction(std::make_unique<ElementSearchAction>(controller));
 
     heldColourPicker = std::make_unique<ui::Button>(ui::Vec2{298, 385}, ui::Vec2{16, 16}, "", "Pick Colour");
-    heldColourPicker->SetAction(ActionFor<ColourPickerAction>(this));
+    heldColourPicker->SetAction(std::make_unique<ColourPickerAction>(controller));
     colourPicker = heldColourPicker.get();
 }
 

@@ -4,6 +4,7 @@
 #include "game/QuickOption.h"
 #include "graphics/ImageBuffer.h"
 #include "particles/ProbeResult.h"
+#include "rendering/Renderer.h"
 #include "screens/game/SplitButton.h"
 #include "ui/Vec2.h"
 #include "ui/Window.h"
@@ -82,16 +83,7 @@ public:
     class SearchAction;
     class ReloadAction;
     class SaveSimulationAction;
-    class UpVoteAction;
-    class DownVoteAction;
-    class ClearSimAction;
-    class TagSimulationAction;
     class LoginAction;
-    class SimulationOptionAction;
-    class DisplayModeAction;
-    class PauseAction;
-    class ElementSearchAction;
-    class ColourPickerAction;
     // Actions of the widgets built from the model.
     class OptionAction;
     class OptionListener;
@@ -154,7 +146,13 @@ public:
     void StoreProbeResult(const ProbeResult& result) { probe = result; }
     void SetHudVisible(bool visible) { hudVisible = visible; }
     bool IsHudVisible() const { return hudVisible; }
-    void SetDebugHudVisible(bool visible) { debugHudVisible = visible; }
+    // The renderer draws its own debug marks, and keeps the choice for the next start, with the debug HUD.
+    void SetDebugHudVisible(bool visible)
+    {
+        debugHudVisible = visible;
+        if (renderer)
+            renderer->debugLines = visible;
+    }
     bool IsDebugHudVisible() const { return debugHudVisible; }
     ui::Vec2 PointerPosition() const { return currentMouse; }
     bool IsSelectingArea() const { return selectMode != SelectNone; }
@@ -286,9 +284,19 @@ private:
     ui::Vec2 Mapped(ui::Vec2 point) const;
     void BeginAreaSelection(int mode, const std::string& instruction);
     void LoadNewestStamp();
+    // Drops any area selection before the stamps browser opens.
+    void OpenStampBrowser();
+    // The save being placed follows the pointer from where it is now.
+    void FollowPlacedSave();
     void ToggleFindElement();
     // Turns or nudges the save being placed; false for a key that does neither.
     bool HandlePlacingKey(int key, bool shift, bool ctrl);
+    // The groups of the game screen's keys; each is false for a key that is not its own.
+    bool HandleSimulationKey(int key, bool ctrl);
+    bool HandleDrawingKey(int key, bool shift, bool ctrl, bool alt);
+    bool HandleClipboardKey(int key, bool ctrl);
+    bool HandleScreenKey(int key, bool ctrl);
+    bool HandleModifierKeyDown(int key);
     // Takes a group of widgets out of the window; they are freed once no running call can reach them.
     template <typename T> void RetireGroup(std::vector<T*>& group);
     void ShowDecorationControls(bool shown);
@@ -339,34 +347,6 @@ private:
     GameView* view;
 };
 
-class GameView::UpVoteAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button*) override;
-};
-
-class GameView::DownVoteAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button*) override;
-};
-
-class GameView::ClearSimAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button*) override;
-};
-
-class GameView::TagSimulationAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button*) override;
-};
-
 class GameView::LoginAction : public SplitButtonAction
 {
 public:
@@ -376,41 +356,6 @@ public:
 
 private:
     GameView* view;
-};
-
-class GameView::SimulationOptionAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button*) override;
-};
-
-class GameView::DisplayModeAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button*) override;
-};
-
-class GameView::PauseAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button* sender) override;
-};
-
-class GameView::ElementSearchAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button*) override;
-};
-
-class GameView::ColourPickerAction : public ViewAction
-{
-public:
-    using ViewAction::ViewAction;
-    void Pressed(ui::Button*) override;
 };
 
 class GameView::OptionAction : public ui::ButtonAction

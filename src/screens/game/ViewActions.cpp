@@ -57,46 +57,6 @@ void GameView::SaveSimulationAction::RightPressed(SplitButton*)
         view->controller->OpenSaveWindow();
 }
 
-void GameView::UpVoteAction::Pressed(ui::Button*)
-{
-    view->controller->CastVote(1);
-}
-
-void GameView::DownVoteAction::Pressed(ui::Button*)
-{
-    view->controller->CastVote(-1);
-}
-
-void GameView::ClearSimAction::Pressed(ui::Button*)
-{
-    view->controller->EraseAll();
-}
-
-void GameView::SimulationOptionAction::Pressed(ui::Button*)
-{
-    view->controller->OpenSimulationOptions();
-}
-
-void GameView::DisplayModeAction::Pressed(ui::Button*)
-{
-    view->controller->OpenRenderSettings();
-}
-
-void GameView::PauseAction::Pressed(ui::Button* sender)
-{
-    view->controller->ApplyPause(sender->IsToggled());
-}
-
-void GameView::ElementSearchAction::Pressed(ui::Button*)
-{
-    view->controller->OpenElementFinder();
-}
-
-void GameView::ColourPickerAction::Pressed(ui::Button*)
-{
-    view->controller->OpenColourPicker();
-}
-
 void GameView::OptionAction::Pressed(ui::Button*)
 {
     option->Trigger();

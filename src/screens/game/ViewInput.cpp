@@ -606,24 +606,34 @@ void GameView::ToggleFindElement()
         renderer->highlightedElement = 0;
 }
 
+void GameView::OpenStampBrowser()
+{
+    selectMode = SelectNone;
+    selectPoint1 = {-1, -1};
+    selectPoint2 = {-1, -1};
+    controller->OpenStampBrowser();
+}
+
+void GameView::FollowPlacedSave()
+{
+    isMouseDown = false;
+    selectPoint1 = mousePosition;
+    selectPoint2 = mousePosition;
+}
+
 void GameView::LoadNewestStamp()
 {
     Client& client = Client::Instance();
     const std::vector<std::string> newest = client.ListStamps(0, 1);
     if (newest.empty()) {
-        selectMode = SelectNone;
-        selectPoint1 = {-1, -1};
-        selectPoint2 = {-1, -1};
-        controller->OpenStampBrowser();
+        OpenStampBrowser();
         return;
     }
     // A stamp whose file is gone or damaged leaves the game as it was.
     const std::unique_ptr<SaveFile> stamp = client.LoadStamp(newest.front());
     if (!stamp || !stamp->GetContent() || !controller->BeginPlacingSave(stamp->GetContent()))
         return;
-    isMouseDown = false;
-    selectPoint1 = mousePosition;
-    selectPoint2 = mousePosition;
+    FollowPlacedSave();
 }
 
 bool GameView::HandlePlacingKey(int key, bool shift, bool ctrl)
@@ -654,41 +664,70 @@ bool GameView::HandlePlacingKey(int key, bool shift, bool ctrl)
     }
 }
 
-void GameView::HandleKeyDown(int key, int, bool shift, bool ctrl, bool alt)
+bool GameView::HandleSimulationKey(int key, bool ctrl)
 {
-    CutIntroText();
-    if (!controller)
-        return;
-    if (selectMode == SelectPlace && HandlePlacingKey(key, shift, ctrl))
-        return;
-
     GameController& control = *controller;
     switch (key) {
-    case ui::Key::Tab:
-        control.NextBrush();
-        break;
-    case ui::Key::Escape:
-    case 'q':
-        ExitPrompt();
-        break;
     case ui::Key::Space:
         control.TogglePause();
-        break;
-    case ';':
-        control.SetReplaceModeFlags(control.ReplaceModeFlags() ^ (ctrl ? SpecificDeleteFlag : ReplaceModeFlag));
-        break;
-    case KeyCode::Insert:
-        control.SetReplaceModeFlags(control.ReplaceModeFlags() ^ ReplaceModeFlag);
-        break;
-    case ui::Key::Delete:
-        control.SetReplaceModeFlags(control.ReplaceModeFlags() ^ SpecificDeleteFlag);
-        break;
+        return true;
+    case 'f':
+        if (ctrl)
+            ToggleFindElement();
+        else
+            control.StepOneFrame();
+        return true;
     case '=':
         if (ctrl)
             control.RevertSparks();
         else
             control.ClearAir();
-        break;
+        return true;
+    case 'i':
+        if (ctrl)
+            control.Install();
+        else
+            control.ReverseAirFlow();
+        return true;
+    case 'n':
+        control.ToggleNewtonianGravity();
+        return true;
+    case 'u':
+        control.ToggleAmbientHeat();
+        return true;
+    case 'y':
+        control.CycleAirMode();
+        return true;
+    case 'r':
+        if (ctrl)
+            control.ReloadSave();
+        else
+            record();
+        return true;
+    case KeyCode::F5:
+        control.ReloadSave();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GameView::HandleDrawingKey(int key, bool shift, bool ctrl, bool alt)
+{
+    GameController& control = *controller;
+    switch (key) {
+    case ui::Key::Tab:
+        control.NextBrush();
+        return true;
+    case ';':
+        control.SetReplaceModeFlags(control.ReplaceModeFlags() ^ (ctrl ? SpecificDeleteFlag : ReplaceModeFlag));
+        return true;
+    case KeyCode::Insert:
+        control.SetReplaceModeFlags(control.ReplaceModeFlags() ^ ReplaceModeFlag);
+        return true;
+    case ui::Key::Delete:
+        control.SetReplaceModeFlags(control.ReplaceModeFlags() ^ SpecificDeleteFlag);
+        return true;
     case '[':
     case ']': {
         const int step = key == '[' ? -1 : 1;
@@ -696,11 +735,8 @@ void GameView::HandleKeyDown(int key, int, bool shift, bool ctrl, bool alt)
             control.ResizeZoom(step, !alt);
         else
             control.ResizeBrush(step, !alt, shiftHeld, ctrlHeld);
-        break;
+        return true;
     }
-    case KeyCode::Backquote:
-        control.OpenConsole();
-        break;
     case 'b':
         if (ctrl) {
             control.ToggleDecorations();
@@ -712,86 +748,16 @@ void GameView::HandleKeyDown(int key, int, bool shift, bool ctrl, bool alt)
             control.ApplyPause(true);
             control.OpenMenuSection(MenuIndex::Decoration);
         }
-        break;
-    case 'c':
-        if (ctrl)
-            BeginAreaSelection(SelectCopy, "Click-and-drag to specify an area to copy (right click = cancel)");
-        break;
-    case 'x':
-        if (ctrl)
-            BeginAreaSelection(SelectCut, "Click-and-drag to specify an area to copy then cut (right click = cancel)");
-        break;
-    case 'v':
-        if (ctrl && control.PasteClipboard()) {
-            isMouseDown = false;
-            selectPoint1 = mousePosition;
-            selectPoint2 = mousePosition;
-        }
-        break;
-    case 'l':
-        LoadNewestStamp();
-        break;
-    case 'k':
-        selectMode = SelectNone;
-        selectPoint1 = {-1, -1};
-        selectPoint2 = {-1, -1};
-        control.OpenStampBrowser();
-        break;
-    case 'e':
-        control.OpenElementFinder();
-        break;
-    case 'f':
-        if (ctrl)
-            ToggleFindElement();
-        else
-            control.StepOneFrame();
-        break;
+        return true;
     case 'g':
         if (ctrl)
             control.ToggleGravityGrid();
         else
             control.StepGridSize(shift ? -1 : 1);
-        break;
-    case 'h':
-        if (ctrl)
-            introTextPresence = introTextPresence == 0 ? IntroRecall : 0;
-        else
-            hudVisible = !hudVisible;
-        break;
-    case KeyCode::F1:
-        introTextPresence = introTextPresence == 0 ? IntroRecall : 0;
-        break;
-    case 'i':
-        if (ctrl)
-            control.Install();
-        else
-            control.ReverseAirFlow();
-        break;
-    case 'n':
-        control.ToggleNewtonianGravity();
-        break;
-    case 'p':
-    case KeyCode::F2:
-        screenshotRequested = true;
-        break;
-    case 'r':
-        if (ctrl)
-            control.ReloadSave();
-        else
-            record();
-        break;
-    case KeyCode::F5:
-        control.ReloadSave();
-        break;
-    case 'u':
-        control.ToggleAmbientHeat();
-        break;
-    case 'y':
-        control.CycleAirMode();
-        break;
+        return true;
     case 'z':
         if (selectMode != SelectNone && isMouseDown)
-            break;
+            return true;
         if (ctrl && !isMouseDown) {
             control.RestoreHistory();
         } else {
@@ -800,30 +766,108 @@ void GameView::HandleKeyDown(int key, int, bool shift, bool ctrl, bool alt)
             zoomCursorFixed = false;
             control.SetZoomOn(true);
         }
-        break;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GameView::HandleClipboardKey(int key, bool ctrl)
+{
+    switch (key) {
+    case 'c':
+        if (ctrl)
+            BeginAreaSelection(SelectCopy, "Click-and-drag to specify an area to copy (right click = cancel)");
+        return true;
+    case 'x':
+        if (ctrl)
+            BeginAreaSelection(SelectCut, "Click-and-drag to specify an area to copy then cut (right click = cancel)");
+        return true;
+    case 'v':
+        if (ctrl && controller->PasteClipboard())
+            FollowPlacedSave();
+        return true;
+    case 'l':
+        LoadNewestStamp();
+        return true;
+    case 'k':
+        OpenStampBrowser();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GameView::HandleScreenKey(int key, bool ctrl)
+{
+    switch (key) {
+    case ui::Key::Escape:
+    case 'q':
+        ExitPrompt();
+        return true;
+    case KeyCode::Backquote:
+        controller->OpenConsole();
+        return true;
+    case 'e':
+        controller->OpenElementFinder();
+        return true;
+    case 'h':
+        if (ctrl)
+            introTextPresence = introTextPresence == 0 ? IntroRecall : 0;
+        else
+            hudVisible = !hudVisible;
+        return true;
+    case KeyCode::F1:
+        introTextPresence = introTextPresence == 0 ? IntroRecall : 0;
+        return true;
+    case 'p':
+    case KeyCode::F2:
+        screenshotRequested = true;
+        return true;
     case KeyCode::F3:
         SetDebugHudVisible(!debugHudVisible);
-        break;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GameView::HandleModifierKeyDown(int key)
+{
+    switch (key) {
     case ui::Key::RightShift:
     case ui::Key::LeftShift:
         ShiftPressed();
-        break;
+        return true;
     case ui::Key::RightCtrl:
     case ui::Key::LeftCtrl:
         CtrlPressed();
-        break;
+        return true;
     case ui::Key::RightAlt:
     case ui::Key::LeftAlt:
         AltPressed();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
+}
 
+void GameView::HandleKeyDown(int key, int, bool shift, bool ctrl, bool alt)
+{
+    CutIntroText();
+    if (!controller)
+        return;
+    if (selectMode == SelectPlace && HandlePlacingKey(key, shift, ctrl))
+        return;
+
+    // Each key belongs to one group at the most; the digits belong to none and choose a view.
+    if (HandleSimulationKey(key, ctrl) || HandleDrawingKey(key, shift, ctrl, alt) || HandleClipboardKey(key, ctrl) ||
+        HandleScreenKey(key, ctrl) || HandleModifierKeyDown(key))
+        return;
     if (shift && debugHudVisible && key == '1')
-        control.SelectViewPreset(DebugViewPreset);
+        controller->SelectViewPreset(DebugViewPreset);
     else if (key >= '0' && key < '0' + ViewPresetCount)
-        control.SelectViewPreset(key - '0');
+        controller->SelectViewPreset(key - '0');
 }
 
 void GameView::HandleKeyUp(int key, int, bool, bool, bool alt)

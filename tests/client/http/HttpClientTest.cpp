@@ -4,6 +4,7 @@
 #include "support/servers/StandInServer.h"
 
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,36 @@ TEST_F(HttpLayer, AServerShutsDownWhileAClientStallsOnIt)
     server.reset();
     HttpAbortRequest(context);
     HttpReleaseRequest(context);
+}
+
+// Quitting stops the layer while workers still wait on a silent server: each wait ends with 604, well before the
+// idle limit (which the test clock never reaches), and the workers can be joined.
+class HttpLayerThreads : public HttpLayer
+{};
+
+TEST_F(HttpLayerThreads, StoppingTheLayerEndsTheRequestsThatOtherThreadsWaitOn)
+{
+    Server server;
+    server.Route("GET", "/slow", [](const Request&) { return Misbehaving(Misbehaviour::Stall); });
+    constexpr int Waiters = 2;
+    std::vector<HttpRequestContext*> contexts;
+    for (int i = 0; i < Waiters; ++i)
+        contexts.push_back(HttpBeginSingleRequest(server.Url("/slow").c_str(), nullptr, 0));
+    for (HttpRequestContext* context : contexts)
+        ASSERT_TRUE(PollUntil(context, [&] { return context->state == HttpRequestState::Receiving; }));
+    ASSERT_TRUE(PollUntil(contexts[0], [&] { return server.Received().size() == Waiters; }));
+
+    std::vector<HttpOutcome> outcomes(Waiters);
+    std::vector<std::thread> waiters;
+    for (int i = 0; i < Waiters; ++i)
+        waiters.emplace_back([&, i] { outcomes[i] = Finish(contexts[i]); });
+    HttpCleanup();
+    for (std::thread& waiter : waiters)
+        waiter.join();
+    for (const HttpOutcome& outcome : outcomes) {
+        EXPECT_EQ(outcome.status, HttpNetworkNotAvailable);
+        EXPECT_FALSE(outcome.hasBody);
+    }
 }
 
 TEST_F(HttpLayer, NothingIsSentWhileTheLayerIsStopped)

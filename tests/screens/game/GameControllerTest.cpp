@@ -129,6 +129,24 @@ TEST_F(GameControllerTest, TheDebugModeIsOffAndStaysOff)
     EXPECT_EQ(controller->DebugOverlayMask(), 0u);
 }
 
+TEST_F(GameControllerTest, TheDebugHudReachesTheRendererAndIsKeptForTheNextStart)
+{
+    ASSERT_FALSE(View().IsDebugHudVisible());
+    controller->OnKeyDown('d', 'd', false, false, false);
+    ASSERT_TRUE(View().IsDebugHudVisible());
+    EXPECT_TRUE(Model().SceneRenderer()->debugLines);
+
+    controller.reset();
+    EXPECT_TRUE(client->ReadPrefBool("Renderer.DebugMode", false));
+    controller = std::make_unique<GameController>(*client, driver.Surface());
+    EXPECT_TRUE(View().IsDebugHudVisible());
+    EXPECT_TRUE(Model().SceneRenderer()->debugLines);
+
+    View().SetDebugHudVisible(false);
+    controller.reset();
+    EXPECT_FALSE(client->ReadPrefBool("Renderer.DebugMode", true));
+}
+
 TEST_F(GameControllerTest, ModeCyclesFromAModeOutOfRangeStartAtTheFirst)
 {
     Sim().gravityMode = 7;

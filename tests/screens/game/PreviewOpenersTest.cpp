@@ -1,4 +1,5 @@
 #include "screens/game/GameControllerFixture.h"
+#include "screens/game/OnlineGameFixture.h"
 
 #include "client/OnlineSave.h"
 #include "client/http/HttpClient.h"
@@ -13,35 +14,9 @@ using namespace ElementId;
 
 namespace {
 
-// The game screen with a client whose servers are one stand-in.
-class PreviewOpenerTest : public testing::Test
+class PreviewOpenerTest : public OnlineGameTest
 {
 protected:
-    ScratchDirectory folder;
-    standin::StandInSaveServer server;
-    Driver driver;
-    std::unique_ptr<Client> client;
-    std::unique_ptr<GameController> controller;
-
-    PreviewOpenerTest()
-    {
-        Settings settings = GetSettings();
-        settings.saveServerHost = server.Address();
-        settings.staticServerHost = server.Address();
-        client = std::make_unique<Client>(settings);
-        HttpStartup(nullptr);
-        FavoritesStore::Instance().SetList({});
-        controller = std::make_unique<GameController>(*client, driver.Surface());
-        driver.Push(controller->View());
-        controller->Model()->SetPausedState(true);
-    }
-    ~PreviewOpenerTest() override
-    {
-        controller.reset();
-        FavoritesStore::Instance().SetList({});
-    }
-
-    Simulation& Sim() { return *controller->Model()->Sim(); }
     PreviewView* ShownPreview() { return dynamic_cast<PreviewView*>(driver.Manager().TopWindow()); }
 
     // A row of stone hot enough to melt, as a save on the server.

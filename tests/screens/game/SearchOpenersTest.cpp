@@ -1,4 +1,5 @@
 #include "screens/game/GameControllerFixture.h"
+#include "screens/game/OnlineGameFixture.h"
 
 #include "client/OnlineSave.h"
 #include "client/http/HttpClient.h"
@@ -18,35 +19,9 @@ using namespace ElementId;
 
 namespace {
 
-// The game screen with a client whose servers are one stand-in.
-class SearchOpenerTest : public testing::Test
+class SearchOpenerTest : public OnlineGameTest
 {
 protected:
-    ScratchDirectory folder;
-    standin::StandInSaveServer server;
-    Driver driver;
-    std::unique_ptr<Client> client;
-    std::unique_ptr<GameController> controller;
-
-    SearchOpenerTest()
-    {
-        Settings settings = GetSettings();
-        settings.saveServerHost = server.Address();
-        settings.staticServerHost = server.Address();
-        client = std::make_unique<Client>(settings);
-        HttpStartup(nullptr);
-        FavoritesStore::Instance().SetList({});
-        controller = std::make_unique<GameController>(*client, driver.Surface());
-        driver.Push(controller->View());
-        controller->Model()->SetPausedState(true);
-    }
-    ~SearchOpenerTest() override
-    {
-        controller.reset();
-        FavoritesStore::Instance().SetList({});
-    }
-
-    Simulation& Sim() { return *controller->Model()->Sim(); }
     SearchView* ShownSearch() { return dynamic_cast<SearchView*>(driver.Manager().TopWindow()); }
 
     int Browses() const

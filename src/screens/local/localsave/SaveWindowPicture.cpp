@@ -1,18 +1,15 @@
 #include "screens/local/localsave/SaveWindowPicture.h"
 
+#include "graphics/RgbaBlock.h"
+
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
 constexpr int Side = 200;
-constexpr int HeaderBytes = 2;
-constexpr int Channels = 4;
 
-struct Rgba
-{
-    unsigned char r, g, b, a;
-};
+using Rgba = RgbaPixel;
 
 constexpr Rgba FilmStrip{70, 70, 82, 255};
 constexpr Rgba Sprocket{16, 16, 20, 255};
@@ -20,6 +17,7 @@ constexpr Rgba FilmPicture{40, 90, 150, 255};
 constexpr Rgba FilmPictureLight{110, 170, 230, 255};
 constexpr Rgba ArrowBody{40, 200, 60, 255};
 constexpr Rgba ArrowEdge{20, 120, 30, 255};
+constexpr int ArrowEdgeWidth = 2;
 constexpr Rgba DiscRim{150, 150, 165, 255};
 constexpr Rgba DiscFace{205, 205, 215, 255};
 constexpr Rgba DiscHub{60, 60, 70, 255};
@@ -67,12 +65,10 @@ bool InArrow(int x, int y)
     return false;
 }
 
-// The colour of one pixel; a zero alpha leaves the screen under it as it is.
 Rgba PixelAt(int x, int y)
 {
     if (InArrow(x, y)) {
-        const bool edge = !InArrow(x - 2, y) || !InArrow(x + 2, y) || !InArrow(x, y - 2) || !InArrow(x, y + 2);
-        return edge ? ArrowEdge : ArrowBody;
+        return NearOutline(InArrow, x, y, ArrowEdgeWidth) ? ArrowEdge : ArrowBody;
     }
     if (InFilm(x, y)) {
         if (InSprocket(x, y))
@@ -87,28 +83,13 @@ Rgba PixelAt(int x, int y)
         return DiscFace;
     if (InEllipse(x, y, DiscRadiusX, DiscRadiusY))
         return DiscRim;
-    return {0, 0, 0, 0};
-}
-
-std::vector<unsigned char> DrawPicture()
-{
-    std::vector<unsigned char> block;
-    block.reserve(HeaderBytes + Side * Side * Channels);
-    block.push_back(Side);
-    block.push_back(Side);
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) {
-            const Rgba pixel = PixelAt(x, y);
-            block.insert(block.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
-        }
-    }
-    return block;
+    return ClearPixel;
 }
 
 } // namespace
 
 std::span<const unsigned char> SaveWindowPicture()
 {
-    static const std::vector<unsigned char> picture = DrawPicture();
+    static const std::vector<unsigned char> picture = MakeRgbaBlock(Side, Side, PixelAt);
     return picture;
 }

@@ -19,8 +19,9 @@ OptionsController::OptionsController(GameModel* gameModel, std::unique_ptr<Contr
 {}
 
 OptionsController::OptionsController(GameModel* gameModel, std::unique_ptr<ControllerCallback> callback, Client& client)
-    : callback(std::move(callback)), anaglyphDepth(ui::WindowManager::Instance().AnaglyphDepth()),
-      view(std::make_unique<OptionsView>()), model(std::make_unique<OptionsModel>(gameModel, client))
+    : ChildScreenController(std::make_unique<OptionsView>(), std::move(callback)),
+      anaglyphDepth(ui::WindowManager::Instance().AnaglyphDepth()),
+      model(std::make_unique<OptionsModel>(gameModel, client))
 {
     model->AddView(view.get());
     view->BindController(this);
@@ -28,12 +29,8 @@ OptionsController::OptionsController(GameModel* gameModel, std::unique_ptr<Contr
 
 OptionsController::~OptionsController()
 {
-    ui::WindowManager& manager = ui::WindowManager::Instance();
-    if (manager.TopWindow() == view.get())
-        manager.PopWindow();
-    model.reset();
-    view.reset();
-    callback.reset();
+    // The view leaves the stack before the model goes.
+    PopView();
 }
 
 void OptionsController::SwitchHeatSimulation(bool on)
@@ -110,13 +107,9 @@ void OptionsController::StoreAnaglyphDepth(int depth)
 
 void OptionsController::CloseScreen()
 {
-    ui::WindowManager& manager = ui::WindowManager::Instance();
-    if (manager.TopWindow() == view.get())
-        manager.PopWindow();
-    manager.SetAnaglyphDepth(anaglyphDepth);
+    PopView();
+    ui::WindowManager::Instance().SetAnaglyphDepth(anaglyphDepth);
     // Over a 3-D picture the window manager draws its own pointer, at the depth of the picture.
     ui::ShowSystemCursor(anaglyphDepth == 0);
-    if (callback)
-        callback->ChildClosed();
-    closed = true;
+    TellOpenerClosed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/local/ChildScreenController.h"
 #include "screens/local/options/OptionsView.h"
 
 #include <memory>
@@ -9,20 +10,14 @@ class ControllerCallback;
 class GameModel;
 class OptionsModel;
 
-// The simulation options screen: it owns its model, its view and the opener's callback. Closing pops the view,
-// applies the 3-D depth, tells the opener and sets `closed`; the opener deletes the controller afterwards.
-class OptionsController
+// The simulation options screen: it owns its model too. Closing also applies the 3-D depth.
+class OptionsController : public ChildScreenController<OptionsView>
 {
 public:
     // The preferences go to the process's client.
     OptionsController(GameModel* gameModel, std::unique_ptr<ControllerCallback> callback);
     OptionsController(GameModel* gameModel, std::unique_ptr<ControllerCallback> callback, Client& client);
-    virtual ~OptionsController();
-    OptionsController(const OptionsController&) = delete;
-    OptionsController& operator=(const OptionsController&) = delete;
-
-    // The window to push.
-    OptionsView* View() const { return view.get(); }
+    ~OptionsController() override;
 
     void SwitchHeatSimulation(bool on);
     void SwitchAmbientHeat(bool on);
@@ -40,11 +35,7 @@ public:
     void StoreAnaglyphDepth(int depth);
     void CloseScreen();
 
-    bool closed = false;
-
 private:
-    std::unique_ptr<ControllerCallback> callback;
     int anaglyphDepth;
-    std::unique_ptr<OptionsView> view;
     std::unique_ptr<OptionsModel> model;
 };

@@ -5,23 +5,18 @@
 #include "ui/WindowManager.h"
 
 RenderController::RenderController(Renderer* renderer, std::unique_ptr<ControllerCallback> callback)
-    : view(std::make_unique<RenderView>()), model(std::make_unique<RenderModel>())
+    : ChildScreenController(std::make_unique<RenderView>(), std::move(callback)), model(std::make_unique<RenderModel>())
 {
     view->BindController(this);
     // The view first shows every box clear, then the renderer's state.
     model->AddView(view.get());
     model->AttachRenderer(renderer);
-    this->callback = std::move(callback);
 }
 
 RenderController::~RenderController()
 {
-    ui::WindowManager& manager = ui::WindowManager::Instance();
-    if (manager.TopWindow() == view.get())
-        manager.PopWindow();
-    callback.reset();
-    model.reset();
-    view.reset();
+    // The view leaves the stack before the model goes.
+    PopView();
 }
 
 void RenderController::EnableRenderMode(uint32_t mask)
@@ -56,10 +51,6 @@ void RenderController::ApplyPreset(int index)
 
 void RenderController::CloseScreen()
 {
-    ui::WindowManager& manager = ui::WindowManager::Instance();
-    if (manager.TopWindow() == view.get())
-        manager.PopWindow();
-    if (callback)
-        callback->ChildClosed();
-    closed = true;
+    PopView();
+    TellOpenerClosed();
 }

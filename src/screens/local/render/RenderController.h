@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/local/ChildScreenController.h"
 #include "screens/local/render/RenderView.h"
 
 #include <cstdint>
@@ -9,18 +10,12 @@ class ControllerCallback;
 class RenderModel;
 class Renderer;
 
-// The render options screen: it owns its model, its view and the opener's callback, if any. Closing pops the view,
-// tells the opener and sets `closed`; the opener deletes the controller afterwards.
-class RenderController
+// The render options screen: it owns its model too.
+class RenderController : public ChildScreenController<RenderView>
 {
 public:
     RenderController(Renderer* renderer, std::unique_ptr<ControllerCallback> callback = nullptr);
-    virtual ~RenderController();
-    RenderController(const RenderController&) = delete;
-    RenderController& operator=(const RenderController&) = delete;
-
-    // The window to push.
-    RenderView* View() const { return view.get(); }
+    ~RenderController() override;
 
     void EnableRenderMode(uint32_t mask);
     void DisableRenderMode(uint32_t mask);
@@ -28,13 +23,8 @@ public:
     void DisableDisplayMode(uint32_t bits);
     void SelectColourMode(uint32_t mode);
     void ApplyPreset(int index);
-    // Harmless when repeated: the view is popped only while it is on top.
     void CloseScreen();
 
-    bool closed = false;
-
 private:
-    std::unique_ptr<RenderView> view;
     std::unique_ptr<RenderModel> model;
-    std::unique_ptr<ControllerCallback> callback;
 };

@@ -1,18 +1,18 @@
 #include "screens/local/stamps/LocalBrowserView.h"
 
 #include "base/Clock.h"
+#include "base/Text.h"
 #include "client/SaveFile.h"
 #include "graphics/Font.h"
 #include "screens/local/stamps/LocalBrowserController.h"
 #include "screens/local/stamps/LocalBrowserModel.h"
-#include "ui/Keys.h"
+#include "ui/Forwarding.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/SaveButton.h"
 #include "ui/widgets/Textbox.h"
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <string>
 
@@ -33,57 +33,15 @@ constexpr int PageBoxRoom = 4;
 constexpr char RightArrow = static_cast<char>(0x95);
 constexpr char LeftArrow = static_cast<char>(0x96);
 
-// The leading decimal number of the text; 0 when it starts with none. Large numbers stop at INT_MAX.
-int LeadingNumber(const std::string& text)
-{
-    std::size_t at = 0;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
-        negative = text[at] == '-';
-        ++at;
-    }
-    long long value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
-        if (value > INT_MAX)
-            value = INT_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
+using NextPageAction = ui::ForwardPress<&LocalBrowserController::PageForward>;
+using PrevPageAction = ui::ForwardPress<&LocalBrowserController::PageBack>;
+using UndeleteAction = ui::ForwardPress<&LocalBrowserController::RescanStamps>;
+using RemoveSelectedAction = ui::ForwardPress<&LocalBrowserController::RemoveSelected>;
 
-// A button action that only forwards the press to one operation of the controller.
-template <void (LocalBrowserController::*Operation)()> class ForwardPress : public ui::ButtonAction
-{
-public:
-    explicit ForwardPress(LocalBrowserController*& controller) : controller(controller) {}
-    void Pressed(ui::Button*) override
-    {
-        if (controller)
-            (controller->*Operation)();
-    }
-
-private:
-    LocalBrowserController*& controller;
-};
+// Holding Ctrl while opening a stamp keeps its place in the stamp index.
+constexpr ui::PageBrowserInput<LocalBrowserController> BrowserInput{&LocalBrowserController::SetMoveToFront, false};
 
 } // namespace
-
-class LocalBrowserView::NextPageAction : public ForwardPress<&LocalBrowserController::PageForward>
-{
-    using ForwardPress::ForwardPress;
-};
-class LocalBrowserView::PrevPageAction : public ForwardPress<&LocalBrowserController::PageBack>
-{
-    using ForwardPress::ForwardPress;
-};
-class LocalBrowserView::UndeleteAction : public ForwardPress<&LocalBrowserController::RescanStamps>
-{
-    using ForwardPress::ForwardPress;
-};
-class LocalBrowserView::RemoveSelectedAction : public ForwardPress<&LocalBrowserController::RemoveSelected>
-{
-    using ForwardPress::ForwardPress;
-};
 
 class LocalBrowserView::PageNumAction : public ui::TextboxAction
 {
@@ -265,26 +223,15 @@ void LocalBrowserView::HandleTick(float)
 
 void LocalBrowserView::HandleWheel(int, int, int delta)
 {
-    if (!controller)
-        return;
-    if (delta < 0)
-        controller->PageForward();
-    else if (delta > 0)
-        controller->PageBack();
+    BrowserInput.Wheel(controller, delta);
 }
 
 void LocalBrowserView::HandleKeyDown(int key, int, bool, bool, bool)
 {
-    if (!controller)
-        return;
-    if (key == ui::Key::Escape)
-        controller->CloseScreen();
-    else if (key == ui::Key::RightCtrl || key == ui::Key::LeftCtrl)
-        controller->SetMoveToFront(false);
+    BrowserInput.KeyDown(controller, key);
 }
 
 void LocalBrowserView::HandleKeyUp(int key, int, bool, bool, bool)
 {
-    if (controller && (key == ui::Key::RightCtrl || key == ui::Key::LeftCtrl))
-        controller->SetMoveToFront(true);
+    BrowserInput.KeyUp(controller, key);
 }

@@ -54,10 +54,6 @@ public:
     ui::Textbox* PageBox() const { return pageBox; }
 
 private:
-    class NextPageAction;
-    class PrevPageAction;
-    class UndeleteAction;
-    class RemoveSelectedAction;
     class PageNumAction;
     class SaveOpenAction;
 

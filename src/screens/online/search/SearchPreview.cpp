@@ -66,9 +66,11 @@ void SearchController::TakeClosedPreview()
     if (!preview || !preview->isClosed)
         return;
     preview.reset();
+    // A Ctrl key let go over the preview never reaches the browser: left set, the flag would open the next save at
+    // once although nothing is held any more.
+    quickOpen = false;
     if (!model->ChosenSave())
         return;
-    quickOpen = false;
     ui::WindowManager& manager = ui::WindowManager::Instance();
     if (manager.TopWindow() == view.get())
         manager.PopWindow();

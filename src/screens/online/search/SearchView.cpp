@@ -1,10 +1,11 @@
 #include "screens/online/search/SearchView.h"
 
+#include "base/Text.h"
 #include "client/OnlineSave.h"
 #include "graphics/Font.h"
 #include "screens/online/search/SearchController.h"
 #include "screens/online/search/SearchModel.h"
-#include "ui/Keys.h"
+#include "ui/Forwarding.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/RichLabel.h"
@@ -13,7 +14,6 @@
 #include "ui/widgets/Textbox.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -68,24 +68,6 @@ constexpr int EvenShade = 192;
 constexpr ui::Vec2 MessagePosition{214, 206};
 constexpr ui::Vec2 MessageSize{200, 12};
 
-// The leading decimal number of the text; 0 when it starts with none. Large numbers stop at INT_MAX.
-int LeadingNumber(const std::string& text)
-{
-    std::size_t at = 0;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
-        negative = text[at] == '-';
-        ++at;
-    }
-    long long value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
-        if (value > INT_MAX)
-            value = INT_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 // The shade of a tag's caption: the most used tag is white, the others scale down towards mid grey.
 int TagShade(int count, int firstCount, bool first)
 {
@@ -97,70 +79,19 @@ int TagShade(int count, int firstCount, bool first)
     return static_cast<int>(std::min<std::int64_t>(share + ShadeBase, BrightestShade));
 }
 
-// A button action that only forwards the press to one operation of the controller.
-template <void (SearchController::*Operation)()> class ForwardPress : public ui::ButtonAction
-{
-public:
-    explicit ForwardPress(SearchController*& controller) : controller(controller) {}
-    void Pressed(ui::Button*) override
-    {
-        if (controller)
-            (controller->*Operation)();
-    }
+using SortAction = ui::ForwardPress<&SearchController::ToggleSortOrder>;
+using NextPageAction = ui::ForwardPress<&SearchController::PageForward>;
+using PrevPageAction = ui::ForwardPress<&SearchController::PageBack>;
+using RemoveSelectedAction = ui::ForwardPress<&SearchController::RemoveSelected>;
+using FavouriteSelectedAction = ui::ForwardPress<&SearchController::FavouriteSelected>;
+using ClearSelectionAction = ui::ForwardPress<&SearchController::UnmarkAll>;
+using MyOwnAction = ui::ForwardToggle<&SearchController::SetMineOnly>;
+using FavAction = ui::ForwardToggle<&SearchController::SetFavouritesOnly>;
 
-private:
-    SearchController*& controller;
-};
-
-// The same for the operations that take the button's toggle state.
-template <void (SearchController::*Operation)(bool)> class ForwardToggle : public ui::ButtonAction
-{
-public:
-    explicit ForwardToggle(SearchController*& controller) : controller(controller) {}
-    void Pressed(ui::Button* sender) override
-    {
-        if (controller)
-            (controller->*Operation)(sender->IsToggled());
-    }
-
-private:
-    SearchController*& controller;
-};
+// With Ctrl held, the preview opens its save as soon as it has loaded it.
+constexpr ui::PageBrowserInput<SearchController> BrowserInput{&SearchController::SetQuickOpen, true};
 
 } // namespace
-
-class SearchView::SortAction : public ForwardPress<&SearchController::ToggleSortOrder>
-{
-    using ForwardPress::ForwardPress;
-};
-class SearchView::NextPageAction : public ForwardPress<&SearchController::PageForward>
-{
-    using ForwardPress::ForwardPress;
-};
-class SearchView::PrevPageAction : public ForwardPress<&SearchController::PageBack>
-{
-    using ForwardPress::ForwardPress;
-};
-class SearchView::RemoveSelectedAction : public ForwardPress<&SearchController::RemoveSelected>
-{
-    using ForwardPress::ForwardPress;
-};
-class SearchView::FavouriteSelectedAction : public ForwardPress<&SearchController::FavouriteSelected>
-{
-    using ForwardPress::ForwardPress;
-};
-class SearchView::ClearSelectionAction : public ForwardPress<&SearchController::UnmarkAll>
-{
-    using ForwardPress::ForwardPress;
-};
-class SearchView::MyOwnAction : public ForwardToggle<&SearchController::SetMineOnly>
-{
-    using ForwardToggle::ForwardToggle;
-};
-class SearchView::FavAction : public ForwardToggle<&SearchController::SetFavouritesOnly>
-{
-    using ForwardToggle::ForwardToggle;
-};
 
 class SearchView::UnpublishSelectedAction : public ui::ButtonAction
 {
@@ -670,26 +601,15 @@ void SearchView::RequestOkay()
 
 void SearchView::HandleWheel(int, int, int delta)
 {
-    if (!controller)
-        return;
-    if (delta < 0)
-        controller->PageForward();
-    else if (delta > 0)
-        controller->PageBack();
+    BrowserInput.Wheel(controller, delta);
 }
 
 void SearchView::HandleKeyDown(int key, int, bool, bool, bool)
 {
-    if (!controller)
-        return;
-    if (key == ui::Key::Escape)
-        controller->CloseScreen();
-    else if (key == ui::Key::RightCtrl || key == ui::Key::LeftCtrl)
-        controller->SetQuickOpen(true);
+    BrowserInput.KeyDown(controller, key);
 }
 
 void SearchView::HandleKeyUp(int key, int, bool, bool, bool)
 {
-    if (controller && (key == ui::Key::RightCtrl || key == ui::Key::LeftCtrl))
-        controller->SetQuickOpen(false);
+    BrowserInput.KeyUp(controller, key);
 }

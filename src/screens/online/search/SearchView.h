@@ -79,16 +79,8 @@ public:
 private:
     class SearchAction;
     class PageNumAction;
-    class SortAction;
-    class MyOwnAction;
-    class FavAction;
     class ClearSearchAction;
-    class NextPageAction;
-    class PrevPageAction;
-    class RemoveSelectedAction;
     class UnpublishSelectedAction;
-    class FavouriteSelectedAction;
-    class ClearSelectionAction;
     class TagAction;
     class SaveOpenAction;
 

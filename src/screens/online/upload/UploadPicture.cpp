@@ -1,24 +1,22 @@
 #include "screens/online/upload/UploadPicture.h"
 
+#include "graphics/RgbaBlock.h"
+
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
 constexpr int Side = 200;
-constexpr int HeaderBytes = 2;
-constexpr int Channels = 4;
 
-struct Rgba
-{
-    unsigned char r, g, b, a;
-};
+using Rgba = RgbaPixel;
 
 constexpr Rgba CloudEdge{120, 120, 130, 255};
 constexpr Rgba CloudBody{175, 175, 185, 255};
 constexpr Rgba CloudLight{215, 215, 225, 255};
 constexpr Rgba ArrowBody{40, 200, 60, 255};
 constexpr Rgba ArrowEdge{20, 120, 30, 255};
+constexpr int ArrowEdgeWidth = 2;
 constexpr Rgba Frame{150, 150, 160, 255};
 constexpr Rgba Field{10, 10, 14, 255};
 constexpr Rgba Sand{220, 190, 110, 255};
@@ -83,12 +81,10 @@ Rgba SimulationPixel(int x, int y)
     return Field;
 }
 
-// The colour of one pixel; a zero alpha leaves the screen under it as it is.
 Rgba PixelAt(int x, int y)
 {
     if (InArrow(x, y)) {
-        const bool edge = !InArrow(x - 2, y) || !InArrow(x + 2, y) || !InArrow(x, y - 2) || !InArrow(x, y + 2);
-        return edge ? ArrowEdge : ArrowBody;
+        return NearOutline(InArrow, x, y, ArrowEdgeWidth) ? ArrowEdge : ArrowBody;
     }
     if (InCloud(x, y, 0)) {
         if (!InCloud(x, y, CloudEdgeWidth))
@@ -100,28 +96,13 @@ Rgba PixelAt(int x, int y)
                             y < FrameBottom - FrameWidth;
         return inside ? SimulationPixel(x, y) : Frame;
     }
-    return {0, 0, 0, 0};
-}
-
-std::vector<unsigned char> DrawPicture()
-{
-    std::vector<unsigned char> block;
-    block.reserve(HeaderBytes + Side * Side * Channels);
-    block.push_back(Side);
-    block.push_back(Side);
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) {
-            const Rgba pixel = PixelAt(x, y);
-            block.insert(block.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
-        }
-    }
-    return block;
+    return ClearPixel;
 }
 
 } // namespace
 
 std::span<const unsigned char> UploadPicture()
 {
-    static const std::vector<unsigned char> picture = DrawPicture();
+    static const std::vector<unsigned char> picture = MakeRgbaBlock(Side, Side, PixelAt);
     return picture;
 }

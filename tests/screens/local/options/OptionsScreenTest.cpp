@@ -10,6 +10,7 @@
 #include "particles/SimulationTables.h"
 #include "screens/local/options/OptionsModel.h"
 #include "screens/local/options/OptionsView.h"
+#include "support/CountingCallback.h"
 #include "support/driver/Driver.h"
 #include "ui/Keys.h"
 #include "ui/dialogues/ErrorMessage.h"
@@ -31,16 +32,6 @@
 #include <unistd.h>
 
 namespace {
-
-class CountingCallback final : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int& count) : count(count) {}
-    void ChildClosed() override { ++count; }
-
-private:
-    int& count;
-};
 
 // Everything a player can see change on the options screen, read from where it takes effect.
 struct LiveOptions

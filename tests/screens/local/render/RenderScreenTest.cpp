@@ -9,6 +9,7 @@
 #include "rendering/Renderer.h"
 #include "screens/local/render/RenderModel.h"
 #include "screens/local/render/RenderView.h"
+#include "support/CountingCallback.h"
 #include "support/driver/Driver.h"
 #include "ui/Keys.h"
 #include "ui/widgets/Checkbox.h"
@@ -23,16 +24,6 @@
 #include <vector>
 
 namespace {
-
-class CountingCallback final : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int& count) : count(count) {}
-    void ChildClosed() override { ++count; }
-
-private:
-    int& count;
-};
 
 class RenderScreenTest : public testing::Test
 {

@@ -7,6 +7,7 @@
 #include "screens/local/stamps/LocalBrowserController.h"
 #include "screens/local/stamps/LocalBrowserModel.h"
 #include "screens/local/stamps/LocalBrowserView.h"
+#include "support/CountingCallback.h"
 #include "support/ScratchDirectory.h"
 #include "support/driver/Driver.h"
 #include "ui/Panel.h"
@@ -22,17 +23,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Counts how often the browser told the game screen it closed.
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int& closed) : closed(closed) {}
-    void ChildClosed() override { ++closed; }
-
-private:
-    int& closed;
-};
 
 // Each test runs in a fresh working folder with a client of its own, whose stamps live in "stamps" there, and a
 // driver that runs the windows. The browser is opened as the game screen opens it: built, then its view pushed.

@@ -12,6 +12,7 @@
 #include "screens/online/search/SearchController.h"
 #include "screens/online/search/SearchModel.h"
 #include "screens/online/search/SearchView.h"
+#include "support/CountingCallback.h"
 #include "support/ScratchDirectory.h"
 #include "support/driver/Driver.h"
 #include "support/servers/StandInSaveServer.h"
@@ -23,13 +24,6 @@
 class SearchTest : public testing::Test
 {
 protected:
-    struct ClosedCount : ControllerCallback
-    {
-        explicit ClosedCount(int& count) : count(count) {}
-        void ChildClosed() override { ++count; }
-        int& count;
-    };
-
     SearchTest() : client(ServersAt(server.Address()))
     {
         HttpStartup(nullptr);
@@ -49,7 +43,7 @@ protected:
     // Makes the browser, shows it and waits for its first page.
     void Open(bool waitForPage = true)
     {
-        controller = std::make_unique<SearchController>(std::make_unique<ClosedCount>(closedCount), client);
+        controller = std::make_unique<SearchController>(std::make_unique<CountingCallback>(closedCount), client);
         controller->SetClock(Now);
         driver.Push(controller->View());
         if (waitForPage)

@@ -117,12 +117,22 @@ TEST_F(SearchTest, ATileOpensThePreviewOfItsSaveWithTheVersionAsDate)
     EXPECT_EQ(driver.Manager().TopWindow(), &View());
     EXPECT_EQ(closedCount, 0);
 
-    // With Ctrl held, the preview opens the save as soon as it has it.
+    // With Ctrl held, the preview opens the save as soon as it has it (here it never gets it).
+    server.Http().Route("GET", "/Browse/View.json",
+                        [](const standin::Request&) { return standin::Reply::Text("gone", 404); });
     driver.KeyDown(306);
     driver.Click(at.x + 60, at.y + 40);
     ASSERT_NE(controller->Preview(), nullptr);
     EXPECT_TRUE(controller->Preview()->OpenRequested());
     driver.KeyUp(306);
+
+    // That release went to the preview; once the preview has gone without a save, a plain click previews again.
+    controller->Preview()->Close();
+    driver.Frame();
+    ASSERT_EQ(controller->ChosenSave(), nullptr);
+    driver.Click(at.x + 60, at.y + 40);
+    ASSERT_NE(controller->Preview(), nullptr);
+    EXPECT_FALSE(controller->Preview()->OpenRequested());
 }
 
 TEST_F(SearchTest, AFailedSearchShowsTheServersReason)
