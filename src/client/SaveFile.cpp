@@ -23,6 +23,8 @@ SaveFile& SaveFile::operator=(const SaveFile& other)
     return *this;
 }
 
+SaveFile::SaveFile(SaveFile&& other) noexcept = default;
+SaveFile& SaveFile::operator=(SaveFile&& other) noexcept = default;
 SaveFile::~SaveFile() = default;
 
 void SaveFile::SetContent(std::unique_ptr<GameSave> save)

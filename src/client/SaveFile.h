@@ -15,6 +15,8 @@ public:
     explicit SaveFile(std::string path);
     SaveFile(const SaveFile& other);
     SaveFile& operator=(const SaveFile& other);
+    SaveFile(SaveFile&& other) noexcept;
+    SaveFile& operator=(SaveFile&& other) noexcept;
     virtual ~SaveFile();
 
     std::string GetFilePath() const { return filePath; }

@@ -85,6 +85,62 @@ int ParticleAtPixel(const Simulation& sim, ConsolePoint point)
     return -1;
 }
 
+// The value to write, from a number, a float, a temperature with its unit, or an element's name.
+Assignment AssignmentOf(const CommandInterface& commands, const std::string& property, const ConsoleValue& value)
+{
+    Assignment assignment{0, 0.0f};
+    switch (value.Kind()) {
+    case ConsoleValueKind::Number:
+        assignment.n = value.NumberValue();
+        assignment.f = static_cast<float>(assignment.n);
+        break;
+    case ConsoleValueKind::Float:
+        assignment.f = value.FloatValue();
+        assignment.n = SaturateToInt(assignment.f);
+        break;
+    case ConsoleValueKind::String:
+        if (property == "temp") {
+            assignment.f = ParseTemperature(value.StringValue());
+            assignment.n = SaturateToInt(assignment.f);
+        } else {
+            assignment.n = commands.LookupElement(value.StringValue());
+            if (assignment.n < 0) {
+                if (strcasecmp(value.StringValue().c_str(), "cake") == 0)
+                    throw GeneralException{"Cake is a lie, not an element"};
+                throw GeneralException{"Invalid element"};
+            }
+            assignment.f = static_cast<float>(assignment.n);
+        }
+        break;
+    default:
+        throw GeneralException{"Invalid value for assignment"};
+    }
+    return assignment;
+}
+
+// Writes to every particle of a type, or of all types; returns how many.
+int AssignToType(const CommandInterface& commands, Simulation& sim, const std::string& name, const ConsoleField& field,
+                 ConsoleFieldKind kind, Assignment assignment)
+{
+    int only = -1;
+    if (name != "all") {
+        only = commands.LookupElement(name);
+        if (only == -1)
+            throw GeneralException{"Invalid particle type"};
+        if (only == ElementId::NONE)
+            throw GeneralException{"Cannot set properties of particles that do not exist"};
+    }
+    int count = 0;
+    for (int i = 0; i < MaxParticles; ++i) {
+        const int type = sim.particles[i].type;
+        if (type != 0 && (only == -1 || type == only)) {
+            Assign(sim, i, field, kind, assignment);
+            ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 ConsoleValue KLVScriptInterface::CommandQuit(ConsoleWordQueue&)
@@ -214,33 +270,7 @@ ConsoleValue KLVScriptInterface::CommandSet(ConsoleWordQueue& words)
     if (!field)
         throw GeneralException{"Invalid property"};
 
-    Assignment assignment{0, 0.0f};
-    switch (value.Kind()) {
-    case ConsoleValueKind::Number:
-        assignment.n = value.NumberValue();
-        assignment.f = static_cast<float>(assignment.n);
-        break;
-    case ConsoleValueKind::Float:
-        assignment.f = value.FloatValue();
-        assignment.n = SaturateToInt(assignment.f);
-        break;
-    case ConsoleValueKind::String:
-        if (property == "temp") {
-            assignment.f = ParseTemperature(value.StringValue());
-            assignment.n = SaturateToInt(assignment.f);
-        } else {
-            assignment.n = LookupElement(value.StringValue());
-            if (assignment.n < 0) {
-                if (strcasecmp(value.StringValue().c_str(), "cake") == 0)
-                    throw GeneralException{"Cake is a lie, not an element"};
-                throw GeneralException{"Invalid element"};
-            }
-            assignment.f = static_cast<float>(assignment.n);
-        }
-        break;
-    default:
-        throw GeneralException{"Invalid value for assignment"};
-    }
+    const Assignment assignment = AssignmentOf(*this, property, value);
 
     Simulation& sim = gameModel->Sim();
     if (property == "type" &&
@@ -265,26 +295,8 @@ ConsoleValue KLVScriptInterface::CommandSet(ConsoleWordQueue& words)
         Assign(sim, index, *field, kind, assignment);
         return ConsoleValue(1);
     }
-    case ConsoleValueKind::String: {
-        const std::string name = selector.StringValue();
-        int only = -1;
-        if (name != "all") {
-            only = LookupElement(name);
-            if (only == -1)
-                throw GeneralException{"Invalid particle type"};
-            if (only == ElementId::NONE)
-                throw GeneralException{"Cannot set properties of particles that do not exist"};
-        }
-        int count = 0;
-        for (int i = 0; i < MaxParticles; ++i) {
-            const int type = sim.particles[i].type;
-            if (type != 0 && (only == -1 || type == only)) {
-                Assign(sim, i, *field, kind, assignment);
-                ++count;
-            }
-        }
-        return ConsoleValue(count);
-    }
+    case ConsoleValueKind::String:
+        return ConsoleValue(AssignToType(*this, sim, selector.StringValue(), *field, kind, assignment));
     default:
         throw GeneralException{"Invalid selector"};
     }

@@ -94,7 +94,7 @@ void ToolButton::Paint(ui::Vec2 at)
 {
     if (!drawn)
         UpdateDisplayText();
-    ui::Component::Paint(at);
+    ui::Component::Paint(at); // NOLINT(bugprone-parent-virtual-call): the fill below replaces the button's face
 
     Canvas& canvas = ui::WidgetSurface();
     const ui::Colour fill = style.backgroundIdle;

@@ -175,75 +175,103 @@ void CheckMinimumVersion(const bson_iter_t& documentIterator)
                                                                std::to_string(major) + "." + std::to_string(minor));
 }
 
-// The fields a record's descriptor names, in their stored order and byte orders.
+// Each field reader below takes the bytes that the descriptor announces for its field, in their stored byte order.
+
+float ReadTemperature(BlockReader& reader, unsigned descriptor)
+{
+    if (descriptor & FieldTempWide) {
+        const unsigned low = reader.FieldByte();
+        return static_cast<float>(low | (reader.FieldByte() << 8));
+    }
+    return static_cast<float>(static_cast<signed char>(reader.FieldByte())) + 294.15f;
+}
+
+int ReadLife(BlockReader& reader, unsigned descriptor)
+{
+    unsigned life = reader.FieldByte();
+    if (descriptor & FieldLifeWide)
+        life |= reader.FieldByte() << 8;
+    return static_cast<int>(life);
+}
+
+int ReadTmp(BlockReader& reader, unsigned descriptor)
+{
+    unsigned tmp = reader.FieldByte();
+    if (descriptor & FieldTmpWide) {
+        tmp |= reader.FieldByte() << 8;
+        if (descriptor & FieldTmpWidest) {
+            tmp |= reader.FieldByte() << 24;
+            tmp |= reader.FieldByte() << 16;
+        }
+    }
+    return static_cast<int>(tmp);
+}
+
+int ReadCtype(BlockReader& reader, unsigned descriptor)
+{
+    unsigned ctype = reader.FieldByte();
+    if (descriptor & FieldCtypeWide) {
+        ctype |= reader.FieldByte() << 24;
+        ctype |= reader.FieldByte() << 16;
+        ctype |= reader.FieldByte() << 8;
+    }
+    return static_cast<int>(ctype);
+}
+
+unsigned ReadDecoration(BlockReader& reader)
+{
+    unsigned colour = reader.FieldByte() << 24;
+    colour |= reader.FieldByte() << 16;
+    colour |= reader.FieldByte() << 8;
+    colour |= reader.FieldByte();
+    return colour;
+}
+
+float ReadVelocity(BlockReader& reader)
+{
+    return (static_cast<int>(reader.FieldByte()) - 127) / 16.0f;
+}
+
+int ReadTmp2(BlockReader& reader, unsigned descriptor)
+{
+    unsigned tmp2 = reader.FieldByte();
+    if (descriptor & FieldTmp2Wide)
+        tmp2 |= reader.FieldByte() << 8;
+    return static_cast<int>(tmp2);
+}
+
+float ReadSixteenBits(BlockReader& reader)
+{
+    unsigned value = reader.FieldByte();
+    value |= reader.FieldByte() << 8;
+    return static_cast<float>(value);
+}
+
+// The fields a record's descriptor names, in their stored order.
 void ReadRecord(BlockReader& reader, ParticleRecord& particle)
 {
     particle.type = static_cast<int>(reader.Byte());
-    const unsigned descriptor = reader.Byte() | (reader.Byte() << 8);
-
-    if (descriptor & FieldTempWide) {
-        const unsigned low = reader.FieldByte();
-        particle.temp = static_cast<float>(low | (reader.FieldByte() << 8));
-    } else {
-        particle.temp = static_cast<float>(static_cast<signed char>(reader.FieldByte())) + 294.15f;
-    }
-
-    if (descriptor & FieldLife) {
-        unsigned life = reader.FieldByte();
-        if (descriptor & FieldLifeWide)
-            life |= reader.FieldByte() << 8;
-        particle.life = static_cast<int>(life);
-    }
-
-    if (descriptor & FieldTmp) {
-        unsigned tmp = reader.FieldByte();
-        if (descriptor & FieldTmpWide) {
-            tmp |= reader.FieldByte() << 8;
-            if (descriptor & FieldTmpWidest) {
-                tmp |= reader.FieldByte() << 24;
-                tmp |= reader.FieldByte() << 16;
-            }
-        }
-        particle.tmp = static_cast<int>(tmp);
-    }
-
-    if (descriptor & FieldCtype) {
-        unsigned ctype = reader.FieldByte();
-        if (descriptor & FieldCtypeWide) {
-            ctype |= reader.FieldByte() << 24;
-            ctype |= reader.FieldByte() << 16;
-            ctype |= reader.FieldByte() << 8;
-        }
-        particle.ctype = static_cast<int>(ctype);
-    }
-
-    if (descriptor & FieldDecoration) {
-        unsigned colour = reader.FieldByte() << 24;
-        colour |= reader.FieldByte() << 16;
-        colour |= reader.FieldByte() << 8;
-        colour |= reader.FieldByte();
-        particle.dcolour = colour;
-    }
-
+    // Two statements: the operands of | may be read in either order.
+    const unsigned descriptorLow = reader.Byte();
+    const unsigned descriptor = descriptorLow | (reader.Byte() << 8);
+    particle.temp = ReadTemperature(reader, descriptor);
+    if (descriptor & FieldLife)
+        particle.life = ReadLife(reader, descriptor);
+    if (descriptor & FieldTmp)
+        particle.tmp = ReadTmp(reader, descriptor);
+    if (descriptor & FieldCtype)
+        particle.ctype = ReadCtype(reader, descriptor);
+    if (descriptor & FieldDecoration)
+        particle.dcolour = ReadDecoration(reader);
     if (descriptor & FieldVelocityX)
-        particle.vx = (static_cast<int>(reader.FieldByte()) - 127) / 16.0f;
+        particle.vx = ReadVelocity(reader);
     if (descriptor & FieldVelocityY)
-        particle.vy = (static_cast<int>(reader.FieldByte()) - 127) / 16.0f;
-
-    if (descriptor & FieldTmp2) {
-        unsigned tmp2 = reader.FieldByte();
-        if (descriptor & FieldTmp2Wide)
-            tmp2 |= reader.FieldByte() << 8;
-        particle.tmp2 = static_cast<int>(tmp2);
-    }
-
+        particle.vy = ReadVelocity(reader);
+    if (descriptor & FieldTmp2)
+        particle.tmp2 = ReadTmp2(reader, descriptor);
     if (descriptor & FieldPressureAverage) {
-        unsigned pavg0 = reader.FieldByte();
-        pavg0 |= reader.FieldByte() << 8;
-        unsigned pavg1 = reader.FieldByte();
-        pavg1 |= reader.FieldByte() << 8;
-        particle.pavg0 = static_cast<float>(pavg0);
-        particle.pavg1 = static_cast<float>(pavg1);
+        particle.pavg0 = ReadSixteenBits(reader);
+        particle.pavg1 = ReadSixteenBits(reader);
     }
 }
 

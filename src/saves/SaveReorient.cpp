@@ -29,15 +29,24 @@ int ImageLength(float largest, float origin, int limit)
     return std::clamp(SaturateToInt(length), 0, limit);
 }
 
-} // namespace
-
-void GameSave::Reorient(Float2x2 transform, Float2 translate)
+// Where the turned image lands: the transform, the shift that puts its top left corner at the translation, and its
+// size in cells.
+struct Placement
 {
-    if (!unpacked && keepsEncoded)
-        Unpack();
-    if (!unpacked)
-        return;
+    Float2x2 transform;
+    Float2 shift;
+    unsigned cellWidth = 0;
+    unsigned cellHeight = 0;
 
+    Float2 Map(Float2 p) const { return AddFloat2(MultiplyFloat2x2Float2(transform, p), shift); }
+    bool Inside(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < static_cast<int>(CELL * cellWidth) && y < static_cast<int>(CELL * cellHeight);
+    }
+};
+
+Placement PlaceImage(Float2x2 transform, Float2 translate, unsigned cellWidth, unsigned cellHeight)
+{
     const float width = static_cast<float>(CELL * cellWidth);
     const float height = static_cast<float>(CELL * cellHeight);
     const Float2 corners[] = {MultiplyFloat2x2Float2(transform, MakeFloat2(0, 0)),
@@ -51,50 +60,69 @@ void GameSave::Reorient(Float2x2 transform, Float2 translate)
         largest = MakeFloat2(std::max(largest.x, corner.x), std::max(largest.y, corner.y));
     }
     const Float2 origin = MakeFloat2(std::floor(smallest.x + 0.5f), std::floor(smallest.y + 0.5f));
-    const Float2 shift = SubtractFloat2(translate, origin);
-    const auto map = [&](Float2 p) { return AddFloat2(MultiplyFloat2x2Float2(transform, p), shift); };
+    Placement placement;
+    placement.transform = transform;
+    placement.shift = SubtractFloat2(translate, origin);
+    placement.cellWidth = ImageLength(largest.x, origin.x, SimWidth) / CELL;
+    placement.cellHeight = ImageLength(largest.y, origin.y, SimHeight) / CELL;
+    return placement;
+}
 
-    const unsigned newCellWidth = ImageLength(largest.x, origin.x, SimWidth) / CELL;
-    const unsigned newCellHeight = ImageLength(largest.y, origin.y, SimHeight) / CELL;
-    const auto inside = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < static_cast<int>(CELL * newCellWidth) &&
-               y < static_cast<int>(CELL * newCellHeight);
-    };
-
-    SaveGrid<unsigned char> newWalls;
-    SaveGrid<float> newFanX, newFanY;
-    newWalls.Allocate(newCellWidth, newCellHeight);
-    newFanX.Allocate(newCellWidth, newCellHeight);
-    newFanY.Allocate(newCellWidth, newCellHeight);
-
-    // A sign turned out of the area stays where it was without its text, so that it is never written.
+// A sign turned out of the area stays where it was without its text, so that it is never written.
+void MoveSigns(std::vector<SignRecord>& signs, const Placement& placement)
+{
     for (SignRecord& sign : signs) {
         int x, y;
-        if (PixelOfPoint(map(MakeFloat2(static_cast<float>(sign.x), static_cast<float>(sign.y))), x, y) &&
-            inside(x, y)) {
+        if (PixelOfPoint(placement.Map(MakeFloat2(static_cast<float>(sign.x), static_cast<float>(sign.y))), x, y) &&
+            placement.Inside(x, y)) {
             sign.x = x;
             sign.y = y;
         } else {
             sign.text.clear();
         }
     }
+}
 
-    const int count = std::clamp(particleCount, 0, MaxParticles);
+// A particle turned out of the area is removed; the others turn their velocity with them.
+void MoveParticles(ParticleRecord* particles, int count, const Placement& placement)
+{
     for (int i = 0; i < count; ++i) {
         ParticleRecord& p = particles[i];
         if (!p.type)
             continue;
         int x, y;
-        if (!PixelOfPoint(map(MakeFloat2(p.x, p.y)), x, y) || !inside(x, y)) {
+        if (!PixelOfPoint(placement.Map(MakeFloat2(p.x, p.y)), x, y) || !placement.Inside(x, y)) {
             p.type = 0;
             continue;
         }
         p.x = static_cast<float>(x);
         p.y = static_cast<float>(y);
-        const Float2 velocity = MultiplyFloat2x2Float2(transform, MakeFloat2(p.vx, p.vy));
+        const Float2 velocity = MultiplyFloat2x2Float2(placement.transform, MakeFloat2(p.vx, p.vy));
         p.vx = velocity.x;
         p.vy = velocity.y;
     }
+}
+
+} // namespace
+
+void GameSave::Reorient(Float2x2 transform, Float2 translate)
+{
+    if (!unpacked && keepsEncoded)
+        Unpack();
+    if (!unpacked)
+        return;
+
+    const Placement placement = PlaceImage(transform, translate, cellWidth, cellHeight);
+    const unsigned newCellWidth = placement.cellWidth;
+    const unsigned newCellHeight = placement.cellHeight;
+    SaveGrid<unsigned char> newWalls;
+    SaveGrid<float> newFanX, newFanY;
+    newWalls.Allocate(newCellWidth, newCellHeight);
+    newFanX.Allocate(newCellWidth, newCellHeight);
+    newFanY.Allocate(newCellWidth, newCellHeight);
+
+    MoveSigns(signs, placement);
+    MoveParticles(particles.get(), std::clamp(particleCount, 0, MaxParticles), placement);
 
     // Each cell is carried by a point inside it, so that a nudge of less than a cell leaves the walls in place.
     for (unsigned cy = 0; cy < cellHeight; ++cy) {
@@ -102,7 +130,7 @@ void GameSave::Reorient(Float2x2 transform, Float2 translate)
             const int wall = wallMap[cy][cx];
             if (!wall)
                 continue;
-            const Float2 point = map(MakeFloat2(CELL * cx + 1.6f, CELL * cy + 1.6f));
+            const Float2 point = placement.Map(MakeFloat2(CELL * cx + 1.6f, CELL * cy + 1.6f));
             if (!std::isfinite(point.x) || !std::isfinite(point.y))
                 continue;
             const int x = SaturateToInt(point.x * 0.25f);

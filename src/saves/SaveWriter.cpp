@@ -52,112 +52,137 @@ bool Finite(float value)
     return std::isfinite(value);
 }
 
-// One particle record: type, descriptor, then the fields the descriptor names.
-void WriteRecord(std::vector<unsigned char>& out, const ParticleRecord& particle)
+void Put(std::vector<unsigned char>& out, unsigned value)
 {
-    const std::size_t start = out.size();
-    unsigned descriptor = 0;
-    out.push_back(static_cast<unsigned char>(particle.type));
-    out.push_back(0);
-    out.push_back(0);
-    const auto put = [&out](unsigned value) { out.push_back(static_cast<unsigned char>(value & 0xFF)); };
+    out.push_back(static_cast<unsigned char>(value & 0xFF));
+}
 
-    const float temp = particle.temp;
+// Each field writer below appends its bytes and returns the descriptor bits that announce them.
+
+unsigned PutTemperature(std::vector<unsigned char>& out, float temp)
+{
     if (std::fabs(temp - 294.15f) < 127.0f) {
-        put(static_cast<unsigned>(static_cast<int>(std::floor(temp - 293.65f))));
-    } else {
-        descriptor |= FieldTempWide;
-        const float limited = temp == temp ? std::clamp(temp + 0.5f, 0.0f, 65535.0f) : 0.0f;
-        const unsigned kelvin = static_cast<unsigned>(limited);
-        put(kelvin);
-        put(kelvin >> 8);
+        Put(out, static_cast<unsigned>(static_cast<int>(std::floor(temp - 293.65f))));
+        return 0;
     }
+    const float limited = temp == temp ? std::clamp(temp + 0.5f, 0.0f, 65535.0f) : 0.0f;
+    const unsigned kelvin = static_cast<unsigned>(limited);
+    Put(out, kelvin);
+    Put(out, kelvin >> 8);
+    return FieldTempWide;
+}
 
-    if (particle.life != 0) {
-        descriptor |= FieldLife;
-        const int life = particle.life;
-        if (life > 65535) {
-            descriptor |= FieldLifeWide;
-            put(0xFF);
-            put(0xFF);
-        } else if (life < 0) {
-            put(0);
-        } else {
-            put(static_cast<unsigned>(life));
-            if ((life >> 8) & 0xFF) {
-                descriptor |= FieldLifeWide;
-                put(static_cast<unsigned>(life) >> 8);
-            }
-        }
+unsigned PutLife(std::vector<unsigned char>& out, int life)
+{
+    if (life == 0)
+        return 0;
+    if (life > 65535) {
+        Put(out, 0xFF);
+        Put(out, 0xFF);
+        return FieldLife | FieldLifeWide;
     }
+    if (life < 0) {
+        Put(out, 0);
+        return FieldLife;
+    }
+    Put(out, static_cast<unsigned>(life));
+    if ((life >> 8) & 0xFF) {
+        Put(out, static_cast<unsigned>(life) >> 8);
+        return FieldLife | FieldLifeWide;
+    }
+    return FieldLife;
+}
 
-    const unsigned tmp = static_cast<unsigned>(particle.tmp);
-    if (tmp != 0) {
-        descriptor |= FieldTmp;
-        put(tmp);
-        if (tmp & 0xFFFFFF00u) {
-            descriptor |= FieldTmpWide;
-            put(tmp >> 8);
-            if (tmp & 0xFFFF0000u) {
-                descriptor |= FieldTmpWidest;
-                put(tmp >> 24);
-                put(tmp >> 16);
-            }
-        }
-    }
+unsigned PutTmp(std::vector<unsigned char>& out, unsigned tmp)
+{
+    if (tmp == 0)
+        return 0;
+    Put(out, tmp);
+    if (!(tmp & 0xFFFFFF00u))
+        return FieldTmp;
+    Put(out, tmp >> 8);
+    if (!(tmp & 0xFFFF0000u))
+        return FieldTmp | FieldTmpWide;
+    Put(out, tmp >> 24);
+    Put(out, tmp >> 16);
+    return FieldTmp | FieldTmpWide | FieldTmpWidest;
+}
 
-    const unsigned ctype = static_cast<unsigned>(particle.ctype);
-    if (ctype != 0) {
-        descriptor |= FieldCtype;
-        put(ctype);
-        if (ctype & 0xFFFFFF00u) {
-            descriptor |= FieldCtypeWide;
-            put(ctype >> 24);
-            put(ctype >> 16);
-            put(ctype >> 8);
-        }
-    }
+unsigned PutCtype(std::vector<unsigned char>& out, unsigned ctype)
+{
+    if (ctype == 0)
+        return 0;
+    Put(out, ctype);
+    if (!(ctype & 0xFFFFFF00u))
+        return FieldCtype;
+    Put(out, ctype >> 24);
+    Put(out, ctype >> 16);
+    Put(out, ctype >> 8);
+    return FieldCtype | FieldCtypeWide;
+}
 
-    if (particle.dcolour >> 24) {
-        descriptor |= FieldDecoration;
-        put(particle.dcolour >> 24);
-        put(particle.dcolour >> 16);
-        put(particle.dcolour >> 8);
-        put(particle.dcolour);
-    }
+unsigned PutDecoration(std::vector<unsigned char>& out, unsigned dcolour)
+{
+    if (!(dcolour >> 24))
+        return 0;
+    Put(out, dcolour >> 24);
+    Put(out, dcolour >> 16);
+    Put(out, dcolour >> 8);
+    Put(out, dcolour);
+    return FieldDecoration;
+}
 
-    if (std::fabs(particle.vx) > 0.001f) {
-        descriptor |= FieldVelocityX;
-        put(ScaledByte(particle.vx, 16.0f));
-    }
-    if (std::fabs(particle.vy) > 0.001f) {
-        descriptor |= FieldVelocityY;
-        put(ScaledByte(particle.vy, 16.0f));
-    }
+unsigned PutVelocity(std::vector<unsigned char>& out, float velocity, unsigned field)
+{
+    if (!(std::fabs(velocity) > 0.001f))
+        return 0;
+    Put(out, ScaledByte(velocity, 16.0f));
+    return field;
+}
 
-    const unsigned tmp2 = static_cast<unsigned>(particle.tmp2);
-    if (tmp2 != 0) {
-        descriptor |= FieldTmp2;
-        put(tmp2);
-        if ((tmp2 >> 8) & 0xFF) {
-            descriptor |= FieldTmp2Wide;
-            put(tmp2 >> 8);
-        }
-    }
+unsigned PutTmp2(std::vector<unsigned char>& out, unsigned tmp2)
+{
+    if (tmp2 == 0)
+        return 0;
+    Put(out, tmp2);
+    if (!((tmp2 >> 8) & 0xFF))
+        return FieldTmp2;
+    Put(out, tmp2 >> 8);
+    return FieldTmp2 | FieldTmp2Wide;
+}
 
+unsigned PutPressureAverage(std::vector<unsigned char>& out, const ParticleRecord& particle)
+{
     // Glass, quartz and tungsten keep their own stress in pavg, which a reload starts afresh.
     const bool keepsStress =
         particle.type == ElementId::GLAS || particle.type == ElementId::QRTZ || particle.type == ElementId::TUNG;
-    if ((particle.pavg0 != 0.0f || particle.pavg1 != 0.0f) && !keepsStress) {
-        descriptor |= FieldPressureAverage;
-        const unsigned pavg0 = LowBitsOf(particle.pavg0);
-        const unsigned pavg1 = LowBitsOf(particle.pavg1);
-        put(pavg0);
-        put(pavg0 >> 8);
-        put(pavg1);
-        put(pavg1 >> 8);
-    }
+    if ((particle.pavg0 == 0.0f && particle.pavg1 == 0.0f) || keepsStress)
+        return 0;
+    const unsigned pavg0 = LowBitsOf(particle.pavg0);
+    const unsigned pavg1 = LowBitsOf(particle.pavg1);
+    Put(out, pavg0);
+    Put(out, pavg0 >> 8);
+    Put(out, pavg1);
+    Put(out, pavg1 >> 8);
+    return FieldPressureAverage;
+}
 
+// One particle record: type, descriptor, then the fields the descriptor names, in this order.
+void WriteRecord(std::vector<unsigned char>& out, const ParticleRecord& particle)
+{
+    const std::size_t start = out.size();
+    out.push_back(static_cast<unsigned char>(particle.type));
+    out.push_back(0);
+    out.push_back(0);
+    unsigned descriptor = PutTemperature(out, particle.temp);
+    descriptor |= PutLife(out, particle.life);
+    descriptor |= PutTmp(out, static_cast<unsigned>(particle.tmp));
+    descriptor |= PutCtype(out, static_cast<unsigned>(particle.ctype));
+    descriptor |= PutDecoration(out, particle.dcolour);
+    descriptor |= PutVelocity(out, particle.vx, FieldVelocityX);
+    descriptor |= PutVelocity(out, particle.vy, FieldVelocityY);
+    descriptor |= PutTmp2(out, static_cast<unsigned>(particle.tmp2));
+    descriptor |= PutPressureAverage(out, particle);
     out[start + 1] = static_cast<unsigned char>(descriptor & 0xFF);
     out[start + 2] = static_cast<unsigned char>(descriptor >> 8);
 }

@@ -1,6 +1,8 @@
 // Broken metal: the powder left when metal rusts or breaks.
 #include "elements/powders/Element_BRMT.h"
 
+#include <algorithm>
+
 #include "elements/ParticleUpdate.h"
 
 using namespace ElementId;
@@ -53,7 +55,8 @@ int Element_BRMT::Behaviour(const ParticleUpdate& self)
     const ParticleRecord& brmt = self.Particle();
     if (!(brmt.temp > 523.15f))
         return 0;
-    const int odds = SaturateToInt((brmt.temp - 523.15f) * 2 + 1000);
+    // At least 1000 above the threshold; the floor only says so.
+    const int odds = std::max(1, SaturateToInt((brmt.temp - 523.15f) * 2 + 1000));
     for (const Neighbour n : self.Neighbours()) {
         if (n.type == BREC && OneIn(odds)) {
             if (RandomInt() % 2 == 1)

@@ -277,6 +277,48 @@ void SaveButton::HandleRelease(int x, int y, int button)
         FireOpen();
 }
 
+void SaveButton::PaintOnlineSave(Canvas& canvas, Vec2 at, Colour frame) const
+{
+    const int x = at.x;
+    const int y = at.y;
+    const int w = size.x;
+    const int h = size.y;
+    const Vec2 thumb = ThumbnailSize();
+    const int tw = thumb.x;
+    const int th = thumb.y;
+    const int ty = y + (h - th - 21) / 2;
+    if (save->GetID() != 0) {
+        const int left = x + (w - tw) / 2;
+        StrokeBox(canvas, left - 3, ty, tw, th, frame);
+        StrokeBox(canvas, left + tw - 4, ty, 7, th, frame);
+        FillBox(canvas, left + tw - 3, y + (h - th - 20) / 2 + 1, 5, (th + 1) / 2 - 1, UpBackground);
+        FillBox(canvas, left + tw - 3, y + (h - 20) / 2, 5, th / 2 - 1, DownBackground);
+        FillBox(canvas, left + tw - 2, y + (h - 20) / 2 - upBar, 3, upBar, UpBarColour);
+        FillBox(canvas, left + tw - 2, y + (h - 20) / 2, 3, downBar, DownBarColour);
+    } else {
+        StrokeBox(canvas, x + (w - tw) / 2, ty, tw, th, frame);
+    }
+    WriteText(canvas, CentredX(x, w, name), y + h - 21, name, hovered && !overAuthor ? White : FrameResting);
+    const std::string author = save->GetUsername();
+    WriteText(canvas, CentredX(x, w, author), y + h - 10, author, overAuthor ? AuthorLit : AuthorResting);
+    if (showVotes) {
+        const int bx = x + (w - tw) / 2 + tw - Font::MeasureWidth(badgeA) - 7;
+        const int by = y + th + (h - th) / 2 - 23;
+        WriteText(canvas, bx, by, badgeA, BadgeBack);
+        WriteText(canvas, bx, by, badgeB, BadgeFront);
+        WriteText(canvas, bx + 3, by, scoreGlyphs, White);
+        if (overHistory) {
+            const int hy = y + th + (h - th) / 2 - 15;
+            canvas.FillBox(x + 1, hy + 1, 7, 8, 255, 255, 255, 255);
+            canvas.DrawGlyph(x, hy, HistoryGlyph, HistoryMark.r, HistoryMark.g, HistoryMark.b, 255);
+        }
+    }
+    if (!save->GetPublished()) {
+        canvas.DrawGlyph(x, y - 2, UnpublishedBack, 255, 255, 255, 255);
+        canvas.DrawGlyph(x, y - 2, UnpublishedFront, UnpublishedMark.r, UnpublishedMark.g, UnpublishedMark.b, 255);
+    }
+}
+
 void SaveButton::Paint(Vec2 at)
 {
     Component::Paint(at);
@@ -302,36 +344,7 @@ void SaveButton::Paint(Vec2 at)
     }
 
     if (save) {
-        if (onlineWithId) {
-            const int left = x + (w - tw) / 2;
-            StrokeBox(canvas, left - 3, ty, tw, th, frame);
-            StrokeBox(canvas, left + tw - 4, ty, 7, th, frame);
-            FillBox(canvas, left + tw - 3, y + (h - th - 20) / 2 + 1, 5, (th + 1) / 2 - 1, UpBackground);
-            FillBox(canvas, left + tw - 3, y + (h - 20) / 2, 5, th / 2 - 1, DownBackground);
-            FillBox(canvas, left + tw - 2, y + (h - 20) / 2 - upBar, 3, upBar, UpBarColour);
-            FillBox(canvas, left + tw - 2, y + (h - 20) / 2, 3, downBar, DownBarColour);
-        } else {
-            StrokeBox(canvas, x + (w - tw) / 2, ty, tw, th, frame);
-        }
-        WriteText(canvas, CentredX(x, w, name), y + h - 21, name, hovered && !overAuthor ? White : FrameResting);
-        const std::string author = save->GetUsername();
-        WriteText(canvas, CentredX(x, w, author), y + h - 10, author, overAuthor ? AuthorLit : AuthorResting);
-        if (showVotes) {
-            const int bx = x + (w - tw) / 2 + tw - Font::MeasureWidth(badgeA) - 7;
-            const int by = y + th + (h - th) / 2 - 23;
-            WriteText(canvas, bx, by, badgeA, BadgeBack);
-            WriteText(canvas, bx, by, badgeB, BadgeFront);
-            WriteText(canvas, bx + 3, by, scoreGlyphs, White);
-            if (overHistory) {
-                const int hy = y + th + (h - th) / 2 - 15;
-                canvas.FillBox(x + 1, hy + 1, 7, 8, 255, 255, 255, 255);
-                canvas.DrawGlyph(x, hy, HistoryGlyph, HistoryMark.r, HistoryMark.g, HistoryMark.b, 255);
-            }
-        }
-        if (!save->GetPublished()) {
-            canvas.DrawGlyph(x, y - 2, UnpublishedBack, 255, 255, 255, 255);
-            canvas.DrawGlyph(x, y - 2, UnpublishedFront, UnpublishedMark.r, UnpublishedMark.g, UnpublishedMark.b, 255);
-        }
+        PaintOnlineSave(canvas, at, frame);
     } else if (file) {
         StrokeBox(canvas, x + (w - tw) / 2, ty, tw, th, frame);
         WriteText(canvas, CentredX(x, w, name), y + h - 21, name, hovered ? White : FrameResting);

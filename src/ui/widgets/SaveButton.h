@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class Canvas;
 class OnlineSave;
 class SaveFile;
 
@@ -86,6 +87,8 @@ public:
     bool IsRequested() const { return requested; }
 
 private:
+    // The frame, vote bars, name, author, score badge and marks of a save from the server.
+    void PaintOnlineSave(Canvas& canvas, Vec2 at, Colour frame) const;
     void ShortenName(const std::string& full);
     void BuildScore();
     void FlipSelected();

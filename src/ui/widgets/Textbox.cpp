@@ -147,26 +147,91 @@ void Textbox::ReportEdit()
     action.Fire([this](TextboxAction& a) { a.TextEdited(this); });
 }
 
+bool Textbox::ClipboardShortcut(int key)
+{
+    if (key == 'c' && !masked) {
+        CopySelectionToClipboard();
+        return true;
+    }
+    if (key == 'v') {
+        PasteFromClipboard();
+        return true;
+    }
+    if (key == 'x' && !masked) {
+        CutSelectionToClipboard();
+        return true;
+    }
+    if (key == 'a') {
+        SelectEverything();
+        return true;
+    }
+    return false;
+}
+
+Textbox::Erased Textbox::EraseAtCaret(bool forward, bool toTheEnd)
+{
+    if (SelectionExists())
+        return EraseSelection() ? Erased::Some : Erased::Refused;
+    const int length = static_cast<int>(text.size());
+    if (forward) {
+        if (text.empty() || caret >= length)
+            return Erased::Nothing;
+        if (toTheEnd)
+            text.erase(static_cast<size_t>(caret));
+        else
+            text.erase(static_cast<size_t>(caret), 1);
+        return Erased::Some;
+    }
+    if (text.empty() || caret <= 0)
+        return Erased::Nothing;
+    if (toTheEnd) {
+        text.erase(0, static_cast<size_t>(caret));
+        caret = 0;
+    } else {
+        text.erase(static_cast<size_t>(caret - 1), 1);
+        --caret;
+    }
+    return Erased::Some;
+}
+
+bool Textbox::InsertTyped(int character)
+{
+    if (SelectionExists() && !EraseSelection())
+        return false;
+    const char byte = static_cast<char>(character & 0xFF);
+    const bool full = maxLength != NoLimit && static_cast<int>(text.size()) >= maxLength;
+    // A single line takes no character that would run it past the field's width, wherever the caret is.
+    const bool tooWide = Font::MeasureWidth(text + byte) > AvailableWidth() && !multiLine;
+    if (!full && !tooWide) {
+        text.insert(static_cast<size_t>(std::min(caret, static_cast<int>(text.size()))), 1, byte);
+        ++caret;
+    }
+    DropSelection();
+    return true;
+}
+
+void Textbox::FinishEdit(bool edited)
+{
+    if (inputKind == InputKind::UnsignedInteger) {
+        while (text.size() > 1 && text[0] == '0')
+            text.erase(0, 1);
+    }
+    caret = std::min(caret, static_cast<int>(text.size()));
+    if (edited)
+        ShowText();
+    if (multiLine)
+        WrapText();
+    UpdateSelection();
+    PlaceText(SourceText());
+    PlaceCaret();
+    if (edited)
+        ReportEdit();
+}
+
 void Textbox::EditKey(int key, int character, bool, bool ctrl, bool)
 {
-    if (ctrl) {
-        if (key == 'c' && !masked) {
-            CopySelectionToClipboard();
-            return;
-        }
-        if (key == 'v') {
-            PasteFromClipboard();
-            return;
-        }
-        if (key == 'x' && !masked) {
-            CutSelectionToClipboard();
-            return;
-        }
-        if (key == 'a') {
-            SelectEverything();
-            return;
-        }
-    }
+    if (ctrl && ClipboardShortcut(key))
+        return;
 
     const int length = static_cast<int>(text.size());
     if (caret > length && (key == Key::Backspace || key == Key::Delete)) {
@@ -181,7 +246,6 @@ void Textbox::EditKey(int key, int character, bool, bool ctrl, bool)
     }
 
     bool edited = false;
-    bool typed = false;
     switch (key) {
     case Key::Right:
         if (caret < length)
@@ -202,74 +266,25 @@ void Textbox::EditKey(int key, int character, bool, bool ctrl, bool)
         DropSelection();
         break;
     case Key::Backspace:
-        if (SelectionExists()) {
-            if (!EraseSelection())
-                return;
-            edited = true;
-        } else if (!text.empty() && caret > 0) {
-            if (ctrl) {
-                text.erase(0, static_cast<size_t>(caret));
-                caret = 0;
-            } else {
-                text.erase(static_cast<size_t>(caret - 1), 1);
-                --caret;
-            }
-            edited = true;
-        }
-        DropSelection();
-        break;
-    case Key::Delete:
-        if (SelectionExists()) {
-            if (!EraseSelection())
-                return;
-            edited = true;
-        } else if (!text.empty() && caret < length) {
-            if (ctrl)
-                text.erase(static_cast<size_t>(caret));
-            else
-                text.erase(static_cast<size_t>(caret), 1);
-            edited = true;
-        }
-        DropSelection();
-        break;
-    case Key::Return:
-        character = '\n';
-        typed = true;
-        break;
-    default:
-        typed = true;
-        break;
-    }
-
-    if (typed && AcceptsCharacter(character)) {
-        if (SelectionExists() && !EraseSelection())
+    case Key::Delete: {
+        const Erased erased = EraseAtCaret(key == Key::Delete, ctrl);
+        if (erased == Erased::Refused)
             return;
-        const char byte = static_cast<char>(character & 0xFF);
-        const bool full = maxLength != NoLimit && static_cast<int>(text.size()) >= maxLength;
-        // A single line takes no character that would run it past the field's width, wherever the caret is.
-        const bool tooWide = Font::MeasureWidth(text + byte) > AvailableWidth() && !multiLine;
-        if (!full && !tooWide) {
-            text.insert(static_cast<size_t>(std::min(caret, static_cast<int>(text.size()))), 1, byte);
-            ++caret;
-        }
+        edited = erased == Erased::Some;
         DropSelection();
-        edited = true;
+        break;
     }
-
-    if (inputKind == InputKind::UnsignedInteger) {
-        while (text.size() > 1 && text[0] == '0')
-            text.erase(0, 1);
+    default: {
+        const int typed = key == Key::Return ? '\n' : character;
+        if (AcceptsCharacter(typed)) {
+            if (!InsertTyped(typed))
+                return;
+            edited = true;
+        }
+        break;
     }
-    caret = std::min(caret, static_cast<int>(text.size()));
-    if (edited)
-        ShowText();
-    if (multiLine)
-        WrapText();
-    UpdateSelection();
-    PlaceText(SourceText());
-    PlaceCaret();
-    if (edited)
-        ReportEdit();
+    }
+    FinishEdit(edited);
 }
 
 void Textbox::CutSelectionToClipboard()

@@ -83,6 +83,22 @@ private:
     void ShowText();
     // Erases the selected characters; false when the selection lies outside the text.
     bool EraseSelection();
+    // Ctrl with C, V, X or A; false for any other key.
+    bool ClipboardShortcut(int key);
+    enum class Erased
+    {
+        Nothing,
+        Some,
+        // The selection lay outside the text; the key is dropped.
+        Refused
+    };
+    // Erases the selection, or else one character (or everything) before or after the caret.
+    Erased EraseAtCaret(bool forward, bool toTheEnd);
+    // Puts a typed character in place of the selection, unless the text is full or too wide; false when the
+    // selection lay outside the text.
+    bool InsertTyped(int character);
+    // Tidies the text after a key and lays it out again.
+    void FinishEdit(bool edited);
     void PlaceCaret();
     void ReportEdit();
     void BuildMenu(bool copyable);

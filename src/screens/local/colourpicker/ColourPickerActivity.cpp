@@ -132,7 +132,7 @@ void ColourPickerActivity::ShowColourValues(int red, int green, int blue, int al
 
 void ColourPickerActivity::ReadBoxes()
 {
-    int values[4];
+    int values[4] = {};
     for (size_t i = 0; i < boxes.size(); ++i)
         values[i] = std::min(ReadBox(boxes[i]), MaxChannel);
     ConvertRgbToHsv(values[0], values[1], values[2], hue, saturation, brightness);

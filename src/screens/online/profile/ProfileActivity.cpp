@@ -41,6 +41,24 @@ struct Caption
     int width;
 };
 
+// A line of text on the panel; a grey one is a caption.
+ui::Label* AddLabel(ui::ScrollPanel& panel, ui::Vec2 at, ui::Vec2 extent, const std::string& text, bool grey)
+{
+    auto added = std::make_unique<ui::Label>(at, extent, text);
+    added->style.horizontalAlign = ui::Alignment::Near;
+    if (grey)
+        added->SetTextColour(CaptionGrey);
+    return panel.InsertChild(std::move(added));
+}
+
+// A grey caption and, on the same line, its value; returns the value's label.
+ui::Label* AddCaptioned(ui::ScrollPanel& panel, int y, Caption caption, const std::string& name, Caption value,
+                        const std::string& text)
+{
+    AddLabel(panel, {caption.x, y}, {caption.width, LineHeight}, name, true);
+    return AddLabel(panel, {value.x, y}, {value.width, LineHeight}, text, false);
+}
+
 std::string FormatScore(float score)
 {
     std::ostringstream text;
@@ -161,22 +179,20 @@ void ProfileActivity::setUserInfo(UserInfo info)
         profile.Website = NotProvided;
 
     detailPanel = InsertComponent(std::make_unique<ui::ScrollPanel>(ui::Vec2{1, 1}, ui::Vec2{Width - 2, Height - 16}));
+    AddNameAndAvatar();
+    const int ageY = 28;
+    const ui::Label* age = AddCaptioned(*detailPanel, ageY, {4, 18}, "Age:", {18 + 8, 40},
+                                        profile.Age == 0 ? std::string(NotProvided) : std::to_string(profile.Age));
+    const int websiteY = AddLocation(ageY + age->size.y + 2);
+    const ui::Label* website =
+        AddCaptioned(*detailPanel, websiteY, {4, 38}, "Website:", {38 + 8, Width - 38 - 16}, profile.Website);
+    AddBiography(AddSaveStatistics(websiteY + website->size.y + 2));
+    detailPanel->InnerSize = {Width, biographyWidget->position.y + biographyWidget->size.y + BottomRoom};
+}
 
-    const auto label = [this](ui::Vec2 at, ui::Vec2 extent, const std::string& text, bool grey) {
-        auto added = std::make_unique<ui::Label>(at, extent, text);
-        added->style.horizontalAlign = ui::Alignment::Near;
-        if (grey)
-            added->SetTextColour(CaptionGrey);
-        return detailPanel->InsertChild(std::move(added));
-    };
-    // A grey caption and, on the same line, its value.
-    const auto captioned = [&](int y, Caption caption, const std::string& name, Caption value,
-                               const std::string& text) {
-        label({caption.x, y}, {caption.width, LineHeight}, name, true);
-        return label({value.x, y}, {value.width, LineHeight}, text, false);
-    };
-
-    label({4, 5}, {Width - 131, LineHeight}, profile.Username, false);
+void ProfileActivity::AddNameAndAvatar()
+{
+    AddLabel(*detailPanel, {4, 5}, {Width - 131, LineHeight}, profile.Username, false);
     detailPanel->InsertChild(
         std::make_unique<ui::AvatarButton>(ui::Vec2{Width - 48, 5}, ui::Vec2{40, 40}, profile.Username));
     if (ownProfile) {
@@ -185,56 +201,57 @@ void ProfileActivity::setUserInfo(UserInfo info)
                                                            "/Profile/Avatar.html"));
         detailPanel->InsertChild(std::move(edit));
     }
+}
 
-    const int ageY = 28;
-    const ui::Label* age = captioned(ageY, {4, 18}, "Age:", {18 + 8, 40},
-                                     profile.Age == 0 ? std::string(NotProvided) : std::to_string(profile.Age));
-
-    const int locationY = ageY + age->size.y + 2;
-    const Caption locationCaption{4, 45};
-    label({locationCaption.x, locationY}, {locationCaption.width, LineHeight}, "Location:", true);
+int ProfileActivity::AddLocation(int y)
+{
+    const Caption caption{4, 45};
+    AddLabel(*detailPanel, {caption.x, y}, {caption.width, LineHeight}, "Location:", true);
     if (ownProfile) {
-        auto box = std::make_unique<ui::Textbox>(ui::Vec2{locationCaption.width + 8, locationY},
-                                                 ui::Vec2{Width - locationCaption.width - 16, BoxHeight},
-                                                 profile.Location, "");
+        auto box = std::make_unique<ui::Textbox>(ui::Vec2{caption.width + 8, y},
+                                                 ui::Vec2{Width - caption.width - 16, BoxHeight}, profile.Location, "");
         box->style.horizontalAlign = ui::Alignment::Near;
         locationWidget = detailPanel->InsertChild(std::move(box));
     } else {
-        locationWidget = label({locationCaption.width + 4, locationY}, {Width - locationCaption.width - 14, BoxHeight},
-                               profile.Location, false);
+        locationWidget = AddLabel(*detailPanel, {caption.width + 4, y}, {Width - caption.width - 14, BoxHeight},
+                                  profile.Location, false);
     }
+    return y + locationWidget->size.y + 2;
+}
 
-    const int websiteY = locationY + locationWidget->size.y + 2;
-    const ui::Label* website = captioned(websiteY, {4, 38}, "Website:", {38 + 8, Width - 38 - 16}, profile.Website);
-    const int savesY = websiteY + website->size.y + 2;
-    label({4, savesY}, {35, LineHeight}, "Saves:", true);
-    const int countY = savesY + LineHeight;
-    captioned(countY, {12, 30}, "Count:", {30 + 12, Width - 30 - 16}, std::to_string(profile.SavesCount));
+int ProfileActivity::AddSaveStatistics(int y)
+{
+    AddLabel(*detailPanel, {4, y}, {35, LineHeight}, "Saves:", true);
+    const int countY = y + LineHeight;
+    AddCaptioned(*detailPanel, countY, {12, 30}, "Count:", {30 + 12, Width - 30 - 16},
+                 std::to_string(profile.SavesCount));
     const int averageY = countY + LineHeight;
-    captioned(averageY, {12, 70}, "Average Score:", {70 + 12, Width - 70 - 16}, FormatScore(profile.SavesAverageScore));
+    AddCaptioned(*detailPanel, averageY, {12, 70}, "Average Score:", {70 + 12, Width - 70 - 16},
+                 FormatScore(profile.SavesAverageScore));
     const int highestY = averageY + LineHeight;
-    const ui::Label* highest = captioned(highestY, {12, 69}, "Highest Score:", {69 + 12, Width - 69 - 16},
-                                         std::to_string(profile.SavesHighestScore));
-    const int biographyCaptionY = highestY + highest->size.y + 2;
-    label({4, biographyCaptionY}, {50, LineHeight}, "Biography:", true);
+    const ui::Label* highest =
+        AddCaptioned(*detailPanel, highestY, {12, 69}, "Highest Score:", {69 + 12, Width - 69 - 16},
+                     std::to_string(profile.SavesHighestScore));
+    return highestY + highest->size.y + 2;
+}
 
-    const ui::Vec2 biographyAt{4, biographyCaptionY + 17};
-    const ui::Vec2 biographySize{Width - 12, AutomaticHeight};
+void ProfileActivity::AddBiography(int y)
+{
+    AddLabel(*detailPanel, {4, y}, {50, LineHeight}, "Biography:", true);
+    const ui::Vec2 at{4, y + 17};
+    const ui::Vec2 extent{Width - 12, AutomaticHeight};
     if (ownProfile) {
-        auto box = std::make_unique<ui::Textbox>(biographyAt, biographySize, profile.Biography, "");
+        auto box = std::make_unique<ui::Textbox>(at, extent, profile.Biography, "");
         box->SetInputKind(ui::Textbox::InputKind::MultiLine);
         box->SetAction(std::make_unique<BioChangedAction>(*this));
         box->SetMaxLength(BiographyLimit);
         biographyWidget = detailPanel->InsertChild(std::move(box));
     } else {
-        biographyWidget =
-            detailPanel->InsertChild(std::make_unique<ui::Label>(biographyAt, biographySize, profile.Biography));
+        biographyWidget = detailPanel->InsertChild(std::make_unique<ui::Label>(at, extent, profile.Biography));
     }
     biographyWidget->SetWrapping(true);
     biographyWidget->style.horizontalAlign = ui::Alignment::Near;
     biographyWidget->style.verticalAlign = ui::Alignment::Near;
-
-    detailPanel->InnerSize = {Width, biographyWidget->position.y + biographyWidget->size.y + BottomRoom};
 }
 
 void ProfileActivity::FitPanelToBiography()

@@ -51,6 +51,12 @@ public:
     void FitPanelToBiography();
 
 private:
+    // The lines of the detail panel, top down; each one that takes a y returns the y below it.
+    void AddNameAndAvatar();
+    int AddLocation(int y);
+    int AddSaveStatistics(int y);
+    void AddBiography(int y);
+
     Client& client;
     ui::ScrollPanel* detailPanel = nullptr;
     ui::Label* locationWidget = nullptr;

@@ -1,0 +1,87 @@
+# Keeps the includes of src/ in the order of its layers. A library may include the headers of its own folder and of
+# the libraries it links, directly or through others; an include of any other library's folder fails the configure,
+# naming the file and the include. Only the shell includes SDL or X11. Tests, bench and assets are not scanned.
+
+set_property(GLOBAL PROPERTY KELVANE_LAYER_LIBRARIES "")
+
+# Records the folder under src/ that a library is made from: a top folder, or screens/<name>.
+function(kelvane_layer name folder)
+  set_property(GLOBAL APPEND PROPERTY KELVANE_LAYER_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY KELVANE_LAYER_FOLDER_${name} ${folder})
+endfunction()
+
+# The project's libraries that `name` links, directly or through others.
+function(kelvane_layer_reach name out)
+  get_property(libraries GLOBAL PROPERTY KELVANE_LAYER_LIBRARIES)
+  set(reached "")
+  set(pending ${name})
+  while(pending)
+    list(POP_FRONT pending current)
+    get_target_property(type ${current} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} LINK_LIBRARIES)
+    endif()
+    foreach(link IN LISTS links)
+      if(link IN_LIST libraries AND NOT link IN_LIST reached)
+        list(APPEND reached ${link})
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+# The layer folder that a path under src/ lies in: its first component, or its first two under screens/.
+macro(kelvane_layer_key path out)
+  if("${path}" MATCHES "^(screens/[^/]+)/")
+    set(${out} "${CMAKE_MATCH_1}")
+  elseif("${path}" MATCHES "^([^/]+)/")
+    set(${out} "${CMAKE_MATCH_1}")
+  else()
+    set(${out} "")
+  endif()
+endmacro()
+
+# Fails the configure, listing every include that crosses the layers upward.
+function(kelvane_check_layers source_root)
+  get_property(libraries GLOBAL PROPERTY KELVANE_LAYER_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    get_property(folder GLOBAL PROPERTY KELVANE_LAYER_FOLDER_${library})
+    set(owner_of_${folder} ${library})
+  endforeach()
+
+  set(failures "")
+  foreach(library IN LISTS libraries)
+    get_property(folder GLOBAL PROPERTY KELVANE_LAYER_FOLDER_${library})
+    kelvane_layer_reach(${library} reach)
+    list(APPEND reach ${library})
+    file(GLOB_RECURSE files "${source_root}/${folder}/*.cpp" "${source_root}/${folder}/*.h")
+    foreach(file IN LISTS files)
+      file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+      if(NOT includes)
+        continue()
+      endif()
+      file(RELATIVE_PATH relative "${source_root}" "${file}")
+      foreach(line IN LISTS includes)
+        if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+          kelvane_layer_key("${CMAKE_MATCH_1}" key)
+          set(target "${owner_of_${key}}")
+          if(target AND NOT target IN_LIST reach)
+            list(APPEND failures "${relative}: ${line} (${library} does not link ${target})")
+          endif()
+        elseif(line MATCHES "include[ \t]*<(SDL|X11)[/.>]" AND NOT folder STREQUAL "shell")
+          list(APPEND failures "${relative}: ${line} (only src/shell includes SDL or X11)")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+
+  if(failures)
+    list(JOIN failures "\n  " listed)
+    message(FATAL_ERROR "Includes that cross the layers upward:\n  ${listed}\n"
+                        "A low layer reaches a high one only through an interface that it declares and the high one "
+                        "implements.")
+  endif()
+endfunction()
