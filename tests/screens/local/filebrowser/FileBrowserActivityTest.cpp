@@ -337,11 +337,18 @@ TEST_F(FileBrowserThreads, DeletesASaveOnlyOnceConfirmed)
 
 TEST_F(FileBrowserThreads, ClosingWhileTheListingRunsLeavesTheWorkerToEndOnItsOwn)
 {
-    // A reader of the pipe waits until a writer comes, so the listing is held while the window closes.
+    // A reader of the pipe waits until a writer comes, and then for the writer's bytes, so the listing is held
+    // while the window closes. A writer can open the pipe only once the worker has it open for reading.
     WriteSaves({"early.kvb"});
     ASSERT_EQ(mkfifo("Saves/held.kvb", 0600), 0);
     FileBrowserActivity* browser = Open();
-    driver->Frames(3);
+    int writer = -1;
+    ASSERT_TRUE(driver->RunUntil(
+        [&] {
+            writer = open("Saves/held.kvb", O_WRONLY | O_NONBLOCK);
+            return writer >= 0;
+        },
+        FrameLimit));
     ASSERT_TRUE(browser->IsListing());
 
     driver->Key(ui::Key::Escape);
@@ -351,18 +358,8 @@ TEST_F(FileBrowserThreads, ClosingWhileTheListingRunsLeavesTheWorkerToEndOnItsOw
     EXPECT_EQ(FileBrowserActivity::AbandonedListingCount(), 1);
 
     // Let the worker go: it reads nothing from the pipe and ends.
-    int writer = -1;
-    ASSERT_TRUE(driver->RunUntil(
-        [&] {
-            if (writer < 0)
-                writer = open("Saves/held.kvb", O_WRONLY | O_NONBLOCK);
-            if (writer >= 0) {
-                close(writer);
-                writer = -2;
-            }
-            return FileBrowserActivity::AbandonedListingCount() == 0;
-        },
-        FrameLimit));
+    close(writer);
+    EXPECT_TRUE(driver->RunUntil([] { return FileBrowserActivity::AbandonedListingCount() == 0; }, FrameLimit));
 }
 
 TEST_F(FileBrowserThreads, ClosingWhileThumbnailsAreRenderedIsClean)
