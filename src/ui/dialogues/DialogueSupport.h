@@ -2,6 +2,7 @@
 
 #include "ui/Colour.h"
 #include "ui/Desktop.h"
+#include "ui/WindowManager.h"
 
 #include <memory>
 
@@ -28,10 +29,18 @@ template <typename Result> struct BlockingState
 
 // Runs the nested frame loop until the dialogue's answer ends it and gives the answer. A dialogue still open when
 // the loop ends (the program is quitting) loses its callback, so that a later answer cannot end some other loop.
+// An end request still pending when the dialogue opens belongs to the loop outside (its dialogue was answered
+// earlier in the same frame): it is held back while this loop runs and handed back afterwards, so that neither
+// loop ends on the other's answer.
 template <typename Result, typename Callback>
 Result AwaitAnswer(std::unique_ptr<Callback>& dialogueCallback, const std::shared_ptr<BlockingState<Result>>& state)
 {
+    ui::WindowManager& manager = ui::WindowManager::Instance();
+    const bool outerLoopEnding = manager.InnerLoopEnded();
+    manager.ClearInnerLoopEnd();
     ui::RunFrameLoop();
+    if (outerLoopEnding)
+        manager.EndInnerLoop();
     if (!state->dialogueGone)
         dialogueCallback.reset();
     return state->result;

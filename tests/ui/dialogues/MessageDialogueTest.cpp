@@ -245,6 +245,40 @@ TEST(BlockingDialogues, AskFromInsideAButtonHandler)
     EXPECT_EQ(driver.Manager().StackDepth(), 1);
 }
 
+// One frame both answers a blocking dialogue and, through the window underneath, opens the next one: each call
+// returns on its own answer, the inner one first.
+TEST(BlockingDialogues, AnswerAndNextQuestionInOneFrameEndTheirOwnLoops)
+{
+    class AskAction final : public ui::ButtonAction
+    {
+    public:
+        explicit AskAction(std::vector<bool>& results) : results(results) {}
+        void Pressed(ui::Button*) override
+        {
+            results.push_back(ConfirmPrompt::Blocking("Delete Save", "Are you sure?", "Confirm"));
+        }
+
+    private:
+        std::vector<bool>& results;
+    };
+    Driver driver;
+    std::vector<bool> results;
+    auto* below = driver.Show<Backdrop>();
+    auto* ask = below->InsertComponent(std::make_unique<ui::Button>(ui::Vec2{10, 10}, ui::Vec2{60, 16}, "Delete"));
+    ask->SetAction(std::make_unique<AskAction>(results));
+    driver.Desktop().QueueFrameStep([&driver] {
+        ClickButton(driver, "Dismiss");
+        driver.Click(20, 15);
+    });
+    driver.Desktop().QueueFrameStep([&driver] { ClickButton(driver, "Confirm"); });
+    ErrorMessage::Blocking("Error", "No save name given");
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    EXPECT_EQ(driver.Desktop().nestedLoops, 2);
+    EXPECT_EQ(driver.Manager().TopWindow(), below);
+    EXPECT_EQ(driver.Manager().StackDepth(), 1);
+    EXPECT_FALSE(driver.Manager().InnerLoopEnded());
+}
+
 // The program quits while a blocking dialogue waits: the call returns as cancelled and the dialogue, still on the
 // stack, goes with the window manager's shutdown.
 TEST(BlockingDialogues, ReturnWhenTheProgramQuits)

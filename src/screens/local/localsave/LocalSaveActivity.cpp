@@ -16,6 +16,7 @@
 #include "ui/widgets/Textbox.h"
 
 #include <exception>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,14 @@ std::vector<char> EncodeSave(const GameSave* save)
     } catch (const std::exception&) {
         return {};
     }
+}
+
+// Whether anything lies at the path, readable or not: a file the player cannot read is still theirs, and writing
+// the save replaces whatever is there.
+bool SomethingAt(const std::string& path)
+{
+    struct stat entry;
+    return Client::PathExists(path) || lstat(path.c_str(), &entry) == 0;
 }
 
 } // namespace
@@ -147,7 +156,7 @@ void LocalSaveActivity::Save()
     const std::string path = std::string(SaveFolder) + "/" + name + Extension;
     saveFile.SetTitle(name);
     saveFile.SetFilePath(path);
-    if (Client::PathExists(path))
+    if (SomethingAt(path))
         new ConfirmPrompt("Overwrite file", "Are you sure you wish to overwrite\n" + path,
                           std::make_unique<FileOverwriteConfirmation>(*this, path));
     else

@@ -155,6 +155,8 @@ bool PreviewController::CommentPageBack()
 
 void PreviewController::OpenLogin()
 {
+    // The screen held so far goes before the next is made, with any window of it still on the stack.
+    loginScreen.reset();
     loginScreen = std::make_unique<LoginController>(nullptr, client);
     ui::WindowManager::Instance().PushWindow(loginScreen->View());
 }

@@ -187,6 +187,22 @@ TEST_F(SaveToComputer, SavingAsTestWritesTheFileAndSavingAgainAsksFirst)
     EXPECT_EQ(written.deleted, 2);
 }
 
+TEST_F(SaveToComputer, AsksBeforeReplacingAnEntryThatCannotBeRead)
+{
+    // A link to nothing cannot be opened, yet the write would replace it.
+    std::filesystem::create_symlink("nowhere", "Saves/link.kvb");
+    LocalSaveActivity* window = Open(DustSave(5, 5));
+    SaveAs(window, "link");
+    ui::Window* prompt = driver->Manager().TopWindow();
+    ASSERT_NE(dynamic_cast<ConfirmPrompt*>(prompt), nullptr);
+    EXPECT_TRUE(ShowsText(prompt, "Are you sure you wish to overwrite\nSaves/link.kvb"));
+    ClickButton("Cancel");
+    driver->Frame();
+    EXPECT_EQ(driver->Manager().TopWindow(), window);
+    EXPECT_TRUE(std::filesystem::is_symlink("Saves/link.kvb"));
+    EXPECT_TRUE(written.titles.empty());
+}
+
 TEST_F(SaveToComputer, RefusesNamesThatCannotBeWrittenAndStaysOpen)
 {
     const struct
