@@ -26,6 +26,17 @@ Client& Judge()
 }
 } // namespace
 
+// The JSON library is built without frame pointers, so the sanitizer's fast unwinder takes whatever lies on the stack
+// beyond its frames for return addresses: almost every allocation made inside the library then records a stack never
+// seen before, and the sanitizer keeps every stack it records for the life of the process. Left at its default depth
+// that table grows by about a kilobyte per input until the run hits its memory limit. Two frames (the allocator and
+// its caller) are always sound and still name the allocation site in a report; the stack of a fault itself is
+// unwound in full. ASAN_OPTIONS still overrides this.
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=2";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > MaxInput)
