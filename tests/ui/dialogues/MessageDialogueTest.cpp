@@ -216,21 +216,27 @@ TEST(BlockingDialogues, ConfirmAnswersTrueOnlyForTheConfirmButtonOrReturn)
     }
 }
 
+namespace {
+
+// A button's action that asks a blocking question, as the screens' handlers do, and keeps each answer.
+class AskAction final : public ui::ButtonAction
+{
+public:
+    explicit AskAction(std::vector<bool>& results) : results(results) {}
+    void Pressed(ui::Button*) override
+    {
+        results.push_back(ConfirmPrompt::Blocking("Delete Save", "Are you sure?", "Confirm"));
+    }
+
+private:
+    std::vector<bool>& results;
+};
+
+} // namespace
+
 // As screens use it: a button of the window underneath asks, and its handler goes on with the answer.
 TEST(BlockingDialogues, AskFromInsideAButtonHandler)
 {
-    class AskAction final : public ui::ButtonAction
-    {
-    public:
-        explicit AskAction(std::vector<bool>& results) : results(results) {}
-        void Pressed(ui::Button*) override
-        {
-            results.push_back(ConfirmPrompt::Blocking("Delete Save", "Are you sure?", "Confirm"));
-        }
-
-    private:
-        std::vector<bool>& results;
-    };
     Driver driver;
     std::vector<bool> results;
     auto* below = driver.Show<Backdrop>();
@@ -249,18 +255,6 @@ TEST(BlockingDialogues, AskFromInsideAButtonHandler)
 // returns on its own answer, the inner one first.
 TEST(BlockingDialogues, AnswerAndNextQuestionInOneFrameEndTheirOwnLoops)
 {
-    class AskAction final : public ui::ButtonAction
-    {
-    public:
-        explicit AskAction(std::vector<bool>& results) : results(results) {}
-        void Pressed(ui::Button*) override
-        {
-            results.push_back(ConfirmPrompt::Blocking("Delete Save", "Are you sure?", "Confirm"));
-        }
-
-    private:
-        std::vector<bool>& results;
-    };
     Driver driver;
     std::vector<bool> results;
     auto* below = driver.Show<Backdrop>();
