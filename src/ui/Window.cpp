@@ -86,7 +86,10 @@ std::unique_ptr<Component> Window::DetachComponent(Component* component)
 {
     for (size_t i = 0; i < components.size(); ++i) {
         if (components[i].get() == component) {
-            halt = true;
+            // Only a dispatcher of this window that is running has a loop to stop: a list changed between frames
+            // (by a reply that came in, say) must not swallow the next frame's input.
+            if (dispatchDepth > 0)
+                halt = true;
             ForgetComponent(component);
             std::unique_ptr<Component> detached = std::move(components[i]);
             components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));

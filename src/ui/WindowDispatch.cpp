@@ -72,8 +72,14 @@ void Window::DispatchTick(float frameStep)
     halt = false;
     skipHooks = false;
     // A window that closed during the tick runs no hook of its own any more.
-    if (!pendingDelete)
-        HandleTick(frameStep);
+    if (pendingDelete)
+        return;
+    HandleTick(frameStep);
+    // The hook may have rebuilt the list; that halts nothing of the frame to come, whose input would be lost.
+    if (!pendingDelete) {
+        halt = false;
+        skipHooks = false;
+    }
 }
 
 void Window::DispatchPaint()

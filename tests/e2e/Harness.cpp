@@ -326,6 +326,8 @@ constexpr int GameWidth = 629;
 constexpr int GameHeight = 424;
 constexpr int DisplayWidth = 1280;
 constexpr int DisplayHeight = 1024;
+// The level of each channel from which a pixel counts as light.
+constexpr int LightLevel = 150;
 
 } // namespace
 
@@ -350,7 +352,22 @@ bool Player::Start()
     if (!game.WaitForWindow() || !game.WaitForSize(GameWidth, GameHeight))
         return false;
     origin = game.WindowGeometry();
-    return true;
+    // The window maps before the program has run a frame; input is sent once light frames (the bottom bar's, or a
+    // message's over the darkened game) show that its first screen is up and reading events.
+    return WaitFor(
+        [this] {
+            const Screenshot shot = game.TakeScreenshot("first-frame");
+            if (shot.width < origin.x + GameWidth || shot.height < origin.y + GameHeight)
+                return false;
+            for (int y = 0; y < GameHeight; ++y)
+                for (int x = 0; x < GameWidth; ++x) {
+                    const std::array<int, 3> pixel = shot.At(origin.x + x, origin.y + y);
+                    if (pixel[0] >= LightLevel && pixel[1] >= LightLevel && pixel[2] >= LightLevel)
+                        return true;
+                }
+            return false;
+        },
+        std::chrono::seconds(60));
 }
 
 void Player::Xdotool(std::vector<std::string> words) const
@@ -361,7 +378,8 @@ void Player::Xdotool(std::vector<std::string> words) const
 
 void Player::MoveTo(int x, int y) const
 {
-    Xdotool({"mousemove", std::to_string(origin.x + x), std::to_string(origin.y + y)});
+    // Waits until the pointer has arrived, so that a press sent next lands where it was meant to.
+    Xdotool({"mousemove", "--sync", std::to_string(origin.x + x), std::to_string(origin.y + y)});
 }
 
 void Player::Click(int x, int y) const

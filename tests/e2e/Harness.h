@@ -137,7 +137,7 @@ public:
     explicit Player(const std::string& folderName, std::vector<std::string> arguments = {},
                     const std::map<std::string, std::string>& extraEnvironment = {});
 
-    // Waits for the window at the game's size and notes where it is.
+    // Waits for the window at the game's size, notes where it is, and waits for the first frame drawn in it.
     bool Start();
     void Xdotool(std::vector<std::string> words) const;
     void MoveTo(int x, int y) const;

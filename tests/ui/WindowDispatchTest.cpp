@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -199,6 +201,52 @@ TEST(WindowDispatch, RemovingAComponentHaltsTheFrameUntilTheNextTick)
     driver.Press(10, 10);
     EXPECT_EQ(log.front(), "other:Press(10,10)");
     EXPECT_TRUE(other->IsFocused());
+}
+
+namespace {
+
+// A screen that rebuilds part of its list from its own tick, as one does when a reply has come in.
+class RebuildingWindow : public ProbeWindow
+{
+public:
+    using ProbeWindow::ProbeWindow;
+    void HandleTick(float frameStep) override
+    {
+        ProbeWindow::HandleTick(frameStep);
+        if (onTick)
+            std::exchange(onTick, nullptr)();
+    }
+    std::function<void()> onTick;
+};
+
+} // namespace
+
+// A list changed by the window's own tick or between frames, when no dispatcher of the window runs, halts nothing:
+// the next frame's first click still lands.
+TEST(WindowDispatch, AListChangedOutsideAnEventLosesNoLaterClick)
+{
+    for (const bool fromTheTick : {true, false}) {
+        SCOPED_TRACE(fromTheTick ? "from the tick" : "between frames");
+        Driver driver;
+        CallLog log;
+        auto* window = driver.Show<RebuildingWindow>(log, "W", ui::Vec2{0, 0}, ui::Vec2{300, 300});
+        window->AddProbe("target", {0, 0}, {100, 100});
+        ProbeComponent* stale = window->AddProbe("stale", {200, 200}, {50, 50});
+        const auto rebuild = [&] {
+            window->RemoveComponent(stale);
+            window->AddProbe("fresh", {200, 200}, {50, 50});
+        };
+        if (fromTheTick)
+            window->onTick = rebuild;
+        driver.Frame();
+        if (!fromTheTick)
+            rebuild();
+        log.clear();
+        driver.Click(10, 10);
+        EXPECT_EQ(Of(log, "target"),
+                  (CallLog{"target:Move(10,10)", "target:MoveInside(10,10)", "target:Press(10,10)",
+                           "target:ButtonDown(10,10)", "target:Release(10,10)", "target:ButtonUp(10,10)"}));
+    }
 }
 
 TEST(WindowDispatch, ComponentDeletedInsideNestedDispatchLivesUntilItsOwnHandlerReturns)

@@ -32,13 +32,12 @@ protected:
         return count;
     }
 
-    // Runs frames until the search shows a finished page, and one more, from which its new tiles take input.
+    // Runs frames until the search shows a finished page. Its tiles take input from the next event on, although the
+    // tick that built them (or one in which the popular tags came in) has just changed the window's list.
     bool PageShown(SearchView* search)
     {
-        const bool shown = driver.RunUntil([&] { return !search->Tiles().empty() || search->MessageLabel(); }, 5000) &&
-                           driver.RunUntil([&] { return search->BusySpinner()->visible == false; }, 5000);
-        driver.Frame();
-        return shown;
+        return driver.RunUntil([&] { return !search->Tiles().empty() || search->MessageLabel(); }, 5000) &&
+               driver.RunUntil([&] { return search->BusySpinner()->visible == false; }, 5000);
     }
 
     int AddStoneSave()
