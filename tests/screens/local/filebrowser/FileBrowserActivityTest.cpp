@@ -23,13 +23,32 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int FrameLimit = 2000000;
+
+// Whether a thread of this process other than the calling one waits inside a call that opens a file: the kernel
+// names each thread's current call in its task folder.
+bool AnotherThreadWaitsToOpen()
+{
+    const std::string self = std::to_string(gettid());
+    const std::string opening = std::to_string(SYS_openat);
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self)
+            continue;
+        std::ifstream call(task.path() / "syscall");
+        std::string number;
+        if (call >> number && number == opening)
+            return true;
+    }
+    return false;
+}
 
 struct Choices
 {
@@ -337,18 +356,12 @@ TEST_F(FileBrowserThreads, DeletesASaveOnlyOnceConfirmed)
 
 TEST_F(FileBrowserThreads, ClosingWhileTheListingRunsLeavesTheWorkerToEndOnItsOwn)
 {
-    // A reader of the pipe waits until a writer comes, and then for the writer's bytes, so the listing is held
-    // while the window closes. A writer can open the pipe only once the worker has it open for reading.
+    // Opening the pipe for reading waits until a writer comes, so once the worker waits there the listing cannot
+    // end before the test opens the other side, which it does only after the window has closed.
     WriteSaves({"early.kvb"});
     ASSERT_EQ(mkfifo("Saves/held.kvb", 0600), 0);
     FileBrowserActivity* browser = Open();
-    int writer = -1;
-    ASSERT_TRUE(driver->RunUntil(
-        [&] {
-            writer = open("Saves/held.kvb", O_WRONLY | O_NONBLOCK);
-            return writer >= 0;
-        },
-        FrameLimit));
+    ASSERT_TRUE(driver->RunUntil(AnotherThreadWaitsToOpen, FrameLimit));
     ASSERT_TRUE(browser->IsListing());
 
     driver->Key(ui::Key::Escape);
@@ -357,9 +370,11 @@ TEST_F(FileBrowserThreads, ClosingWhileTheListingRunsLeavesTheWorkerToEndOnItsOw
     EXPECT_TRUE(choices.chosen.empty());
     EXPECT_EQ(FileBrowserActivity::AbandonedListingCount(), 1);
 
-    // Let the worker go: it reads nothing from the pipe and ends.
-    close(writer);
+    // Let the worker go: it skips the pipe, which is no save file, and ends.
+    const int writer = open("Saves/held.kvb", O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
     EXPECT_TRUE(driver->RunUntil([] { return FileBrowserActivity::AbandonedListingCount() == 0; }, FrameLimit));
+    close(writer);
 }
 
 TEST_F(FileBrowserThreads, ClosingWhileThumbnailsAreRenderedIsClean)
