@@ -25,8 +25,12 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 }
 
+# Configures the preset and builds it whole, or only the targets named after it.
 configure_and_build() {
     local preset=$1
+    shift
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "${KELVANE_JOBS:-$(nproc)}"
+    cmake --build --preset "$preset" -j "${KELVANE_JOBS:-$(nproc)}" "${targets[@]}"
 }

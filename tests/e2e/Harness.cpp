@@ -378,8 +378,15 @@ void Player::Xdotool(std::vector<std::string> words) const
 
 void Player::MoveTo(int x, int y) const
 {
-    // Waits until the pointer has arrived, so that a press sent next lands where it was meant to.
-    Xdotool({"mousemove", "--sync", std::to_string(origin.x + x), std::to_string(origin.y + y)});
+    // Waits until the pointer has arrived, so that a press sent next lands where it was meant to. A pointer that is
+    // there already would never report its arrival, so it is not moved.
+    const std::string screenX = std::to_string(origin.x + x);
+    const std::string screenY = std::to_string(origin.y + y);
+    const ToolResult location = display.Run({"xdotool", "getmouselocation", "--shell"});
+    if (location.status == 0 && location.output.find("X=" + screenX + "\n") != std::string::npos &&
+        location.output.find("Y=" + screenY + "\n") != std::string::npos)
+        return;
+    Xdotool({"mousemove", "--sync", screenX, screenY});
 }
 
 void Player::Click(int x, int y) const
