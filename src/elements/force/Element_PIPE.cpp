@@ -358,8 +358,9 @@ void PassAtRandom(Simulation& sim, int i, int hops, int origin)
         const int type = EntryType(entry);
         const int n = EntryIndex(entry);
         if (entry && AcceptsCargo(sim.particles[n], activated)) {
+            // The hop counts for the later tries too: cargo that comes straight back goes no further.
             HandOnward(sim, i, n, origin);
-            Element_PIPE::PassAlong(sim, n, hops + 1, origin);
+            Element_PIPE::PassAlong(sim, n, ++hops, origin);
         } else if (type == PRTI) {
             if (StoreInPortal(sim, pipe, sim.particles[n], hops))
                 ++hops;

@@ -206,6 +206,38 @@ TEST(Pipe, ActivePipeTakesFromStorageOnlyMovableAvailableElements)
     }
 }
 
+// In a wide pipe cargo may be handed back to the pixel it came from within one pass; the hop it took still counts,
+// so what that pixel then puts into a portal goes into the portal's second slot, never the first.
+TEST(Pipe, CargoHandedBackCountsItsHopAtThePortal)
+{
+    Scene scene;
+    const int a = scene.Place(PIPE, 100, 100);
+    const int b = scene.Place(PIPE, 101, 100);
+    const int portal = scene.Place(PRTI, 99, 100);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_GE(portal, 0);
+    scene.Particle(portal).tmp = 0;
+    for (ParticleRecord& record : scene.sim.portalStore[0][0])
+        record.type = SAND; // the first slot is full, so only a counted hop reaches the portal
+    int storedSecond = 0;
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
+        SeedRandom(seed);
+        for (const int pipe : {a, b}) {
+            scene.Particle(pipe).ctype = 2;
+            scene.Particle(pipe).tmp = 0;
+        }
+        scene.Particle(a).tmp = DUST;
+        for (ParticleRecord& record : scene.sim.portalStore[0][1])
+            record.type = 0;
+        Element_PIPE::PassAlong(scene.sim, a, 0, a);
+        for (const ParticleRecord& record : scene.sim.portalStore[0][1])
+            storedSecond += record.type == DUST;
+        ASSERT_EQ(scene.sim.portalStore[0][0][0].type, SAND);
+    }
+    EXPECT_GT(storedSecond, 0);
+}
+
 TEST(Pipe, DropsACarriedElementThatIsNoLongerAvailable)
 {
     Scene scene;
