@@ -73,8 +73,9 @@ int Element_DLAY::Behaviour(const ParticleUpdate& self)
         ParticleRecord& q = n.Particle();
         switch (n.type) {
         case SPRK:
+            // Taken in double: in single precision a temperature ending in .65 K would give one frame more.
             if (p.life == 0 && IsFreshSparkFrom(n, PSCN))
-                p.life = SaturateToInt(p.temp - 272.65f);
+                p.life = SaturateToInt(static_cast<double>(p.temp) - 272.65);
             break;
         case DLAY:
             // A neighbour with a greater index is updated later in this frame and counts down once more.

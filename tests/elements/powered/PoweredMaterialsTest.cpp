@@ -163,6 +163,28 @@ TEST(DelayLine, IsNeverColderThanOneKelvinAboveFreezing)
     EXPECT_FLOAT_EQ(scene.Particle(i).temp, 274.15f);
 }
 
+TEST(DelayLine, APscnSparkSetsTheDelayFromTheTemperature)
+{
+    const struct
+    {
+        float kelvin;
+        int life;
+    } cases[] = {
+        {274.15f, 1}, {277.15f, 4}, {283.15f, 10}, {283.65f, 10}, {400.65f, 127},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kelvin);
+        Scene scene;
+        const int i = scene.Place(DLAY, 100, 100);
+        scene.Particle(i).temp = c.kelvin;
+        const int spark = PlaceSpark(scene, PSCN, 99, 100);
+        ASSERT_GE(spark, 0);
+        scene.Particle(spark).life = 3;
+        UpdateOnly(scene, i);
+        EXPECT_EQ(scene.Particle(i).life, c.life);
+    }
+}
+
 TEST(LiquidCrystal, ChargesFromPscnAndDischargesFromNscnTwoStepsAFrame)
 {
     Scene scene;
