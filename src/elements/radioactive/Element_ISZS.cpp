@@ -42,6 +42,11 @@ Element_ISZS::Element_ISZS()
     HighTemperature = 300.0f;
     HighTemperatureTransition = ElementId::ISOZ;
 
-    // Solid or liquid, the isotope decays alike.
-    BehaviourFn = &Element_ISOZ::Behaviour;
+    BehaviourFn = &Element_ISZS::Behaviour;
+}
+
+// Solid or liquid, the isotope decays alike.
+int Element_ISZS::Behaviour(const ParticleUpdate& self)
+{
+    return Element_ISOZ::Behaviour(self);
 }
