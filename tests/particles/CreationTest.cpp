@@ -272,6 +272,94 @@ TEST(Creation, NewParticlesStartWithTheirElementsValues)
     EXPECT_LT(scene.Particle(bolt).tmp, 360);
 }
 
+TEST(Creation, EachElementStartsWithTheValuesItIsMadeWith)
+{
+    // A drawn value is given as the range of its draw.
+    using Field = int ParticleRecord::*;
+    const Field life = &ParticleRecord::life, ctype = &ParticleRecord::ctype, tmp = &ParticleRecord::tmp,
+                tmp2 = &ParticleRecord::tmp2;
+    const struct
+    {
+        int type;
+        Field field;
+        int low, high;
+    } cases[] = {
+        {ACID, life, 75, 75},
+        {CAUS, life, 75, 75},
+        {COAL, life, 110, 110},
+        {COAL, tmp, 50, 50},
+        {FUSE, life, 50, 50},
+        {FUSE, tmp, 50, 50},
+        {FSEP, life, 50, 50},
+        {EMBR, life, 50, 50},
+        {BCOL, life, 110, 110},
+        {DEUT, life, 10, 10},
+        {PUMP, life, 10, 10},
+        {GPMP, life, 10, 10},
+        {PIPE, life, 60, 60},
+        {PPIP, life, 60, 60},
+        {FRZW, life, 100, 100},
+        {VINE, tmp, 1, 1},
+        {BIZR, ctype, 0x47FFFF, 0x47FFFF},
+        {BIZRG, ctype, 0x47FFFF, 0x47FFFF},
+        {BIZRS, ctype, 0x47FFFF, 0x47FFFF},
+        {BRAY, life, 30, 30},
+        {IGNT, life, 3, 3},
+        {EXOT, life, 1000, 1000},
+        {EXOT, tmp, 244, 244},
+        {SOAP, tmp, -1, -1},
+        {SOAP, tmp2, -1, -1},
+        {MERC, tmp, 10, 10},
+        {DTEC, tmp2, 2, 2},
+        {TSNS, tmp2, 2, 2},
+        {ELEC, life, 680, 680},
+        {PROT, life, 680, 680},
+        {TRON, life, 5, 5},
+        {TRON, tmp2, 4, 4},
+        {GRVT, tmp, 7, 7},
+        {LAVA, life, 240, 359},
+        {PLSM, life, 50, 199},
+        {HFLM, life, 50, 199},
+        {WARP, life, 70, 164},
+        {SING, life, 60, 109},
+        {QRTZ, tmp2, 0, 10},
+        {PQRT, tmp2, 0, 10},
+        {CLST, tmp, 0, 6},
+        {CRMC, tmp2, 0, 4},
+        {NEUT, life, 480, 959},
+        {GRVT, life, 250, 449},
+    };
+    Scene scene;
+    int x = 10;
+    for (const auto& c : cases) {
+        x += 3;
+        const int i = scene.Place(c.type, x, Y);
+        ASSERT_GE(i, 0) << c.type;
+        EXPECT_GE(scene.Particle(i).*c.field, c.low) << c.type;
+        EXPECT_LE(scene.Particle(i).*c.field, c.high) << c.type;
+    }
+
+    // Moving particles start at their speed in a drawn direction.
+    const struct
+    {
+        int type;
+        float low, high;
+    } speeds[] = {{ELEC, 2, 2}, {PROT, 2, 2}, {GRVT, 2, 2}, {NEUT, 128 * 0.007874016f, 255 * 0.007874016f}};
+    for (const auto& s : speeds) {
+        x += 3;
+        const ParticleRecord& p = scene.Particle(scene.Place(s.type, x, Y));
+        const float speed = std::hypot(p.vx, p.vy);
+        EXPECT_GE(speed, s.low - 1e-4f) << s.type;
+        EXPECT_LE(speed, s.high + 1e-4f) << s.type;
+    }
+    x += 3;
+    EXPECT_FLOAT_EQ(scene.Particle(scene.Place(MORT, x, Y)).vx, 2.0f);
+    for (const int virus : {VIRS, VRSS, VRSG}) {
+        x += 3;
+        EXPECT_FLOAT_EQ(scene.Particle(scene.Place(virus, x, Y)).pavg1, 250.0f) << virus;
+    }
+}
+
 TEST(Creation, LightningStrikesAlongGravityWithSomeSpread)
 {
     // tmp is the stroke's heading in degrees, y up: straight down is 270, spread by -20 to +19.

@@ -155,6 +155,35 @@ TEST(Heat, NeighboursThatConductShareOneTemperature)
     EXPECT_FLOAT_EQ(scene.Particle(insulator).temp, 5000);
 }
 
+TEST(Heat, SomeNeighboursKeepTheirHeatApart)
+{
+    const struct
+    {
+        int centre, centreLife;
+        int neighbour, neighbourLife;
+        bool shares;
+    } cases[] = {
+        {METL, 0, HSWC, 10, true}, {METL, 0, HSWC, 9, false}, {HSWC, 10, HSWC, 10, true}, {HSWC, 10, HSWC, 0, false},
+        {PHOT, 0, FILT, 0, false}, {BRAY, 0, FILT, 0, false}, {BIZR, 0, FILT, 0, false},  {BIZRG, 0, FILT, 0, false},
+        {FILT, 0, BRAY, 0, false}, {FILT, 0, BIZR, 0, false}, {FILT, 0, BIZRG, 0, false}, {FILT, 0, METL, 0, true},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.sim.elementTable[c.centre].HeatConduct = AlwaysConducts;
+        scene.sim.elementTable[c.neighbour].HeatConduct = AlwaysConducts;
+        const int centre = Place(scene, c.centre, X, Y, 400);
+        scene.Particle(centre).life = c.centreLife;
+        // Held still, so that only the heat exchange reaches the neighbour.
+        scene.Particle(centre).vx = 0;
+        scene.Particle(centre).vy = 0;
+        const int neighbour = Place(scene, c.neighbour, X + 1, Y, 300);
+        scene.Particle(neighbour).life = c.neighbourLife;
+        Step(scene, centre);
+        EXPECT_FLOAT_EQ(scene.Particle(neighbour).temp, c.shares ? 350.0f : 300.0f)
+            << c.centre << " beside " << c.neighbour << " of life " << c.neighbourLife;
+    }
+}
+
 TEST(Heat, AnInsulatorKeepsItsHeatAndClosesItsCellToTheAir)
 {
     Scene scene;

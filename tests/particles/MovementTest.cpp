@@ -170,9 +170,10 @@ TEST(Movement, EnergyStoppedByMatterLosesTheWavelengthsItAbsorbs)
         int blocker;
         int wavelengths; // what is left; 0: the photon is lost
     } cases[] = {
-        {DMND, 0x3FFFFFFF},
-        {COAL, 0},
-        {GOLD, 0x3C038100},
+        {DMND, 0x3FFFFFFF}, {COAL, 0},          {BCOL, 0},          {PSCN, 0},        {NSCN, 0},
+        {GOLD, 0x3C038100}, {DUST, 0x3FFFFFC0}, {LAVA, 0x3FF00000}, {NITR, 0x7C000},  {PLNT, 0x7C000},
+        {PLEX, 0x1F00003E}, {GOO, 0x3FFAAA00},  {SNOW, 0x3FFFFFF},  {PLUT, 0x1FCE00}, {ACID, 0x1FE001FE},
+        {URAN, 0x3FC000},   {NBLE, 0x3FFF8000},
     };
     for (const auto& c : cases) {
         Scene scene;

@@ -232,6 +232,21 @@ TEST(NewtonianGravityThreads, StoppingOrRestartingTheWorkerEmptiesTheField)
     EXPECT_TRUE(scene->FieldIsEmpty()) << "a stopped model neither exchanges nor keeps mass";
 }
 
+TEST(NewtonianGravityThreads, AFieldWithNothingNewToComputeStaysInUse)
+{
+    auto scene = std::make_unique<GravityScene>();
+    scene->gravity.StartWorker();
+    scene->RunUntilChanged(MassColumn, MassRow, 86, MassRow);
+    ASSERT_NEAR(scene->gravity.gravityX[MassRow][86], -0.006673f, Tolerance);
+
+    // The same mass and walls every frame: the worker skips its transforms, and the field it made last stays.
+    for (int frame = 0; frame < 6; frame++) {
+        scene->Frame(MassColumn, MassRow);
+        ASSERT_NEAR(scene->gravity.gravityX[MassRow][86], -0.006673f, Tolerance) << "frame " << frame;
+        ASSERT_NEAR(scene->gravity.gravityStrength[MassRow][86], 0.006673f, Tolerance) << "frame " << frame;
+    }
+}
+
 TEST(NewtonianGravityThreads, ModelsBuiltOnSeveralThreadsAtOnceAgree)
 {
     constexpr int Models = 4;

@@ -63,6 +63,53 @@ TEST(Optics, ASingleGlassPixelHasNoSurfaceToMakeOut)
     EXPECT_EQ(scene.sim.SurfaceNormalAt(Glass, 100, 100, 0.0f, 0.0f, &nx, &ny), 0);
 }
 
+// Light of band 15 crossing a vertical face of a glass block (columns 100..140): glass of that band has the index
+// 1.9 squared, 3.61, so entering scales the velocity along the face by 1 / 3.61 and leaving by 3.61, and light
+// leaving at a shallow angle is reflected back into the block, where it stays for this frame.
+TEST(Optics, LightBendsAtAGlassFaceAndIsHeldInsideAtShallowAngles)
+{
+    constexpr int BandFifteen = 0x1F << 13;
+    const struct
+    {
+        float x, y, vx, vy;
+        float newVx, newVy;
+        int pixelX, pixelY; // where the photon is after its move
+    } cases[] = {
+        // Entering: the component across the face becomes sqrt(1 + (1.5^2 - 1) / 3.61^2).
+        {98, 100, 1.5f, 0.5f, 1.0468609f, 0.5f / 3.61f, 100, 101},
+        // Leaving: sqrt(1 + 3.61^2 (1.5^2 - 1)) across the face.
+        {140, 100, 1.5f, 0.5f, 4.1581400f, 0.5f * 3.61f, 142, 101},
+        // Total internal reflection.
+        {140, 100, 0.5f, 1.2f, -0.5f, 1.2f, 140, 100},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        FillGlass(scene, 100, 80, 140, 120);
+        const int photon = scene.Place(PHOT, PixelOf(c.x), PixelOf(c.y));
+        ParticleRecord& light = scene.Particle(photon);
+        light.x = c.x;
+        light.y = c.y;
+        light.vx = c.vx;
+        light.vy = c.vy;
+        light.ctype = BandFifteen;
+        scene.sim.StepMovement(photon, PHOT, PixelOf(c.x), PixelOf(c.y), 8, 8, 0.0f, 0.0f);
+        ASSERT_EQ(light.type, PHOT) << c.x << " " << c.vx;
+        EXPECT_NEAR(light.vx, c.newVx, 1e-5) << c.x << " " << c.vx;
+        EXPECT_NEAR(light.vy, c.newVy, 1e-5) << c.x << " " << c.vx;
+        EXPECT_EQ(light.ctype, BandFifteen);
+        EXPECT_EQ(scene.sim.photonMap[c.pixelY][c.pixelX], MapEntry(photon, PHOT)) << c.x << " " << c.vx;
+    }
+
+    // Where no surface can be made out, the light is lost.
+    Scene scene;
+    scene.Place(GLAS, 200, 100);
+    const int photon = scene.Place(PHOT, 198, 100);
+    scene.Particle(photon).vx = 1.5f;
+    scene.Particle(photon).vy = 0;
+    scene.sim.StepMovement(photon, PHOT, 198, 100, 8, 8, 0.0f, 0.0f);
+    EXPECT_EQ(scene.Particle(photon).type, 0);
+}
+
 TEST(Optics, SolidMatterReflectsAlongTheNormalOfItsFace)
 {
     // For an element other than glass the medium is what that element cannot enter, the field's outside included.
