@@ -50,7 +50,7 @@ Element_PSNS::Element_PSNS()
 int Element_PSNS::Behaviour(const ParticleUpdate& self)
 {
     ParticleRecord& sensor = self.Particle();
-    if (!(self.Pressure() > sensor.temp - 273.15))
+    if (!(self.Pressure() > sensor.temp - 273.15f))
         return 0;
     sensor.life = 0;
     for (const Neighbour n : self.Around(2)) {

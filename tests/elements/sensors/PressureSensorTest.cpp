@@ -1,3 +1,5 @@
+#include "elements/ParticleUpdate.h"
+#include "elements/sensors/Element_PSNS.h"
 #include "support/Scene.h"
 
 #include <gtest/gtest.h>
@@ -41,5 +43,23 @@ TEST(PressureSensor, SparksItsConductorsWhenThePressureExceedsItsCelsius)
         scene.RunFrames(1);
         EXPECT_EQ(scene.Particle(target).type == SPRK, c.sparked);
         EXPECT_EQ(scene.Particle(sensor).life, c.pressure > 4.0f ? 0 : 7);
+    }
+}
+
+// The threshold is the sensor's temperature in degrees Celsius, worked out in single precision: at 277.15 K a
+// pressure of exactly 4 is not above it.
+TEST(PressureSensor, FiresOnlyAboveItsThreshold)
+{
+    for (const float pressure : {4.0f, 4.001f}) {
+        SCOPED_TRACE(testing::Message() << "pressure " << pressure);
+        Scene scene;
+        const int sensor = scene.Place(PSNS, 100, 100);
+        scene.Particle(sensor).life = 7;
+        const int target = scene.Place(METL, 101, 100);
+        scene.SetPressure(100, 100, pressure);
+        Element_PSNS::Behaviour(ParticleUpdate{scene.sim, sensor, 100, 100, 7, 8});
+        const bool fired = pressure > 4.0f;
+        EXPECT_EQ(scene.Particle(sensor).life, fired ? 0 : 7);
+        EXPECT_EQ(scene.Particle(target).type == SPRK, fired);
     }
 }
