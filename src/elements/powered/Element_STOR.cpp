@@ -88,7 +88,9 @@ void Release(const ParticleUpdate& self)
             ParticleRecord& q = self.sim.particles[placed];
             q.temp = p.temp;
             q.life = p.tmp2;
-            q.tmp = SaturateToInt(p.pavg0);
+            // A fighter's tmp is the fighter slot it was just given; two fighters must not share one.
+            if (p.tmp != FIGH)
+                q.tmp = SaturateToInt(p.pavg0);
             q.ctype = SaturateToInt(p.pavg1);
         }
         p.life = RestAfterRelease;

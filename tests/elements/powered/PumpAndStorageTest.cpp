@@ -168,6 +168,25 @@ TEST(Storage, AStoredSparkOnlySparksTheConductorItIsLetOutOnto)
     EXPECT_EQ(s.Storage().tmp, 0);
 }
 
+// The stored tmp of a fighter named the slot it had before; the fighter let out has a slot of its own.
+TEST(Storage, AFighterLetOutKeepsTheSlotItIsGiven)
+{
+    StorageScene s;
+    s.Storage().tmp = FIGH;
+    s.Storage().pavg0 = 37.0f;
+    const int spark = PlaceSpark(s.scene, PSCN, 101, 100);
+    s.scene.Particle(spark).life = 3;
+
+    UpdateOnly(s.scene, s.storage);
+
+    ASSERT_EQ(s.scene.Count(FIGH), 1);
+    const ParticleRecord& fighter = s.scene.Particle(s.scene.sim.lastParticleIndex);
+    ASSERT_EQ(fighter.type, FIGH);
+    EXPECT_EQ(fighter.tmp, 0);
+    EXPECT_EQ(s.scene.sim.fighterCount, 1);
+    EXPECT_FALSE(s.scene.sim.fighterStates[37].present);
+}
+
 TEST(Storage, ForgetsAContentThatIsNoElement)
 {
     for (const int content : {300, -5, 146}) {
