@@ -32,15 +32,26 @@ inline uint32_t PackColour(int r, int g, int b)
     return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
 }
 
+// Each channel of the result is (fresh * a + old * (255 - a)) >> 8, for a from 0 to 255. Red and blue are mixed in
+// one multiply and green in another: a channel's sum is at most 255 * 255, below 1 << 16, so the red and blue lanes,
+// 16 bits apart, never carry into each other, and the mask keeps the top eight bits of each lane's sum, which is the
+// channel's own shift by 8. The top byte of either word is ignored and comes out zero.
+inline uint32_t MixChannels(uint32_t fresh, uint32_t old, uint32_t a)
+{
+    constexpr uint32_t RedBlue = 0x00FF00FF, Green = 0x0000FF00;
+    const uint32_t keep = 255 - a;
+    const uint32_t redBlue = (((fresh & RedBlue) * a + (old & RedBlue) * keep) >> 8) & RedBlue;
+    const uint32_t green = (((fresh & Green) * a + (old & Green) * keep) >> 8) & Green;
+    return redBlue | green;
+}
+
 // Alpha 255 stores the colour; anything lower mixes each channel, and the shift by 8 means even alpha 0 darkens a
 // full channel by one.
 inline uint32_t Blend(uint32_t old, int r, int g, int b, int a)
 {
     if (a == 255)
         return PackColour(r, g, b);
-    const int oldR = (old >> 16) & 0xFF, oldG = (old >> 8) & 0xFF, oldB = old & 0xFF;
-    return PackColour((r * a + oldR * (255 - a)) >> 8, (g * a + oldG * (255 - a)) >> 8,
-                      (b * a + oldB * (255 - a)) >> 8);
+    return MixChannels(PackColour(r, g, b), old, static_cast<uint32_t>(a));
 }
 
 inline int AddChannel(int old, int added, int a)
@@ -53,6 +64,20 @@ inline uint32_t Add(uint32_t old, int r, int g, int b, int a)
 {
     return PackColour(AddChannel((old >> 16) & 0xFF, r, a), AddChannel((old >> 8) & 0xFF, g, a),
                       AddChannel(old & 0xFF, b, a));
+}
+
+// Each channel of the result is the sum of the two words' channels, held at 255. Red and blue are added in one
+// addition and green in another: a lane's sum is at most 510, so it carries at most into its own ninth bit, which
+// marks the lanes to fill. The top byte of either word is ignored and comes out zero.
+inline uint32_t AddChannelsSaturated(uint32_t word, uint32_t added)
+{
+    constexpr uint32_t RedBlue = 0x00FF00FF, Green = 0x0000FF00;
+    constexpr uint32_t RedBlueCarry = 0x01000100, GreenCarry = 0x00010000;
+    const uint32_t redBlue = (word & RedBlue) + (added & RedBlue);
+    const uint32_t green = (word & Green) + (added & Green);
+    const uint32_t redBlueFull = (redBlue & RedBlueCarry) - ((redBlue & RedBlueCarry) >> 8);
+    const uint32_t greenFull = (green & GreenCarry) - ((green & GreenCarry) >> 8);
+    return ((redBlue | redBlueFull) & RedBlue) | ((green | greenFull) & Green);
 }
 
 // Light pixels turn dark grey and dark ones light grey, so the mark stays visible on anything. Applying it twice

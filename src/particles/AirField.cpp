@@ -4,7 +4,9 @@
 #include "particles/Simulation.h"
 #include "particles/SimulationTables.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -92,18 +94,32 @@ inline void DrainBorders(AirField& air)
     }
 }
 
-// No air moves through a blocking cell's faces.
+// Zeroes each value whose cell is marked in either mask row. Every value is written, so the loop has no branch and
+// the compiler turns it into vector code.
+inline void CloseWhere(float* values, const unsigned char* first, const unsigned char* second, int from, int to)
+{
+    for (int x = from; x < to; x++)
+        values[x] = (first[x] | second[x]) != 0 ? 0.0f : values[x];
+}
+
+// No air moves through a blocking cell's faces: a blocking cell (outside the first row and column) stills its own
+// velocities and the horizontal one of its left neighbour and the vertical one of the cell above. Only zeros are
+// written, so each value can be closed at once from the cells that close it.
 inline void CloseWallFaces(AirField& air)
 {
     for (int y = 1; y < CellRows; y++) {
-        for (int x = 1; x < CellColumns; x++) {
-            if (air.airBlock[y][x]) {
-                air.velocityX[y][x] = 0;
-                air.velocityX[y][x - 1] = 0;
-                air.velocityY[y][x] = 0;
-                air.velocityY[y - 1][x] = 0;
-            }
-        }
+        const unsigned char* block = air.airBlock[y];
+        float* v = air.velocityX[y];
+        if (block[1])
+            v[0] = 0;
+        CloseWhere(v, block, block + 1, 1, LastColumn);
+        if (block[LastColumn])
+            v[LastColumn] = 0;
+    }
+    for (int y = 0; y < CellRows; y++) {
+        const unsigned char* own = air.airBlock[y == 0 ? 1 : y];
+        const unsigned char* below = air.airBlock[y == LastRow ? LastRow : y + 1];
+        CloseWhere(air.velocityY[y], own, below, 1, CellColumns);
     }
 }
 
@@ -122,19 +138,18 @@ inline void GatherPressure(AirField& air)
 inline void AccelerateDownPressure(AirField& air)
 {
     for (int y = 0; y < LastRow; y++) {
+        const unsigned char* block = air.airBlock[y];
+        const unsigned char* blockBelow = air.airBlock[y + 1];
+        const float* p = air.pressure[y];
+        const float* pBelow = air.pressure[y + 1];
+        float* vx = air.velocityX[y];
+        float* vy = air.velocityY[y];
         for (int x = 0; x < LastColumn; x++) {
-            air.velocityX[y][x] = air.velocityX[y][x] * 0.999f + 0.4f * (air.pressure[y][x] - air.pressure[y][x + 1]);
-            air.velocityY[y][x] = air.velocityY[y][x] * 0.999f + 0.4f * (air.pressure[y][x] - air.pressure[y + 1][x]);
-            if (air.airBlock[y][x]) {
-                air.velocityX[y][x] = 0;
-                air.velocityY[y][x] = 0;
-            } else {
-                if (air.airBlock[y][x + 1])
-                    air.velocityX[y][x] = 0;
-                if (air.airBlock[y + 1][x])
-                    air.velocityY[y][x] = 0;
-            }
+            vx[x] = vx[x] * 0.999f + 0.4f * (p[x] - p[x + 1]);
+            vy[x] = vy[x] * 0.999f + 0.4f * (p[x] - pBelow[x]);
         }
+        CloseWhere(vx, block, block + 1, 0, LastColumn);
+        CloseWhere(vy, block, blockBelow, 0, LastColumn);
     }
 }
 
@@ -207,18 +222,84 @@ inline void SilenceByMode(int airMode, float& dp, float& dx, float& dy)
     }
 }
 
+// Cells whose whole 3 x 3 block lies inside the smoothing's range, so that only the air mask decides which
+// neighbours count.
+constexpr int InnerFirstColumn = 2;
+constexpr int InnerLastColumn = LastColumn - 2;
+constexpr int InnerFirstRow = 2;
+constexpr int InnerLastRow = LastRow - 2;
+
+inline bool InnerCell(int x, int y)
+{
+    return x >= InnerFirstColumn && x <= InnerLastColumn && y >= InnerFirstRow && y <= InnerLastRow;
+}
+
+// The smoothed velocity and pressure of a row's inner cells, as Smooth gives them, in buffers of the caller's own.
+struct SmoothedRow
+{
+    float velocityX[CellColumns];
+    float velocityY[CellColumns];
+    float pressure[CellColumns];
+};
+
+// `chosen` where the mask is all ones, `other` where it is zero. The choice is made on the bits, so that both values
+// are read in every case and the loop below has no branch: a choice between floats would be kept as a branch, since
+// only one of them may be read.
+inline float Choose(uint32_t mask, float chosen, float other)
+{
+    return std::bit_cast<float>((std::bit_cast<uint32_t>(chosen) & mask) | (std::bit_cast<uint32_t>(other) & ~mask));
+}
+
+// Each cell's sums run in the same order as in Smooth and cells do not depend on one another, so the compiler turns
+// this loop into vector code that gives the same bits. It writes to a buffer of its own, which cannot overlap the
+// grids, and stays out of line: inlined into Advect, the loop was left scalar.
+[[gnu::noinline]] void SmoothInnerRow(const AirField& air, int y, SmoothedRow& smoothed)
+{
+    SmoothedRow row{};
+    const float(&kernel)[3][3] = air.kernel;
+    for (int x = InnerFirstColumn; x <= InnerLastColumn; x++) {
+        const float ownX = air.velocityX[y][x];
+        const float ownY = air.velocityY[y][x];
+        const float ownP = air.pressure[y][x];
+        float meanX = 0.0f;
+        float meanY = 0.0f;
+        float meanP = 0.0f;
+        for (int j = 0; j < 3; j++) {
+            for (int i = 0; i < 3; i++) {
+                const int nx = x + i - 1;
+                const int ny = y + j - 1;
+                const uint32_t open = air.airBlock[ny][nx] == 0 ? ~0u : 0u;
+                const float weight = kernel[j][i];
+                meanX += Choose(open, air.velocityX[ny][nx], ownX) * weight;
+                meanY += Choose(open, air.velocityY[ny][nx], ownY) * weight;
+                meanP += Choose(open, air.pressure[ny][nx], ownP) * weight;
+            }
+        }
+        row.velocityX[x] = meanX;
+        row.velocityY[x] = meanY;
+        row.pressure[x] = meanP;
+    }
+    smoothed = row;
+}
+
 // One cell's next velocity and pressure: smoothed, carried, driven by a fan, limited and filtered by the mode.
-inline void AdvectCell(AirField& air, int x, int y)
+inline void AdvectCell(AirField& air, int x, int y, const SmoothedRow& smoothed)
 {
     float dx;
     float dy;
     float dp;
-    Smooth(
-        air.kernel, x, y,
-        [&air](int nx, int ny) {
-            return nx >= 1 && nx <= LastColumn - 1 && ny >= 1 && ny <= LastRow - 1 && !air.airBlock[ny][nx];
-        },
-        air.velocityX, dx, air.velocityY, dy, air.pressure, dp);
+    if (InnerCell(x, y)) {
+        dx = smoothed.velocityX[x];
+        dy = smoothed.velocityY[x];
+        dp = smoothed.pressure[x];
+    } else {
+        Smooth(
+            air.kernel, x, y,
+            [&air](int nx, int ny) {
+                return nx >= 1 && nx <= LastColumn - 1 && ny >= 1 && ny <= LastRow - 1 && !air.airBlock[ny][nx];
+            },
+            air.velocityX, dx, air.velocityY, dy, air.pressure, dp);
+    }
 
     CarryVelocity(air, x, y, dx, dy);
 
@@ -240,9 +321,12 @@ inline void AdvectCell(AirField& air, int x, int y)
 // Every cell reads the live grids and writes the next ones, which then replace them whole.
 inline void Advect(AirField& air)
 {
+    SmoothedRow smoothed{};
     for (int y = 0; y < CellRows; y++) {
+        if (y >= InnerFirstRow && y <= InnerLastRow)
+            SmoothInnerRow(air, y, smoothed);
         for (int x = 0; x < CellColumns; x++)
-            AdvectCell(air, x, y);
+            AdvectCell(air, x, y, smoothed);
     }
     CopyGrid(air.velocityX, air.velocityXNext);
     CopyGrid(air.velocityY, air.velocityYNext);

@@ -183,21 +183,42 @@ bool LensSource(int x, int y, float gx, float gy, float pull, int& sourceX, int&
 
 } // namespace
 
+// Each channel comes from the warped frame at its own source point, pulled along the cell's field; a pixel whose
+// source point leaves the view is kept as it is.
 void Renderer::ApplyGravityLens(const uint32_t* warped)
 {
     for (int y = 0; y < SimAreaHeight; y++) {
-        for (int x = 0; x < SimAreaWidth; x++) {
-            const float gx = simulation->gravityX[y / CELL][x / CELL];
-            const float gy = simulation->gravityY[y / CELL][x / CELL];
-            int rx, ry, gxs, gys, bx, by;
-            if (!LensSource(x, y, gx, gy, LensRed, rx, ry) || !LensSource(x, y, gx, gy, LensGreen, gxs, gys) ||
-                !LensSource(x, y, gx, gy, LensBlue, bx, by))
+        const CellRow& fieldX = simulation->gravityX[y / CELL];
+        const CellRow& fieldY = simulation->gravityY[y / CELL];
+        uint32_t* row = view + y * CanvasWidth;
+        const uint32_t* warpedRow = warped + y * CanvasWidth;
+        for (int cell = 0; cell < CellColumns;) {
+            if (fieldX[cell] == 0.0f && fieldY[cell] == 0.0f) {
+                // Without a field every channel's source is the pixel itself: the run of such cells is a plain sum
+                // of the two rows (which the compiler turns into vector code). The first row and column have no
+                // source inside the view.
+                int end = cell + 1;
+                while (end < CellColumns && fieldX[end] == 0.0f && fieldY[end] == 0.0f)
+                    end++;
+                if (y >= 1)
+                    for (int x = std::max(cell * CELL, 1); x < end * CELL; x++)
+                        row[x] = PixelOps::AddChannelsSaturated(row[x], warpedRow[x]);
+                cell = end;
                 continue;
-            uint32_t& word = view[y * CanvasWidth + x];
-            const int r = std::min(255u, ((word >> 16) & 0xFF) + ((warped[ry * CanvasWidth + rx] >> 16) & 0xFF));
-            const int g = std::min(255u, ((word >> 8) & 0xFF) + ((warped[gys * CanvasWidth + gxs] >> 8) & 0xFF));
-            const int b = std::min(255u, (word & 0xFF) + (warped[by * CanvasWidth + bx] & 0xFF));
-            word = PixelOps::PackColour(r, g, b);
+            }
+            const float gx = fieldX[cell], gy = fieldY[cell];
+            for (int x = cell * CELL; x < (cell + 1) * CELL; x++) {
+                int rx, ry, gxs, gys, bx, by;
+                if (!LensSource(x, y, gx, gy, LensRed, rx, ry) || !LensSource(x, y, gx, gy, LensGreen, gxs, gys) ||
+                    !LensSource(x, y, gx, gy, LensBlue, bx, by))
+                    continue;
+                uint32_t& word = row[x];
+                const int r = std::min(255u, ((word >> 16) & 0xFF) + ((warped[ry * CanvasWidth + rx] >> 16) & 0xFF));
+                const int g = std::min(255u, ((word >> 8) & 0xFF) + ((warped[gys * CanvasWidth + gxs] >> 8) & 0xFF));
+                const int b = std::min(255u, (word & 0xFF) + (warped[by * CanvasWidth + bx] & 0xFF));
+                word = PixelOps::PackColour(r, g, b);
+            }
+            cell++;
         }
     }
 }

@@ -37,17 +37,33 @@ unsigned char AddInto(unsigned char plane, int colour, int alpha)
     return static_cast<unsigned char>(std::min(255, plane + ((colour * alpha) >> 8)));
 }
 
-// Ages one cell of a plane in place: the neighbours above and to the left already hold their new values.
-void AgeCell(unsigned char (&plane)[CellRows][CellColumns], int row, int column)
+// Ages a plane in place, cell by cell in row order, each cell seeing the new values of the cells above and to its
+// left. All but the left neighbour are known before a row is aged, so their sums are taken first over the whole row
+// (a loop the compiler turns into vector code), and only the step from each cell to the next remains. The rows are
+// held with a zero cell at either end for the field's edges.
+void AgePlane(unsigned char (&plane)[CellRows][CellColumns])
 {
-    int sum = AgeSelfWeight * plane[row][column];
-    for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++) {
-            const int y = row + dy, x = column + dx;
-            if ((dx != 0 || dy != 0) && y >= 0 && y < CellRows && x >= 0 && x < CellColumns)
-                sum += plane[y][x];
+    constexpr int Padded = CellColumns + 2;
+    int above[Padded] = {}; // the row above, aged; zeros above the first row
+    int own[Padded] = {};
+    int below[Padded] = {};
+    int known[CellColumns];
+    for (int row = 0; row < CellRows; row++) {
+        for (int column = 0; column < CellColumns; column++) {
+            own[column + 1] = plane[row][column];
+            below[column + 1] = row + 1 < CellRows ? plane[row + 1][column] : 0;
         }
-    plane[row][column] = static_cast<unsigned char>(sum < AgeFloor ? 0 : (sum >> 4) - AgeFade);
+        for (int column = 0; column < CellColumns; column++)
+            known[column] = AgeSelfWeight * own[column + 1] + above[column] + above[column + 1] + above[column + 2] +
+                            own[column + 2] + below[column] + below[column + 1] + below[column + 2];
+        int left = 0;
+        for (int column = 0; column < CellColumns; column++) {
+            const int sum = known[column] + left;
+            left = sum < AgeFloor ? 0 : (sum >> 4) - AgeFade;
+            plane[row][column] = static_cast<unsigned char>(left);
+            above[column + 1] = left;
+        }
+    }
 }
 
 } // namespace
@@ -121,10 +137,11 @@ void Renderer::DrawFireLayer()
                     for (int column = std::max(0, -left); column < KernelSide; column++)
                         AddPixelRaw(left + column, top + row, r, g, b, fireKernel[row][column] >> alphaShift);
             }
-            AgeCell(fireRed, i, k);
-            AgeCell(fireGreen, i, k);
-            AgeCell(fireBlue, i, k);
         }
+    // Each cell was drawn with its value before ageing, so the planes can age after the whole layer is drawn.
+    AgePlane(fireRed);
+    AgePlane(fireGreen);
+    AgePlane(fireBlue);
 }
 
 void Renderer::DrawFlashOverlay()

@@ -2,6 +2,8 @@
 // speed work on the particle loop, the air and the renderer may change how the work is done, never its result.
 #include "bench/Scenes.h"
 
+#include "particles/AirField.h"
+#include "particles/Simulation.h"
 #include "rendering/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +103,56 @@ TEST(SceneHashes, TheBurningSceneKeepsItsPictureInEveryPreset)
     for (int preset = 0; preset < PresetCount; preset++)
         EXPECT_EQ(Hex(PictureHash(views[preset].canvas)), Hex(expected[preset]))
             << views[0].renderer->presets[preset].Name;
+}
+
+// The heavy scenes have walls only at their edges; here the air flows round walls inside the field, through a
+// powered electric wall and past a fan, with warm air rising, and the grids must come out the same.
+TEST(SceneHashes, TheAirKeepsItsFlowRoundWallsAndFans)
+{
+    auto sim = std::make_unique<Simulation>();
+    sim->gravityMode = GravityDown;
+    AirField& air = *sim->airField;
+    const auto wallRow = [&](int y, int fromX, int toX, int wall) {
+        for (int x = fromX; x <= toX; x++)
+            sim->wallMap[y][x] = static_cast<unsigned char>(wall);
+    };
+    const auto wallColumn = [&](int x, int fromY, int toY, int wall) {
+        for (int y = fromY; y <= toY; y++)
+            sim->wallMap[y][x] = static_cast<unsigned char>(wall);
+    };
+    wallRow(20, 30, 70, WallId::Wall); // a box open on its right
+    wallRow(50, 30, 70, WallId::Wall);
+    wallColumn(30, 20, 50, WallId::Wall);
+    wallColumn(90, 10, 60, WallId::EWall);
+    wallColumn(100, 10, 60, WallId::EWall);
+    for (int y = 10; y <= 60; y++)
+        sim->powerMap[y][100] = 16;
+    wallRow(80, 10, 140, WallId::Gravity);
+    wallRow(70, 120, 122, WallId::AirBlock);
+    wallColumn(1, 30, 40, WallId::Conductive); // next to the field's own edge
+    for (int y = 60; y <= 64; y++) {
+        sim->wallMap[y][40] = WallId::Fan;
+        sim->fanVelocityX[y][40] = 3.0f;
+        sim->fanVelocityY[y][40] = -1.5f;
+    }
+    air.RebuildMasks();
+    for (int y = 25; y < 45; y++)
+        for (int x = 35; x < 60; x++)
+            air.pressure[y][x] = 200.0f;
+    for (int y = 30; y < 40; y++)
+        for (int x = 110; x < 130; x++) {
+            air.pressure[y][x] = -120.0f;
+            air.velocityX[y][x] = -20.0f;
+            air.velocityY[y][x] = 12.0f;
+        }
+    for (int y = 0; y < CellRows; y++)
+        for (int x = 0; x < CellColumns; x++)
+            air.ambientHeat[y][x] = 200.0f + static_cast<float>((x * 7 + y * 13) % 50) * 20.0f;
+
+    for (int frame = 0; frame < 40; frame++) {
+        air.Update();
+        air.UpdateHeat();
+        air.RebuildMasks();
+    }
+    EXPECT_EQ(Hex(StateHash(*sim)), Hex(0xb9f21b42454f391au));
 }
