@@ -321,31 +321,18 @@ void SetVelocity(ParticleRecord& p, float angle, float speed)
     p.vy = speed * std::sin(angle);
 }
 
-// The values a new particle of an element starts with beyond the record's defaults.
-void ApplyCreationValues(Simulation& sim, int i, int x, int y, int variant)
+// Particles that start moving: energy particles fly off at a random angle, mortar flies east. False when the
+// element starts at rest.
+bool Launch(Simulation& sim, ParticleRecord& p, int x, int y)
 {
-    ParticleRecord& p = sim.particles[i];
     switch (p.type) {
-    case FIRE:
-        p.life = RandomBelow(50) + 120;
-        break;
-    case LAVA:
-        p.life = RandomBelow(120) + 240;
-        break;
-    case ICEI:
-        p.ctype = WATR;
-        break;
     case NEUT: {
         const float speed = (RandomBelow(128) + 128) * 0.007874016f;
         const float angle = RandomBelow(360) * 0.01745328f;
         p.life = RandomBelow(480) + 480;
         SetVelocity(p, angle, speed);
-        break;
+        return true;
     }
-    case ACID:
-    case CAUS:
-        p.life = 75;
-        break;
     case PHOT: {
         const float angle = RandomBelow(8) * 0.7854f;
         p.life = 680;
@@ -354,39 +341,124 @@ void ApplyCreationValues(Simulation& sim, int i, int x, int y, int variant)
         const int entry = sim.particleMap[y][x];
         if (entry && sim.particles[EntryIndex(entry)].type == FILT)
             p.ctype = Element_FILT::FilterWavelengths(sim.particles[EntryIndex(entry)], p.ctype);
-        break;
+        return true;
     }
+    case ELEC: {
+        const float angle = RandomBelow(360) * 0.01745328f;
+        p.life = 680;
+        SetVelocity(p, angle, 2);
+        return true;
+    }
+    case PROT: {
+        const float angle = RandomBelow(36) * 0.17453f;
+        p.life = 680;
+        SetVelocity(p, angle, 2);
+        return true;
+    }
+    case GRVT: {
+        const float angle = RandomBelow(360) * 0.01745328f;
+        p.life = RandomBelow(200) + 250;
+        SetVelocity(p, angle, 2);
+        p.tmp = 7;
+        return true;
+    }
+    case MORT:
+        p.vx = 2;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Flames and fuels start with the time they burn. False for the others.
+bool StartBurning(ParticleRecord& p)
+{
+    switch (p.type) {
+    case FIRE:
+        p.life = RandomBelow(50) + 120;
+        return true;
+    case LAVA:
+        p.life = RandomBelow(120) + 240;
+        return true;
     case PLSM:
     case HFLM:
         p.life = RandomBelow(150) + 50;
-        break;
-    case ETRD:
-        ++sim.idleElectrodeCount;
-        break;
+        return true;
     case COAL:
         p.life = 110;
         p.tmp = 50;
-        break;
+        return true;
     case FUSE:
         p.life = 50;
         p.tmp = 50;
-        break;
+        return true;
     case FSEP:
     case EMBR:
         p.life = 50;
-        break;
+        return true;
     case BCOL:
         p.life = 110;
-        break;
-    case MORT:
-        p.vx = 2;
-        break;
+        return true;
+    case IGNT:
+        p.life = 3;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Acids, timed machines and short-lived particles start with the life they count down. False for the others.
+bool StartCountdown(ParticleRecord& p)
+{
+    switch (p.type) {
+    case ACID:
+    case CAUS:
+        p.life = 75;
+        return true;
+    case DEUT:
+    case PUMP:
+    case GPMP:
+        p.life = 10;
+        return true;
+    case WARP:
+        p.life = RandomBelow(95) + 70;
+        return true;
+    case PIPE:
+    case PPIP:
+        p.life = 60;
+        return true;
+    case FRZW:
+        p.life = 100;
+        return true;
+    case BRAY:
+        p.life = 30;
+        return true;
+    case SING:
+        p.life = RandomBelow(50) + 60;
+        return true;
+    case EXOT:
+        p.life = 1000;
+        p.tmp = 244;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Elements that take their start from the brush's variant or from the simulation: life rules, lightning, tesla
+// coils and the tally of idle electrodes. False for the others.
+bool StartFromContext(Simulation& sim, ParticleRecord& p, int x, int y, int variant)
+{
+    switch (p.type) {
+    case ETRD:
+        ++sim.idleElectrodeCount;
+        return true;
     case LIFE:
         if (variant <= LifeTypeCount - 1) {
             p.ctype = variant;
             p.tmp = sim.lifeRules[variant + 1][LifeRuleColumns - 1] - 1;
         }
-        break;
+        return true;
     case LIGH:
         if (variant < 0) {
             p.life = 30;
@@ -397,24 +469,21 @@ void ApplyCreationValues(Simulation& sim, int i, int x, int y, int variant)
         }
         p.tmp = LightningDirection(sim, x, y);
         p.tmp2 = 4;
-        break;
+        return true;
     case TESC:
         p.tmp = std::min(variant, 300);
-        break;
-    case DEUT:
-    case PUMP:
-    case GPMP:
-        p.life = 10;
-        break;
-    case WARP:
-        p.life = RandomBelow(95) + 70;
-        break;
-    case PIPE:
-    case PPIP:
-        p.life = 60;
-        break;
-    case FRZW:
-        p.life = 100;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The remaining elements with a state of their own at the start.
+void StartState(ParticleRecord& p)
+{
+    switch (p.type) {
+    case ICEI:
+        p.ctype = WATR;
         break;
     case BIZR:
     case BIZRG:
@@ -424,24 +493,9 @@ void ApplyCreationValues(Simulation& sim, int i, int x, int y, int variant)
     case VINE:
         p.tmp = 1;
         break;
-    case BRAY:
-        p.life = 30;
-        break;
-    case SING:
-        p.life = RandomBelow(50) + 60;
-        break;
     case QRTZ:
     case PQRT:
         p.tmp2 = RandomBelow(11);
-        break;
-    case ELEC: {
-        const float angle = RandomBelow(360) * 0.01745328f;
-        p.life = 680;
-        SetVelocity(p, angle, 2);
-        break;
-    }
-    case IGNT:
-        p.life = 3;
         break;
     case TRON: {
         const int hue = RandomInt();
@@ -451,10 +505,6 @@ void ApplyCreationValues(Simulation& sim, int i, int x, int y, int variant)
         p.life = 5;
         break;
     }
-    case EXOT:
-        p.life = 1000;
-        p.tmp = 244;
-        break;
     case SOAP:
         p.tmp = -1;
         p.tmp2 = -1;
@@ -469,30 +519,27 @@ void ApplyCreationValues(Simulation& sim, int i, int x, int y, int variant)
     case TSNS:
         p.tmp2 = 2;
         break;
-    case PROT: {
-        const float angle = RandomBelow(36) * 0.17453f;
-        p.life = 680;
-        SetVelocity(p, angle, 2);
-        break;
-    }
     case VIRS:
     case VRSS:
     case VRSG:
         p.pavg1 = 250.0f;
         break;
-    case GRVT: {
-        const float angle = RandomBelow(360) * 0.01745328f;
-        p.life = RandomBelow(200) + 250;
-        SetVelocity(p, angle, 2);
-        p.tmp = 7;
-        break;
-    }
     case CRMC:
         p.tmp2 = RandomBelow(5);
         break;
     default:
         break;
     }
+}
+
+// The values a new particle of an element starts with beyond the record's defaults. Each element belongs to one
+// group, so each draws its random numbers in the order it always has.
+void ApplyCreationValues(Simulation& sim, int i, int x, int y, int variant)
+{
+    ParticleRecord& p = sim.particles[i];
+    if (Launch(sim, p, x, y) || StartBurning(p) || StartCountdown(p) || StartFromContext(sim, p, x, y, variant))
+        return;
+    StartState(p);
 }
 
 // A player figure: one at a time, with its spawn point made where it first appears.
@@ -610,6 +657,41 @@ int Simulation::PlaceParticle(int index, int x, int y, int type, int variant)
     return i;
 }
 
+namespace {
+
+// A particle converted into a spawn point, a figure or an electrode joins the records that follow those.
+void JoinElementRecords(Simulation& sim, int i, int type)
+{
+    switch (type) {
+    case SPAWN:
+        if (sim.stickman1.spawnIndex < 0)
+            sim.stickman1.spawnIndex = i;
+        break;
+    case SPAWN2:
+        if (sim.stickman2.spawnIndex < 0)
+            sim.stickman2.spawnIndex = i;
+        break;
+    case STKM:
+        Element_STKM::ResetLegs(sim, sim.stickman1, i);
+        break;
+    case STKM2:
+        Element_STKM::ResetLegs(sim, sim.stickman2, i);
+        break;
+    case FIGH:
+        if (IsFighterSlot(sim.particles[i].tmp))
+            Element_STKM::ResetLegs(sim, sim.fighterStates[sim.particles[i].tmp], i);
+        break;
+    case ETRD:
+        if (sim.particles[i].life == 0)
+            ++sim.idleElectrodeCount;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void Simulation::ConvertParticle(int i, int x, int y, int type)
 {
     if (!InsideField(x, y) || type < 0 || type >= TableSize || i < 0 || i >= MaxParticles || !particles[i].type)
@@ -634,32 +716,7 @@ void Simulation::ConvertParticle(int i, int x, int y, int type)
         --elementTally[old];
     ++elementTally[type];
 
-    switch (type) {
-    case SPAWN:
-        if (stickman1.spawnIndex < 0)
-            stickman1.spawnIndex = i;
-        break;
-    case SPAWN2:
-        if (stickman2.spawnIndex < 0)
-            stickman2.spawnIndex = i;
-        break;
-    case STKM:
-        Element_STKM::ResetLegs(*this, stickman1, i);
-        break;
-    case STKM2:
-        Element_STKM::ResetLegs(*this, stickman2, i);
-        break;
-    case FIGH:
-        if (IsFighterSlot(p.tmp))
-            Element_STKM::ResetLegs(*this, fighterStates[p.tmp], i);
-        break;
-    case ETRD:
-        if (p.life == 0)
-            ++idleElectrodeCount;
-        break;
-    default:
-        break;
-    }
+    JoinElementRecords(*this, i, type);
 
     p.type = type;
     const int entry = MapEntry(i, type);

@@ -100,6 +100,22 @@ bool SmudgeColour(const Simulation& sim, int x, int y, float (&average)[4])
     return true;
 }
 
+// The particle takes the average decoration of its neighbours; the field's margin is left alone.
+void Smudge(Simulation& sim, ParticleRecord& particle, int x, int y)
+{
+    if (x < InnerMargin || x > SimWidth - 1 - InnerMargin || y < InnerMargin || y > SimHeight - 1 - InnerMargin)
+        return;
+    float average[4];
+    if (!SmudgeColour(sim, x, y, average))
+        return;
+    float alpha = average[0];
+    // An undecorated particle takes the colour a little more transparent than its neighbours.
+    if (!particle.dcolour)
+        alpha = std::max(alpha - 3.0f / 255.0f, 0.0f);
+    particle.dcolour =
+        PackColour(ToChannel(alpha), ToChannel(average[1]), ToChannel(average[2]), ToChannel(average[3]));
+}
+
 } // namespace
 
 void Simulation::DecoratePoint(int x, int y, int r, int g, int b, int a, int mode)
@@ -110,7 +126,6 @@ void Simulation::DecoratePoint(int x, int y, int r, int g, int b, int a, int mod
     if (!particle)
         return;
     const unsigned old = particle->dcolour;
-    float alpha = Unit(old >> 24);
     float red = Unit(old >> 16);
     float green = Unit(old >> 8);
     float blue = Unit(old);
@@ -143,22 +158,9 @@ void Simulation::DecoratePoint(int x, int y, int r, int g, int b, int a, int mod
         green /= 1.0f + addGreen;
         blue /= 1.0f + addBlue;
         break;
-    case DecoSmudge: {
-        if (x < InnerMargin || x > SimWidth - 1 - InnerMargin || y < InnerMargin || y > SimHeight - 1 - InnerMargin)
-            return;
-        float average[4];
-        if (!SmudgeColour(*this, x, y, average))
-            return;
-        alpha = average[0];
-        red = average[1];
-        green = average[2];
-        blue = average[3];
-        // An undecorated particle takes the colour a little more transparent than its neighbours.
-        if (!old)
-            alpha = std::max(alpha - 3.0f / 255.0f, 0.0f);
-        particle->dcolour = PackColour(ToChannel(alpha), ToChannel(red), ToChannel(green), ToChannel(blue));
+    case DecoSmudge:
+        Smudge(*this, *particle, x, y);
         return;
-    }
     case DecoClear:
         particle->dcolour = 0;
         return;

@@ -203,6 +203,28 @@ void Simulation::PrepareFrame()
         RespawnPlayer(*this, stickman2, ElementId::STKM2);
 }
 
+namespace {
+
+// Puts a live particle of a known type into the map of its kind at its pixel, if it lies in the field.
+inline void EnterInMaps(Simulation& sim, int i, const ParticleRecord& p, int t)
+{
+    int px, py;
+    if (!PixelInField(p.x, p.y, px, py))
+        return;
+    const int entry = MapEntry(i, t);
+    if (sim.elementTable[t].Properties & ElemEnergy) {
+        sim.photonMap[py][px] = entry;
+        return;
+    }
+    // Filters and invisible walls let what passes through them own the pixel.
+    if (!((t == ElementId::FILT || t == ElementId::INVIS) && sim.particleMap[py][px]))
+        sim.particleMap[py][px] = entry;
+    if (CountsTowardsStack(t))
+        sim.stackCount[py][px]++;
+}
+
+} // namespace
+
 void Simulation::RebuildMaps(bool runningFrame)
 {
     std::memset(particleMap, 0, sizeof particleMap);
@@ -228,19 +250,8 @@ void Simulation::RebuildMaps(bool runningFrame)
         liveParticleCount++;
         // A type that no element can have (files can hold anything) never enters the maps.
         const bool known = t > 0 && t < ElementId::TableSize;
-        int px, py;
-        if (known && PixelInField(p.x, p.y, px, py)) {
-            const int entry = MapEntry(i, t);
-            if (elementTable[t].Properties & ElemEnergy) {
-                photonMap[py][px] = entry;
-            } else {
-                // Filters and invisible walls let what passes through them own the pixel.
-                if (!((t == ElementId::FILT || t == ElementId::INVIS) && particleMap[py][px]))
-                    particleMap[py][px] = entry;
-                if (CountsTowardsStack(t))
-                    stackCount[py][px]++;
-            }
-        }
+        if (known)
+            EnterInMaps(*this, i, p, t);
         if (!runningFrame)
             continue;
 

@@ -61,79 +61,94 @@ int BirthWinner(const int (&rules)[LifeTypeCount + 1][LifeRuleColumns], const un
     return winner;
 }
 
-} // namespace
-
-void Simulation::StepLife()
+// Every live cell in its counting state is marked before anything is decided, so the step is synchronous.
+void MarkCountingCells(Simulation& sim)
 {
-    lifeStepCounter = 0;
-
-    // Every live cell in its counting state is marked before anything is decided, so the step is synchronous.
     for (int y = LifeTop; y <= LifeBottom; y++) {
         for (int x = LifeLeft; x <= LifeRight; x++) {
-            PrefetchCellAhead(*this, x, y);
-            lifeAnnounced[y][x] = 0;
-            const int entry = particleMap[y][x];
+            PrefetchCellAhead(sim, x, y);
+            sim.lifeAnnounced[y][x] = 0;
+            const int entry = sim.particleMap[y][x];
             if (!entry) {
-                lifeState[y][x] = 0;
+                sim.lifeState[y][x] = 0;
                 continue;
             }
             if (EntryType(entry) != ElementId::LIFE)
                 continue;
             const int i = EntryIndex(entry);
-            ParticleRecord& cell = particles[i];
+            ParticleRecord& cell = sim.particles[i];
             if (static_cast<unsigned>(cell.ctype) >= LifeTypeCount) {
-                RemoveParticle(i);
+                sim.RemoveParticle(i);
                 continue;
             }
             const int rulePart = cell.ctype + 1;
-            lifeState[y][x] = static_cast<unsigned char>(rulePart);
-            if (cell.tmp != lifeRules[rulePart][RuleStates] - 1) {
+            sim.lifeState[y][x] = static_cast<unsigned char>(rulePart);
+            if (cell.tmp != sim.lifeRules[rulePart][RuleStates] - 1) {
                 cell.tmp--;
                 continue;
             }
-            lifeAnnounced[y][x] = static_cast<unsigned char>(rulePart);
+            sim.lifeAnnounced[y][x] = static_cast<unsigned char>(rulePart);
         }
     }
+}
 
-    // A pixel's tally is the number of marked cells in its 3 x 3 block (itself included), read from per-column
-    // sums of three rows; the wrapped columns sit just outside the inner area.
+// A pixel with a tally of n marked cells around it (itself included): an empty one may be born into, a cell that
+// the rule does not keep starts to die.
+void ApplyTally(Simulation& sim, int x, int y, int entry, int n, const unsigned char* above, const unsigned char* row,
+                const unsigned char* below)
+{
+    if (!entry) {
+        const int left = WrapColumn(x - 1);
+        const int right = WrapColumn(x + 1);
+        const unsigned char block[BlockSize] = {above[left], above[x],    above[right], row[left],   row[x],
+                                                row[right],  below[left], below[x],     below[right]};
+        if (const int winner = BirthWinner(sim.lifeRules, block, n))
+            sim.PlaceParticle(-1, x, y, ElementId::LIFE, winner - 1);
+        return;
+    }
+    ParticleRecord& cell = sim.particles[EntryIndex(entry)];
+    const int rulePart = sim.lifeState[y][x];
+    // n counts the cell itself.
+    const int rule = sim.lifeRules[rulePart][n - 1];
+    const int states = sim.lifeRules[rulePart][RuleStates];
+    if ((rule == 0 || rule == RuleBorn) && cell.tmp == states - 1)
+        cell.tmp = states - 2;
+}
+
+// A pixel's tally is the number of marked cells in its 3 x 3 block (itself included), read from per-column sums of
+// three rows; the wrapped columns sit just outside the inner area.
+void ApplyTallies(Simulation& sim)
+{
     int columnSums[SimWidth];
     for (int y = LifeTop; y <= LifeBottom; y++) {
-        const unsigned char* above = lifeAnnounced[WrapRow(y - 1)];
-        const unsigned char* row = lifeAnnounced[y];
-        const unsigned char* below = lifeAnnounced[WrapRow(y + 1)];
+        const unsigned char* above = sim.lifeAnnounced[WrapRow(y - 1)];
+        const unsigned char* row = sim.lifeAnnounced[y];
+        const unsigned char* below = sim.lifeAnnounced[WrapRow(y + 1)];
         for (int x = LifeLeft; x <= LifeRight; x++)
             columnSums[x] = (above[x] != 0) + (row[x] != 0) + (below[x] != 0);
         columnSums[LifeLeft - 1] = columnSums[LifeRight];
         columnSums[LifeRight + 1] = columnSums[LifeLeft];
 
         for (int x = LifeLeft; x <= LifeRight; x++) {
-            PrefetchCellAhead(*this, x, y);
-            const int entry = particleMap[y][x];
+            PrefetchCellAhead(sim, x, y);
+            const int entry = sim.particleMap[y][x];
             if (!TakesLife(entry))
                 continue;
             const int n = columnSums[x - 1] + columnSums[x] + columnSums[x + 1];
-            if (n > 0) {
-                if (!entry) {
-                    const int left = WrapColumn(x - 1);
-                    const int right = WrapColumn(x + 1);
-                    const unsigned char block[BlockSize] = {above[left], above[x],    above[right], row[left],   row[x],
-                                                            row[right],  below[left], below[x],     below[right]};
-                    if (const int winner = BirthWinner(lifeRules, block, n))
-                        PlaceParticle(-1, x, y, ElementId::LIFE, winner - 1);
-                } else {
-                    ParticleRecord& cell = particles[EntryIndex(entry)];
-                    const int rulePart = lifeState[y][x];
-                    // n counts the cell itself.
-                    const int rule = lifeRules[rulePart][n - 1];
-                    const int states = lifeRules[rulePart][RuleStates];
-                    if ((rule == 0 || rule == RuleBorn) && cell.tmp == states - 1)
-                        cell.tmp = states - 2;
-                }
-            }
-            const int now = particleMap[y][x];
-            if (now && EntryType(now) == ElementId::LIFE && particles[EntryIndex(now)].tmp <= 0)
-                RemoveParticle(EntryIndex(now));
+            if (n > 0)
+                ApplyTally(sim, x, y, entry, n, above, row, below);
+            const int now = sim.particleMap[y][x];
+            if (now && EntryType(now) == ElementId::LIFE && sim.particles[EntryIndex(now)].tmp <= 0)
+                sim.RemoveParticle(EntryIndex(now));
         }
     }
+}
+
+} // namespace
+
+void Simulation::StepLife()
+{
+    lifeStepCounter = 0;
+    MarkCountingCells(*this);
+    ApplyTallies(*this);
 }

@@ -50,99 +50,137 @@ bool StopsProtons(int type)
 
 } // namespace
 
+namespace {
+
+constexpr int RuleTableSize = ElementId::TableSize;
+
+bool HasProperty(const Simulation& sim, int type, int property)
+{
+    return (sim.elementTable[type].Properties & property) != 0;
+}
+
+// Nothing moves as the empty type, everything else swaps, and photons pass over whatever they meet.
+void FillDefaultRules(Simulation& sim)
+{
+    for (int occupant = 0; occupant < RuleTableSize; occupant++)
+        sim.moveRules[0][occupant] = Simulation::MoveBlocked;
+    for (int mover = 1; mover < RuleTableSize; mover++)
+        for (int occupant = 0; occupant < RuleTableSize; occupant++)
+            sim.moveRules[mover][occupant] = Simulation::MoveSwap;
+    for (int occupant = 1; occupant < RuleTableSize; occupant++)
+        sim.moveRules[ElementId::PHOT][occupant] = Simulation::MoveOver;
+}
+
+// A mover swaps only with strictly lighter occupants; nothing displaces GEL.
+void ApplyWeightRules(Simulation& sim)
+{
+    for (int mover = 1; mover < RuleTableSize; mover++) {
+        for (int occupant = 1; occupant < RuleTableSize; occupant++) {
+            unsigned char& rule = sim.moveRules[mover][occupant];
+            if (sim.elementTable[mover].Weight <= sim.elementTable[occupant].Weight || occupant == ElementId::GEL)
+                rule = Simulation::MoveBlocked;
+            if (mover == ElementId::NEUT) {
+                if (HasProperty(sim, occupant, ElemNeutronPasses))
+                    rule = Simulation::MoveOver;
+                if (HasProperty(sim, occupant, ElemNeutronAbsorber))
+                    rule = Simulation::MoveSwap;
+                if (HasProperty(sim, occupant, ElemNeutronPenetrable))
+                    rule = Simulation::MoveSwap;
+            }
+            if (occupant == ElementId::NEUT && HasProperty(sim, mover, ElemNeutronPenetrable))
+                rule = Simulation::MoveBlocked;
+            if (HasProperty(sim, mover, ElemEnergy) && HasProperty(sim, occupant, ElemEnergy))
+                rule = Simulation::MoveOver;
+        }
+    }
+}
+
+// Stick figures walk through liquids, gases and their own spawn points and portals; sparks never move.
+void ApplyFigureAndSparkRules(Simulation& sim)
+{
+    for (int occupant = 0; occupant < RuleTableSize; occupant++) {
+        const bool walkable = HasProperty(sim, occupant, ElemLiquid) || HasProperty(sim, occupant, ElemGas) ||
+                              occupant == ElementId::NONE || occupant == ElementId::PRTO ||
+                              occupant == ElementId::SPAWN2 || occupant == ElementId::SPAWN;
+        const unsigned char rule = walkable ? Simulation::MoveOver : Simulation::MoveBlocked;
+        sim.moveRules[ElementId::STKM][occupant] = rule;
+        sim.moveRules[ElementId::STKM2][occupant] = rule;
+        sim.moveRules[ElementId::FIGH][occupant] = rule;
+        sim.moveRules[ElementId::SPRK][occupant] = Simulation::MoveBlocked;
+    }
+}
+
+// Occupants that treat every mover alike: the black holes take anything, figures, concrete and embers hold their
+// place, and the voids and the invisible wall decide by their state.
+void ApplyOccupantRules(Simulation& sim)
+{
+    for (int mover = 1; mover < RuleTableSize; mover++) {
+        sim.moveRules[mover][ElementId::BHOL] = Simulation::MoveSwap;
+        sim.moveRules[mover][ElementId::NBHL] = Simulation::MoveSwap;
+        sim.moveRules[mover][ElementId::STKM] = Simulation::MoveBlocked;
+        sim.moveRules[mover][ElementId::STKM2] = Simulation::MoveBlocked;
+        sim.moveRules[mover][ElementId::FIGH] = Simulation::MoveBlocked;
+        sim.moveRules[mover][ElementId::CNCT] = Simulation::MoveBlocked;
+        sim.moveRules[mover][ElementId::EMBR] = Simulation::MoveBlocked;
+        sim.moveRules[mover][ElementId::INVIS] = Simulation::MoveSpecial;
+        sim.moveRules[mover][ElementId::PVOD] = Simulation::MoveSpecial;
+        sim.moveRules[mover][ElementId::VOID] = Simulation::MoveSpecial;
+        if (HasProperty(sim, mover, ElemEnergy)) {
+            sim.moveRules[mover][ElementId::VIBR] = Simulation::MoveSwap;
+            sim.moveRules[mover][ElementId::BVBR] = Simulation::MoveSwap;
+        }
+    }
+    for (int occupant = 1; occupant < RuleTableSize; occupant++)
+        sim.moveRules[ElementId::EMBR][occupant] = Simulation::MoveBlocked;
+}
+
+void ApplyPassThroughRules(Simulation& sim)
+{
+    for (int occupant = 0; occupant < RuleTableSize; occupant++) {
+        if (Transparent(occupant))
+            sim.moveRules[ElementId::PHOT][occupant] = Simulation::MoveOver;
+        if (!StopsProtons(occupant)) {
+            sim.moveRules[ElementId::PROT][occupant] = Simulation::MoveOver;
+            sim.moveRules[ElementId::GRVT][occupant] = Simulation::MoveOver;
+        }
+    }
+}
+
+void ApplyPairRules(Simulation& sim)
+{
+    auto& rules = sim.moveRules;
+    for (int occupant : {ElementId::DMND, ElementId::CLNE, ElementId::PCLN, ElementId::BCLN, ElementId::PBCN})
+        rules[ElementId::DEST][occupant] = Simulation::MoveBlocked;
+    rules[ElementId::NEUT][ElementId::INVIS] = Simulation::MoveOver;
+    for (int occupant : {ElementId::LCRY, ElementId::EXOT, ElementId::GLOW})
+        rules[ElementId::ELEC][occupant] = Simulation::MoveOver;
+    rules[ElementId::PHOT][ElementId::LCRY] = Simulation::MoveSpecial;
+    rules[ElementId::PHOT][ElementId::GPMP] = Simulation::MoveSpecial;
+    for (int occupant : {ElementId::BIZR, ElementId::BIZRG, ElementId::BIZRS}) {
+        rules[ElementId::PHOT][occupant] = Simulation::MoveOver;
+        rules[ElementId::ELEC][occupant] = Simulation::MoveOver;
+    }
+    rules[ElementId::BIZR][ElementId::FILT] = Simulation::MoveOver;
+    rules[ElementId::BIZRG][ElementId::FILT] = Simulation::MoveOver;
+    rules[ElementId::ANAR][ElementId::WHOL] = Simulation::MoveSwap;
+    rules[ElementId::ANAR][ElementId::NWHL] = Simulation::MoveSwap;
+    rules[ElementId::ELEC][ElementId::DEUT] = Simulation::MoveSwap;
+    rules[ElementId::THDR][ElementId::THDR] = Simulation::MoveOver;
+    rules[ElementId::EMBR][ElementId::EMBR] = Simulation::MoveOver;
+    rules[ElementId::TRON][ElementId::SWCH] = Simulation::MoveSpecial;
+}
+
+} // namespace
+
+// Each stage overrides what the ones before it set, so their order is part of the table.
 void Simulation::InitMoveRules()
 {
-    constexpr int Size = ElementId::TableSize;
-    auto has = [this](int type, int property) { return (elementTable[type].Properties & property) != 0; };
-
-    for (int occupant = 0; occupant < Size; occupant++)
-        moveRules[0][occupant] = MoveBlocked;
-    for (int mover = 1; mover < Size; mover++)
-        for (int occupant = 0; occupant < Size; occupant++)
-            moveRules[mover][occupant] = MoveSwap;
-    for (int occupant = 1; occupant < Size; occupant++)
-        moveRules[ElementId::PHOT][occupant] = MoveOver;
-
-    // A mover swaps only with strictly lighter occupants; nothing displaces GEL.
-    for (int mover = 1; mover < Size; mover++) {
-        for (int occupant = 1; occupant < Size; occupant++) {
-            unsigned char& rule = moveRules[mover][occupant];
-            if (elementTable[mover].Weight <= elementTable[occupant].Weight || occupant == ElementId::GEL)
-                rule = MoveBlocked;
-            if (mover == ElementId::NEUT) {
-                if (has(occupant, ElemNeutronPasses))
-                    rule = MoveOver;
-                if (has(occupant, ElemNeutronAbsorber))
-                    rule = MoveSwap;
-                if (has(occupant, ElemNeutronPenetrable))
-                    rule = MoveSwap;
-            }
-            if (occupant == ElementId::NEUT && has(mover, ElemNeutronPenetrable))
-                rule = MoveBlocked;
-            if (has(mover, ElemEnergy) && has(occupant, ElemEnergy))
-                rule = MoveOver;
-        }
-    }
-
-    // Stick figures walk through liquids, gases and their own spawn points and portals; sparks never move.
-    for (int occupant = 0; occupant < Size; occupant++) {
-        const bool walkable = has(occupant, ElemLiquid) || has(occupant, ElemGas) || occupant == ElementId::NONE ||
-                              occupant == ElementId::PRTO || occupant == ElementId::SPAWN2 ||
-                              occupant == ElementId::SPAWN;
-        const unsigned char rule = walkable ? MoveOver : MoveBlocked;
-        moveRules[ElementId::STKM][occupant] = rule;
-        moveRules[ElementId::STKM2][occupant] = rule;
-        moveRules[ElementId::FIGH][occupant] = rule;
-        moveRules[ElementId::SPRK][occupant] = MoveBlocked;
-    }
-
-    for (int mover = 1; mover < Size; mover++) {
-        moveRules[mover][ElementId::BHOL] = MoveSwap;
-        moveRules[mover][ElementId::NBHL] = MoveSwap;
-        moveRules[mover][ElementId::STKM] = MoveBlocked;
-        moveRules[mover][ElementId::STKM2] = MoveBlocked;
-        moveRules[mover][ElementId::FIGH] = MoveBlocked;
-        moveRules[mover][ElementId::CNCT] = MoveBlocked;
-        moveRules[mover][ElementId::EMBR] = MoveBlocked;
-        moveRules[mover][ElementId::INVIS] = MoveSpecial;
-        moveRules[mover][ElementId::PVOD] = MoveSpecial;
-        moveRules[mover][ElementId::VOID] = MoveSpecial;
-        if (has(mover, ElemEnergy)) {
-            moveRules[mover][ElementId::VIBR] = MoveSwap;
-            moveRules[mover][ElementId::BVBR] = MoveSwap;
-        }
-    }
-    for (int occupant = 1; occupant < Size; occupant++)
-        moveRules[ElementId::EMBR][occupant] = MoveBlocked;
-
-    for (int occupant = 0; occupant < Size; occupant++) {
-        if (Transparent(occupant))
-            moveRules[ElementId::PHOT][occupant] = MoveOver;
-        if (!StopsProtons(occupant)) {
-            moveRules[ElementId::PROT][occupant] = MoveOver;
-            moveRules[ElementId::GRVT][occupant] = MoveOver;
-        }
-    }
-
-    for (int occupant : {ElementId::DMND, ElementId::CLNE, ElementId::PCLN, ElementId::BCLN, ElementId::PBCN})
-        moveRules[ElementId::DEST][occupant] = MoveBlocked;
-    moveRules[ElementId::NEUT][ElementId::INVIS] = MoveOver;
-    for (int occupant : {ElementId::LCRY, ElementId::EXOT, ElementId::GLOW})
-        moveRules[ElementId::ELEC][occupant] = MoveOver;
-    moveRules[ElementId::PHOT][ElementId::LCRY] = MoveSpecial;
-    moveRules[ElementId::PHOT][ElementId::GPMP] = MoveSpecial;
-    for (int occupant : {ElementId::BIZR, ElementId::BIZRG, ElementId::BIZRS}) {
-        moveRules[ElementId::PHOT][occupant] = MoveOver;
-        moveRules[ElementId::ELEC][occupant] = MoveOver;
-    }
-    moveRules[ElementId::BIZR][ElementId::FILT] = MoveOver;
-    moveRules[ElementId::BIZRG][ElementId::FILT] = MoveOver;
-    moveRules[ElementId::ANAR][ElementId::WHOL] = MoveSwap;
-    moveRules[ElementId::ANAR][ElementId::NWHL] = MoveSwap;
-    moveRules[ElementId::ELEC][ElementId::DEUT] = MoveSwap;
-    moveRules[ElementId::THDR][ElementId::THDR] = MoveOver;
-    moveRules[ElementId::EMBR][ElementId::EMBR] = MoveOver;
-    moveRules[ElementId::TRON][ElementId::SWCH] = MoveSpecial;
+    FillDefaultRules(*this);
+    ApplyWeightRules(*this);
+    ApplyFigureAndSparkRules(*this);
+    ApplyOccupantRules(*this);
+    ApplyPassThroughRules(*this);
+    ApplyPairRules(*this);
 }
 
 int ParticleMotion::SpecialOutcome(Simulation& sim, int type, int x, int y, int entry)

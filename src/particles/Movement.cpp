@@ -316,6 +316,38 @@ void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path
     Reflect(sim, i, type);
 }
 
+namespace {
+
+// After its step across gravity, a spreading particle falls along gravity from where it landed, until it is
+// refused or has gone `reach` steps. False when it left the field.
+bool FallAlongGravity(Simulation& sim, int i, int type, float strength, int reach)
+{
+    const ParticleRecord& particle = sim.particles[i];
+    float fallX = particle.x;
+    float fallY = particle.y;
+    for (int step = 0; step < reach; step++) {
+        float fallUx, fallUy;
+        if (!UnitGravity(sim, strength, PixelOf(fallX), PixelOf(fallY), fallUx, fallUy))
+            break;
+        fallX += fallUx;
+        fallY += fallUy;
+        const int jx = PixelOf(fallX);
+        const int jy = PixelOf(fallY);
+        if (!InsideField(jx, jy))
+            break;
+        if (!ForeignOrWalled(sim, type, jx, jy))
+            continue;
+        const int fell = MoveParticle(sim, i, PixelOf(particle.x), PixelOf(particle.y), fallX, fallY);
+        if (fell < 0)
+            return false;
+        if (fell > 0 || !OwnKindInStreamline(sim, type, jx, jy))
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
 int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach,
                         float gx, float gy)
 {
@@ -358,27 +390,8 @@ int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const 
             return 0;
         }
 
-        // Then it falls along gravity from where it landed.
-        float fallX = particle.x;
-        float fallY = particle.y;
-        for (int step = 0; step < reach; step++) {
-            float fallUx, fallUy;
-            if (!UnitGravity(sim, strength, PixelOf(fallX), PixelOf(fallY), fallUx, fallUy))
-                break;
-            fallX += fallUx;
-            fallY += fallUy;
-            const int jx = PixelOf(fallX);
-            const int jy = PixelOf(fallY);
-            if (!InsideField(jx, jy))
-                break;
-            if (!ForeignOrWalled(sim, type, jx, jy))
-                continue;
-            const int fell = MoveParticle(sim, i, PixelOf(particle.x), PixelOf(particle.y), fallX, fallY);
-            if (fell < 0)
-                return -1;
-            if (fell > 0 || !OwnKindInStreamline(sim, type, jx, jy))
-                break;
-        }
+        if (!FallAlongGravity(sim, i, type, strength, reach))
+            return -1;
         ScaleVelocity(particle, sim.elementTable[type].Collision);
         return 1;
     }

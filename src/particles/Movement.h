@@ -414,6 +414,140 @@ inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, cons
     return 1;
 }
 
+// Where the particle heads this frame; the path is traced only when it spans more than a pixel or two.
+inline MovePath PlanPath(Simulation& sim, int i, int type, int px, int py)
+{
+    const ParticleRecord& particle = sim.particles[i];
+    const float mv = std::max(std::fabs(particle.vx), std::fabs(particle.vy));
+    MovePath path;
+    if (mv < 2) {
+        path.fx = particle.x + particle.vx;
+        path.fy = particle.y + particle.vy;
+        path.tx = PixelOf(path.fx);
+        path.ty = PixelOf(path.fy);
+        path.cxf = particle.x;
+        path.cyf = particle.y;
+        path.qx = px;
+        path.qy = py;
+    } else {
+        TracePath(sim, i, type, px, py, mv, path);
+    }
+    return path;
+}
+
+// An element that does not fall goes to its target, else bounces off one axis, else off the other, losing the
+// speed across the axis it bounced off.
+inline void StepRigid(Simulation& sim, int i, int px, int py, const MovePath& path, const Element& element)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (MoveParticle(sim, i, px, py, path.fx, path.fy))
+        return;
+    const int bx = std::min(std::max(path.tx, px - 2), px + 2);
+    const int by = std::min(std::max(path.ty, py - 2), py + 2);
+    int moved = MoveParticle(sim, i, px, py, static_cast<float>(2 * px - bx) + 0.25f, static_cast<float>(by) + 0.25f);
+    if (moved < 0)
+        return;
+    if (moved) {
+        particle.vx *= element.Collision;
+        return;
+    }
+    moved = MoveParticle(sim, i, px, py, static_cast<float>(bx) + 0.25f, static_cast<float>(2 * py - by) + 0.25f);
+    if (moved < 0)
+        return;
+    if (moved)
+        particle.vy *= element.Collision;
+    else
+        ScaleVelocity(particle, element.Collision);
+}
+
+// The target refused a falling particle: it slides along one axis, then the other. A pixel that has just refused
+// a particle that is not energy refuses it again, so the slides skip the target pixel itself. True when the
+// particle moved or left the field.
+inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePath& path, const Element& element)
+{
+    ParticleRecord& particle = sim.particles[i];
+    const bool targetInside = InsideInner(path.tx, path.ty);
+    if (path.tx != px && !(targetInside && PixelOf(path.cyf) == path.ty)) {
+        const int moved = MoveParticle(sim, i, px, py, path.fx, path.cyf);
+        if (moved) {
+            if (moved > 0)
+                ScaleVelocity(particle, element.Collision);
+            return true;
+        }
+    }
+    if (path.ty != py && !(targetInside && PixelOf(path.cxf) == path.tx)) {
+        const int moved = MoveParticle(sim, i, px, py, path.cxf, path.fy);
+        if (moved) {
+            if (moved > 0)
+                ScaleVelocity(particle, element.Collision);
+            return true;
+        }
+    }
+    return false;
+}
+
+inline bool StillMoving(const ParticleRecord& particle)
+{
+    return std::fabs(particle.vx) > 0.01f || std::fabs(particle.vy) > 0.01f;
+}
+
+// Turns the velocity forty-five degrees towards `side` and tries a step that way from the last clear point, then
+// a step at right angles to it. True when the particle moved or left the field.
+inline bool Deflect(Simulation& sim, int i, int px, int py, const MovePath& path, int side, const Element& element)
+{
+    ParticleRecord& particle = sim.particles[i];
+    float ex = particle.vx - particle.vy * static_cast<float>(side);
+    float ey = particle.vy + particle.vx * static_cast<float>(side);
+    const float longest = std::fmax(std::fabs(ex), std::fabs(ey));
+    ex /= longest;
+    ey /= longest;
+    int moved = MoveParticle(sim, i, px, py, path.cxf + ex, path.cyf + ey);
+    if (!moved)
+        moved = MoveParticle(sim, i, px, py, path.cxf + static_cast<float>(side) * ey,
+                             path.cyf - static_cast<float>(side) * ex);
+    if (!moved)
+        return false;
+    if (moved > 0)
+        ScaleVelocity(particle, element.Collision);
+    return true;
+}
+
+// Liquids and gases spread across the pull: along the row when they fall straight down under plain gravity, else
+// at right angles to the local pull. 1 moved, -1 removed at the kill border, 0 no place found.
+inline int Spread(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, bool wasStuck,
+                  int otherNeighbours, float gx, float gy)
+{
+    const ParticleRecord& particle = sim.particles[i];
+    int reach = otherNeighbours == 0 && wasStuck ? 10 : 30;
+    const bool workerRunning = sim.newtonianGravity && sim.newtonianGravity->gravityEnable;
+    // Modes other than none and radial pull straight down.
+    const bool downward = sim.gravityMode != GravityNone && sim.gravityMode != GravityRadial;
+    if (!workerRunning && downward && particle.vy > std::fabs(particle.vx)) {
+        if (type == ElementId::GEL)
+            reach = SaturateToInt(particle.tmp * 0.2 + 5);
+        return SpreadSideways(sim, i, type, px, py, path, side, reach);
+    }
+    return SpreadAcrossGravity(sim, i, type, px, py, path, side, reach, gx, gy);
+}
+
+// No place found: the particle goes back to the last clear point of its path if that is not where it stands, else
+// it is stuck; either way it loses speed, unless it left the field.
+inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path, bool clearPointAway,
+                   const Element& element)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (clearPointAway) {
+        const int moved = MoveParticle(sim, i, px, py, path.cxf, path.cyf);
+        if (moved < 0)
+            return;
+        if (!moved)
+            particle.flags |= FlagStuck;
+    } else {
+        particle.flags |= FlagStuck;
+    }
+    ScaleVelocity(particle, element.Collision);
+}
+
 } // namespace ParticleMotion
 
 inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours, float gx,
@@ -430,21 +564,7 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
     if (static_cast<unsigned>(t) >= static_cast<unsigned>(ElementId::TableSize))
         return;
 
-    MovePath path;
-    const float mv = std::max(std::fabs(particle.vx), std::fabs(particle.vy));
-    if (mv < 2) {
-        path.fx = particle.x + particle.vx;
-        path.fy = particle.y + particle.vy;
-        path.tx = PixelOf(path.fx);
-        path.ty = PixelOf(path.fy);
-        path.cxf = particle.x;
-        path.cyf = particle.y;
-        path.qx = px;
-        path.qy = py;
-    } else {
-        TracePath(*this, i, t, px, py, mv, path);
-    }
-
+    MovePath path = PlanPath(*this, i, t, px, py);
     const bool wasStuck = (particle.flags & FlagStuck) != 0;
     particle.flags &= ~FlagStuck;
 
@@ -457,28 +577,8 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
         StepEnergy(*this, i, t, px, py, path, wasStuck);
         return;
     }
-
     if (element.Falldown == 0) {
-        if (ParticleMotion::MoveParticle(*this, i, px, py, path.fx, path.fy))
-            return;
-        const int bx = std::min(std::max(path.tx, px - 2), px + 2);
-        const int by = std::min(std::max(path.ty, py - 2), py + 2);
-        int moved = ParticleMotion::MoveParticle(*this, i, px, py, static_cast<float>(2 * px - bx) + 0.25f,
-                                                 static_cast<float>(by) + 0.25f);
-        if (moved < 0)
-            return;
-        if (moved) {
-            particle.vx *= element.Collision;
-            return;
-        }
-        moved = ParticleMotion::MoveParticle(*this, i, px, py, static_cast<float>(bx) + 0.25f,
-                                             static_cast<float>(2 * py - by) + 0.25f);
-        if (moved < 0)
-            return;
-        if (moved)
-            particle.vy *= element.Collision;
-        else
-            ScaleVelocity(particle, element.Collision);
+        StepRigid(*this, i, px, py, path, element);
         return;
     }
 
@@ -487,71 +587,14 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
         return;
     if (ParticleMotion::MoveParticle(*this, i, px, py, path.fx, path.fy))
         return;
-    // A pixel that has just refused a particle that is not energy refuses it again, so the axis fallbacks skip the
-    // target pixel itself.
-    const bool targetInside = InsideInner(path.tx, path.ty);
-    if (path.tx != px && !(targetInside && PixelOf(path.cyf) == path.ty)) {
-        const int moved = ParticleMotion::MoveParticle(*this, i, px, py, path.fx, path.cyf);
-        if (moved) {
-            if (moved > 0)
-                ScaleVelocity(particle, element.Collision);
-            return;
-        }
-    }
-    if (path.ty != py && !(targetInside && PixelOf(path.cxf) == path.tx)) {
-        const int moved = ParticleMotion::MoveParticle(*this, i, px, py, path.cxf, path.fy);
-        if (moved) {
-            if (moved > 0)
-                ScaleVelocity(particle, element.Collision);
-            return;
-        }
-    }
-
+    if (SlideAlongAxes(*this, i, px, py, path, element))
+        return;
     const int side = 2 * (RandomInt() % 2) - 1;
     const bool clearPointAway = path.qx != px || path.qy != py;
-    if ((clearPointAway || otherNeighbours != 0 || emptyNeighbours != 0) &&
-        (std::fabs(particle.vx) > 0.01f || std::fabs(particle.vy) > 0.01f)) {
-        float ex = particle.vx - particle.vy * static_cast<float>(side);
-        float ey = particle.vy + particle.vx * static_cast<float>(side);
-        const float longest = std::fmax(std::fabs(ex), std::fabs(ey));
-        ex /= longest;
-        ey /= longest;
-        int moved = ParticleMotion::MoveParticle(*this, i, px, py, path.cxf + ex, path.cyf + ey);
-        if (!moved)
-            moved = ParticleMotion::MoveParticle(*this, i, px, py, path.cxf + static_cast<float>(side) * ey,
-                                                 path.cyf - static_cast<float>(side) * ex);
-        if (moved) {
-            if (moved > 0)
-                ScaleVelocity(particle, element.Collision);
-            return;
-        }
-    }
-
-    if (element.Falldown != 1) {
-        int reach = otherNeighbours == 0 && wasStuck ? 10 : 30;
-        const bool workerRunning = newtonianGravity && newtonianGravity->gravityEnable;
-        // Modes other than none and radial pull straight down.
-        const bool downward = gravityMode != GravityNone && gravityMode != GravityRadial;
-        int moved;
-        if (!workerRunning && downward && particle.vy > std::fabs(particle.vx)) {
-            if (t == ElementId::GEL)
-                reach = SaturateToInt(particle.tmp * 0.2 + 5);
-            moved = SpreadSideways(*this, i, t, px, py, path, side, reach);
-        } else {
-            moved = SpreadAcrossGravity(*this, i, t, px, py, path, side, reach, gx, gy);
-        }
-        if (moved)
-            return;
-    }
-
-    if (clearPointAway) {
-        const int moved = ParticleMotion::MoveParticle(*this, i, px, py, path.cxf, path.cyf);
-        if (moved < 0)
-            return;
-        if (!moved)
-            particle.flags |= FlagStuck;
-    } else {
-        particle.flags |= FlagStuck;
-    }
-    ScaleVelocity(particle, element.Collision);
+    if ((clearPointAway || otherNeighbours != 0 || emptyNeighbours != 0) && StillMoving(particle) &&
+        Deflect(*this, i, px, py, path, side, element))
+        return;
+    if (element.Falldown != 1 && Spread(*this, i, t, px, py, path, side, wasStuck, otherNeighbours, gx, gy))
+        return;
+    Settle(*this, i, px, py, path, clearPointAway, element);
 }

@@ -80,6 +80,59 @@ int BlockedEnergyMove(Simulation& sim, int i, int x, int y, int nx, int ny, unsi
     return Simulation::MoveBlocked;
 }
 
+namespace {
+
+// What a photon does to, and takes from, what it passes over.
+void PhotonPassesOver(Simulation& sim, int i, int x, int y, int nx, int ny, int occupantIndex, int occupantType)
+{
+    ParticleRecord& mover = sim.particles[i];
+    ParticleRecord& occupant = sim.particles[occupantIndex];
+    switch (occupantType) {
+    case ElementId::GLOW:
+        if (occupant.life == 0 && RandomInt() <= 71582787) {
+            occupant.life = 120;
+            sim.EmitGlowPhoton(i);
+        }
+        break;
+    case ElementId::FILT:
+        mover.ctype = Element_FILT::FilterWavelengths(occupant, mover.ctype);
+        break;
+    case ElementId::INVIS: {
+        const float pressure = sim.PressureAt(nx, ny);
+        if (!(pressure > 4.0f || pressure < -4.0f)) {
+            sim.ConvertParticle(i, x, y, ElementId::NEUT);
+            mover.ctype = 0;
+        }
+        break;
+    }
+    case ElementId::BIZR:
+    case ElementId::BIZRG:
+    case ElementId::BIZRS:
+        sim.ConvertParticle(i, x, y, ElementId::ELEC);
+        mover.ctype = 0;
+        break;
+    case ElementId::H2:
+        // Light splits hydrogen into a proton, which flies on, and an electron left behind.
+        if (!(mover.tmp & 1)) {
+            sim.ConvertParticle(i, x, y, ElementId::PROT);
+            mover.ctype = 0;
+            mover.tmp2 = 1;
+            sim.PlaceParticle(occupantIndex, x, y, ElementId::ELEC, -1);
+        }
+        break;
+    case ElementId::GPMP:
+        if (occupant.life == 0) {
+            sim.ConvertParticle(i, x, y, ElementId::GRVT);
+            mover.tmp = SaturateToInt(occupant.temp - 273.15);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void EnergyReaction(Simulation& sim, int i, int x, int y, int nx, int ny, unsigned entry)
 {
     ParticleRecord& mover = sim.particles[i];
@@ -89,48 +142,7 @@ void EnergyReaction(Simulation& sim, int i, int x, int y, int nx, int ny, unsign
 
     switch (mover.type) {
     case ElementId::PHOT:
-        switch (occupantType) {
-        case ElementId::GLOW:
-            if (occupant.life == 0 && RandomInt() <= 71582787) {
-                occupant.life = 120;
-                sim.EmitGlowPhoton(i);
-            }
-            break;
-        case ElementId::FILT:
-            mover.ctype = Element_FILT::FilterWavelengths(occupant, mover.ctype);
-            break;
-        case ElementId::INVIS: {
-            const float pressure = sim.PressureAt(nx, ny);
-            if (!(pressure > 4.0f || pressure < -4.0f)) {
-                sim.ConvertParticle(i, x, y, ElementId::NEUT);
-                mover.ctype = 0;
-            }
-            break;
-        }
-        case ElementId::BIZR:
-        case ElementId::BIZRG:
-        case ElementId::BIZRS:
-            sim.ConvertParticle(i, x, y, ElementId::ELEC);
-            mover.ctype = 0;
-            break;
-        case ElementId::H2:
-            // Light splits hydrogen into a proton, which flies on, and an electron left behind.
-            if (!(mover.tmp & 1)) {
-                sim.ConvertParticle(i, x, y, ElementId::PROT);
-                mover.ctype = 0;
-                mover.tmp2 = 1;
-                sim.PlaceParticle(occupantIndex, x, y, ElementId::ELEC, -1);
-            }
-            break;
-        case ElementId::GPMP:
-            if (occupant.life == 0) {
-                sim.ConvertParticle(i, x, y, ElementId::GRVT);
-                mover.tmp = SaturateToInt(occupant.temp - 273.15);
-            }
-            break;
-        default:
-            break;
-        }
+        PhotonPassesOver(sim, i, x, y, nx, ny, occupantIndex, occupantType);
         break;
     case ElementId::NEUT:
         if (occupantType == ElementId::GLAS && RandomInt() <= 214748363)
@@ -246,6 +258,70 @@ struct EqualiseRun
 };
 constexpr int RunInts = 4;
 
+// Marks the run of liquid through (runX, runY), looking for an empty pixel just above it when it lies lower than
+// where the particle started, and puts the run on the stack. True when the particle was moved there.
+bool EnterRun(Simulation& sim, int i, int type, int startY, int mark, int runX, int runY)
+{
+    int x1 = runX;
+    while (x1 > 3 && IsLiquidEntry(sim, sim.particleMap[runY][x1 - 1]))
+        x1--;
+    int x2 = runX;
+    while (x2 < 608 && IsLiquidEntry(sim, sim.particleMap[runY][x2 + 1]))
+        x2++;
+    const bool lookAbove = startY < runY - 1 && runY >= 1;
+    for (int j = x1; j <= x2; j++) {
+        const int entry = sim.particleMap[runY][j];
+        if (entry != 0) {
+            unsigned& flags = sim.particles[EntryIndex(entry)].flags;
+            flags = mark == 0 ? (flags | FlagVisited) : (flags & ~FlagVisited);
+        }
+        if (!lookAbove)
+            continue;
+        const int above = runY - 1;
+        if (sim.particleMap[above][j] == 0 && sim.MoveOutcome(type, j, above, nullptr) != Simulation::MoveBlocked) {
+            ParticleRecord& particle = sim.particles[i];
+            ParticleMotion::ClearOwnEntry(sim, i, PixelOf(particle.x), PixelOf(particle.y));
+            sim.particleMap[above][j] = MapEntry(i, type);
+            particle.x = static_cast<float>(j);
+            particle.y = static_cast<float>(above);
+            return true;
+        }
+    }
+    sim.equaliseStack.insert(sim.equaliseStack.end(), {x1, x2, runY, 0});
+    return false;
+}
+
+// Scans the rows above and then below a run, from its cursor on, for a liquid pixel whose visited mark is still
+// `mark`. Answers false when the run has none left; the cursor moves past what was scanned.
+bool NextUnvisited(const Simulation& sim, const EqualiseRun& run, int mark, int& cursor, int& nextX, int& nextY)
+{
+    const int length = run.x2 - run.x1 + 1;
+    while (cursor < 2 * length) {
+        const int c = cursor++;
+        int row;
+        if (c < length) {
+            if (run.y <= 4) {
+                cursor = length;
+                continue;
+            }
+            row = run.y - 1;
+        } else {
+            if (run.y > 378)
+                break;
+            row = run.y + 1;
+        }
+        const int j = run.x1 + (c < length ? c : c - length);
+        const int entry = sim.particleMap[row][j];
+        if (IsLiquidEntry(sim, entry) &&
+            static_cast<int>(sim.particles[EntryIndex(entry)].flags & FlagVisited) == mark) {
+            nextX = j;
+            nextY = row;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int Simulation::EqualiseLiquid(int x, int y, int i, int startY, int mark)
@@ -255,77 +331,21 @@ int Simulation::EqualiseLiquid(int x, int y, int i, int startY, int mark)
     const int type = particles[i].type;
     equaliseStack.clear();
 
-    // Marks a run, looking for an empty pixel just above it when it lies lower than where the particle started,
-    // and puts the run on the stack. True when the particle was moved.
-    auto enterRun = [&](int runX, int runY) {
-        int x1 = runX;
-        while (x1 > 3 && IsLiquidEntry(*this, particleMap[runY][x1 - 1]))
-            x1--;
-        int x2 = runX;
-        while (x2 < 608 && IsLiquidEntry(*this, particleMap[runY][x2 + 1]))
-            x2++;
-        const bool lookAbove = startY < runY - 1 && runY >= 1;
-        for (int j = x1; j <= x2; j++) {
-            const int entry = particleMap[runY][j];
-            if (entry != 0) {
-                unsigned& flags = particles[EntryIndex(entry)].flags;
-                flags = mark == 0 ? (flags | FlagVisited) : (flags & ~FlagVisited);
-            }
-            if (!lookAbove)
-                continue;
-            const int above = runY - 1;
-            if (particleMap[above][j] == 0 && MoveOutcome(type, j, above, nullptr) != MoveBlocked) {
-                ParticleRecord& particle = particles[i];
-                ParticleMotion::ClearOwnEntry(*this, i, PixelOf(particle.x), PixelOf(particle.y));
-                particleMap[above][j] = MapEntry(i, type);
-                particle.x = static_cast<float>(j);
-                particle.y = static_cast<float>(above);
-                return true;
-            }
-        }
-        equaliseStack.insert(equaliseStack.end(), {x1, x2, runY, 0});
-        return false;
-    };
-
-    if (enterRun(x, y))
+    if (EnterRun(*this, i, type, startY, mark, x, y))
         return 0;
     while (!equaliseStack.empty()) {
         const size_t top = equaliseStack.size() - RunInts;
         const EqualiseRun run{equaliseStack[top], equaliseStack[top + 1], equaliseStack[top + 2],
                               equaliseStack[top + 3]};
-        const int length = run.x2 - run.x1 + 1;
         int cursor = run.cursor;
         int nextX = -1;
         int nextY = 0;
-        while (cursor < 2 * length) {
-            const int c = cursor++;
-            int row;
-            if (c < length) {
-                if (run.y <= 4) {
-                    cursor = length;
-                    continue;
-                }
-                row = run.y - 1;
-            } else {
-                if (run.y > 378)
-                    break;
-                row = run.y + 1;
-            }
-            const int j = run.x1 + (c < length ? c : c - length);
-            const int entry = particleMap[row][j];
-            if (IsLiquidEntry(*this, entry) &&
-                static_cast<int>(particles[EntryIndex(entry)].flags & FlagVisited) == mark) {
-                nextX = j;
-                nextY = row;
-                break;
-            }
-        }
-        if (nextX < 0) {
+        if (!NextUnvisited(*this, run, mark, cursor, nextX, nextY)) {
             equaliseStack.resize(top);
             continue;
         }
         equaliseStack[top + 3] = cursor;
-        if (enterRun(nextX, nextY))
+        if (EnterRun(*this, i, type, startY, mark, nextX, nextY))
             return 0;
     }
     return 1;

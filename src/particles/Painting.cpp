@@ -216,6 +216,71 @@ void Simulation::PlaceJaggedLine(int x1, int y1, int x2, int y2, int segments, i
     }
 }
 
+namespace {
+
+// Fills the connected region of `match` (0 for empty space) through (x, y): painting places packedType on each of
+// its pixels within the paintable area, erasing removes what the region's map holds. 1 when something changed, 0
+// when nothing did, -1 when the search ran out of room.
+int FillRegion(Simulation& sim, int x, int y, int match, int packedType, int flags)
+{
+    const int type = TypeOf(packedType);
+    const bool painting = type != 0;
+    PixelMap& map = match && sim.HasProperty(match, ElemEnergy) ? sim.photonMap : sim.particleMap;
+    auto holds = [&](int px, int py) {
+        if (match == 0)
+            return !sim.particleMap[py][px] && !sim.photonMap[py][px];
+        return EntryType(map[py][px]) == match;
+    };
+    if (!holds(x, y))
+        return 1;
+
+    CoordStack stack(sim.floodStack);
+    PixelMarks done(sim.floodMarks);
+    // A pixel is dealt with once: a placement that the pixel refuses must not bring the fill back to it.
+    auto spreadsTo = [&](int px, int py) {
+        return !done.Marked(px, py) && holds(px, py) && !(painting && sim.WallBlocks(px, py, type));
+    };
+    const int leftEnd = painting ? PaintLeft : 0;
+    const int rightEnd = painting ? PaintRight : SimWidth - 1;
+    const int topEnd = painting ? PaintTop : 0;
+    const int bottomEnd = painting ? PaintBottom : SimHeight - 1;
+
+    bool changed = false;
+    stack.Push(x, y);
+    while (!stack.Empty()) {
+        int px, py;
+        stack.Pop(px, py);
+        if (done.Marked(px, py))
+            continue;
+        int left = px;
+        int right = px;
+        while (left > leftEnd && spreadsTo(left - 1, py))
+            left--;
+        while (right < rightEnd && spreadsTo(right + 1, py))
+            right++;
+
+        for (int k = left; k <= right; k++) {
+            done.Mark(k, py);
+            if (painting ? sim.PaintPoint(k, py, packedType, flags) == 1 : RemoveFromMap(sim, map, k, py))
+                changed = true;
+        }
+        auto pushRow = [&](int row) {
+            for (int k = left; k <= right; k++) {
+                if (spreadsTo(k, row) && !stack.Push(k, row))
+                    return false;
+            }
+            return true;
+        };
+        if (py > topEnd && !pushRow(py - 1))
+            return -1;
+        if (py < bottomEnd && !pushRow(py + 1))
+            return -1;
+    }
+    return changed ? 1 : 0;
+}
+
+} // namespace
+
 int Simulation::FloodPaint(int x, int y, int packedType, int matchElement, int flags)
 {
     const int type = TypeOf(packedType);
@@ -247,59 +312,67 @@ int Simulation::FloodPaint(int x, int y, int packedType, int matchElement, int f
     if (match < 0 || match >= ElementId::TableSize)
         return 1;
 
-    PixelMap& map = match && HasProperty(match, ElemEnergy) ? photonMap : particleMap;
-    auto holds = [&](int px, int py) {
-        if (match == 0)
-            return !particleMap[py][px] && !photonMap[py][px];
-        return EntryType(map[py][px]) == match;
-    };
-    if (!holds(x, y))
-        return 1;
-
-    CoordStack stack(floodStack);
-    PixelMarks done(floodMarks);
-    // A pixel is dealt with once: a placement that the pixel refuses must not bring the fill back to it.
-    auto spreadsTo = [&](int px, int py) {
-        return !done.Marked(px, py) && holds(px, py) && !(painting && WallBlocks(px, py, type));
-    };
-    const int leftEnd = painting ? PaintLeft : 0;
-    const int rightEnd = painting ? PaintRight : SimWidth - 1;
-    const int topEnd = painting ? PaintTop : 0;
-    const int bottomEnd = painting ? PaintBottom : SimHeight - 1;
-
-    bool changed = false;
-    stack.Push(x, y);
-    while (!stack.Empty()) {
-        int px, py;
-        stack.Pop(px, py);
-        if (done.Marked(px, py))
-            continue;
-        int left = px;
-        int right = px;
-        while (left > leftEnd && spreadsTo(left - 1, py))
-            left--;
-        while (right < rightEnd && spreadsTo(right + 1, py))
-            right++;
-
-        for (int k = left; k <= right; k++) {
-            done.Mark(k, py);
-            if (painting ? PaintPoint(k, py, packedType, flags) == 1 : RemoveFromMap(*this, map, k, py))
-                changed = true;
-        }
-        auto pushRow = [&](int row) {
-            for (int k = left; k <= right; k++) {
-                if (spreadsTo(k, row) && !stack.Push(k, row))
-                    return false;
-            }
-            return true;
-        };
-        if (py > topEnd && !pushRow(py - 1))
-            return -1;
-        if (py < bottomEnd && !pushRow(py + 1))
-            return -1;
-    }
-    return changed ? 1 : 0;
+    return FillRegion(*this, x, y, match, packedType, flags);
 }
+
+namespace {
+
+// The state of one conduction fill: the wire's element and the pixels seen so far. Places outside the field count
+// as empty.
+struct ConductFill
+{
+    const Simulation& sim;
+    int conductor;
+    CoordStack& stack;
+    PixelMarks& done;
+
+    bool Conducting(int px, int py) const
+    {
+        if (!InsideField(px, py))
+            return false;
+        const int entry = sim.particleMap[py][px];
+        return EntryType(entry) == conductor ||
+               (EntryType(entry) == ElementId::SPRK && sim.particles[EntryIndex(entry)].ctype == conductor);
+    }
+
+    bool Fresh(int px, int py) const
+    {
+        if (!InsideField(px, py) || done.Marked(px, py))
+            return false;
+        const int entry = sim.particleMap[py][px];
+        return EntryType(entry) == conductor && sim.particles[EntryIndex(entry)].life == 0;
+    }
+
+    // A one-pixel wire of its own kind that runs straight across this one.
+    bool Crossing(int px, int row) const
+    {
+        return Conducting(px, row) && !Conducting(px - 1, row) && !Conducting(px + 1, row);
+    }
+
+    // Queues the fresh pixels next to the run left..right of row py: direction -1 the row above, +1 the row below.
+    // A crossing wire is jumped over, not followed. False when the stack is full.
+    bool Spread(int left, int right, int py, int direction)
+    {
+        const int next = py + direction;
+        const int beyond = py + 2 * direction;
+        const int behind = py - direction;
+        if (left == right && Conducting(left - 1, next) && Conducting(left, next) && Conducting(left + 1, next) &&
+            Crossing(left, beyond))
+            return !Fresh(left, beyond) || stack.Push(left, beyond);
+        const bool behindInside = direction < 0 ? py < 379 : py > 4;
+        for (int k = left; k <= right; k++) {
+            if (!Fresh(k, next))
+                continue;
+            if (k > left && k < right && behindInside && Crossing(k, behind))
+                continue;
+            if (!stack.Push(k, next))
+                return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
 
 int Simulation::InstantConduct(int x, int y, int packedType, int conductor)
 {
@@ -311,25 +384,7 @@ int Simulation::InstantConduct(int x, int y, int packedType, int conductor)
 
     CoordStack stack(conductStack);
     PixelMarks done(conductMarks);
-    // Places outside the field count as empty.
-    auto conducting = [&](int px, int py) {
-        if (!InsideField(px, py))
-            return false;
-        const int entry = particleMap[py][px];
-        return EntryType(entry) == conductor ||
-               (EntryType(entry) == ElementId::SPRK && particles[EntryIndex(entry)].ctype == conductor);
-    };
-    auto fresh = [&](int px, int py) {
-        if (!InsideField(px, py) || done.Marked(px, py))
-            return false;
-        const int entry = particleMap[py][px];
-        return EntryType(entry) == conductor && particles[EntryIndex(entry)].life == 0;
-    };
-    // A one-pixel wire of its own kind that runs straight across this one.
-    auto crossing = [&](int px, int row) {
-        return conducting(px, row) && !conducting(px - 1, row) && !conducting(px + 1, row);
-    };
-
+    ConductFill fill{*this, conductor, stack, done};
     bool placed = false;
     stack.Push(x, y);
     while (!stack.Empty()) {
@@ -340,11 +395,11 @@ int Simulation::InstantConduct(int x, int y, int packedType, int conductor)
         int left = px;
         int right = px;
         if (px >= 4) {
-            while (left > 3 && fresh(left - 1, py))
+            while (left > 3 && fill.Fresh(left - 1, py))
                 left--;
         }
         if (px < 608) {
-            while (right < 608 && fresh(right + 1, py))
+            while (right < 608 && fill.Fresh(right + 1, py))
                 right++;
         }
         for (int k = left; k <= right; k++) {
@@ -352,29 +407,9 @@ int Simulation::InstantConduct(int x, int y, int packedType, int conductor)
             if (PlaceParticle(-1, k, py, type, variant) >= 0)
                 placed = true;
         }
-
-        // direction -1 spreads to the row above, +1 to the row below.
-        auto spread = [&](int direction) {
-            const int next = py + direction;
-            const int beyond = py + 2 * direction;
-            const int behind = py - direction;
-            if (left == right && conducting(left - 1, next) && conducting(left, next) && conducting(left + 1, next) &&
-                crossing(left, beyond))
-                return !fresh(left, beyond) || stack.Push(left, beyond);
-            const bool behindInside = direction < 0 ? py < 379 : py > 4;
-            for (int k = left; k <= right; k++) {
-                if (!fresh(k, next))
-                    continue;
-                if (k > left && k < right && behindInside && crossing(k, behind))
-                    continue;
-                if (!stack.Push(k, next))
-                    return false;
-            }
-            return true;
-        };
-        if (py > 4 && !spread(-1))
+        if (py > 4 && !fill.Spread(left, right, py, -1))
             return -1;
-        if (py < 379 && !spread(1))
+        if (py < 379 && !fill.Spread(left, right, py, 1))
             return -1;
     }
     return placed ? 1 : 0;

@@ -350,25 +350,43 @@ enum class Then
     GeneralRules,
 };
 
+// A spark from NSCN turns off a sparked switch; one from METL heats a sparked semiconductor.
+void AffectSparkedTarget(const Neighbour& n, int c, int life, Insulation& insulated)
+{
+    ParticleRecord& target = n.Particle();
+    const bool switchOff = target.ctype == SWCH && c == NSCN;
+    const bool heatSemiconductor = (target.ctype == NTCT || target.ctype == PTCT) && c == METL;
+    if (life <= PassesAtMost && (switchOff || heatSemiconductor) && !insulated()) {
+        if (switchOff && n.ConvertTo(SWCH)) {
+            target.ctype = 0;
+            target.life = SwitchTurningOff;
+        }
+        if (heatSemiconductor)
+            target.temp = SemiconductorHeat;
+    }
+}
+
+// PSCN turns a switch on unless it is already on; NSCN starts turning it off.
+void SetSwitch(ParticleRecord& target, bool on)
+{
+    if (on) {
+        if (target.life <= SwitchTurningOff)
+            target.life = SwitchOn;
+    } else {
+        target.ctype = 0;
+        target.life = SwitchTurningOff;
+    }
+}
+
 // Targets the spark affects in their own way, whether or not they conduct.
 Then AffectSpecialTarget(const ParticleUpdate& self, const Neighbour& n, int c, int life, Insulation& insulated)
 {
     Simulation& sim = self.sim;
     ParticleRecord& target = n.Particle();
     switch (n.type) {
-    case SPRK: {
-        const bool switchOff = target.ctype == SWCH && c == NSCN;
-        const bool heatSemiconductor = (target.ctype == NTCT || target.ctype == PTCT) && c == METL;
-        if (life <= PassesAtMost && (switchOff || heatSemiconductor) && !insulated()) {
-            if (switchOff && n.ConvertTo(SWCH)) {
-                target.ctype = 0;
-                target.life = SwitchTurningOff;
-            }
-            if (heatSemiconductor)
-                target.temp = SemiconductorHeat;
-        }
+    case SPRK:
+        AffectSparkedTarget(n, c, life, insulated);
         return Then::NextPixel;
-    }
     case NTCT:
     case PTCT:
     case INWR:
@@ -386,15 +404,8 @@ Then AffectSpecialTarget(const ParticleUpdate& self, const Neighbour& n, int c, 
         }
         return Then::NextPixel;
     case SWCH:
-        if (life <= PassesAtMost && (c == PSCN || c == NSCN) && !insulated()) {
-            if (c == PSCN) {
-                if (target.life <= SwitchTurningOff)
-                    target.life = SwitchOn;
-            } else {
-                target.ctype = 0;
-                target.life = SwitchTurningOff;
-            }
-        }
+        if (life <= PassesAtMost && (c == PSCN || c == NSCN) && !insulated())
+            SetSwitch(target, c == PSCN);
         return Then::GeneralRules;
     case HSWC:
     case PUMP:

@@ -83,76 +83,87 @@ void Pull(const ParticleUpdate& self, const Neighbour& n)
     }
 }
 
+// Clamps the water held to its range and answers the range of the absorption draw: the wetter the gel, the wider.
+int AbsorptionRange(ParticleRecord& gel)
+{
+    if (gel.tmp > FullOfWater) {
+        gel.tmp = FullOfWater;
+        return 1500;
+    }
+    if (gel.tmp < 0) {
+        gel.tmp = 0;
+        return 500;
+    }
+    return gel.tmp * 10 + 500;
+}
+
+// Gel soaks water out of wet neighbours, leaving what the water carried, and evens out its water with sponge and
+// other gel.
+void TradeWater(const ParticleUpdate& self, const Neighbour& n, int range)
+{
+    ParticleRecord& gel = self.Particle();
+    ParticleRecord& other = n.Particle();
+    switch (n.type) {
+    case WATR:
+    case DSTW:
+    case FRZW:
+        if (Absorbs(gel, range, 499)) {
+            ++gel.tmp;
+            n.Remove();
+        }
+        break;
+    case SLTW:
+        if (Absorbs(gel, range, 49)) {
+            ++gel.tmp;
+            if ((RandomInt() & 3) != 0)
+                n.Remove();
+            else
+                n.ConvertTo(SALT);
+        }
+        break;
+    case CBNW:
+        if (Absorbs(gel, range, 99)) {
+            ++gel.tmp;
+            n.ConvertTo(CO2);
+        }
+        break;
+    case SPNG:
+        // Gel and sponge even out their water.
+        if (gel.tmp <= FullOfWater - 1 && gel.tmp <= other.life) {
+            --other.life;
+            ++gel.tmp;
+        } else if (gel.tmp > other.life + 1LL) {
+            ++other.life;
+            --gel.tmp;
+        }
+        break;
+    case PSTE:
+        if (Absorbs(gel, range, 19)) {
+            ++gel.tmp;
+            n.RecreateAs(CLST);
+        }
+        break;
+    case GEL:
+        if (other.tmp + 1LL < gel.tmp) {
+            ++other.tmp;
+            --gel.tmp;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 // tmp is the water held, 0 to 100.
 int Element_GEL::Behaviour(const ParticleUpdate& self)
 {
-    ParticleRecord& gel = self.Particle();
-    int range;
-    if (gel.tmp > FullOfWater) {
-        gel.tmp = FullOfWater;
-        range = 1500;
-    } else if (gel.tmp < 0) {
-        gel.tmp = 0;
-        range = 500;
-    } else {
-        range = gel.tmp * 10 + 500;
-    }
-
+    const int range = AbsorptionRange(self.Particle());
     for (const Neighbour n : self.Around(2)) {
         if (n.IsEmpty())
             continue;
-        ParticleRecord& other = n.Particle();
-        switch (n.type) {
-        case WATR:
-        case DSTW:
-        case FRZW:
-            if (Absorbs(gel, range, 499)) {
-                ++gel.tmp;
-                n.Remove();
-            }
-            break;
-        case SLTW:
-            if (Absorbs(gel, range, 49)) {
-                ++gel.tmp;
-                if ((RandomInt() & 3) != 0)
-                    n.Remove();
-                else
-                    n.ConvertTo(SALT);
-            }
-            break;
-        case CBNW:
-            if (Absorbs(gel, range, 99)) {
-                ++gel.tmp;
-                n.ConvertTo(CO2);
-            }
-            break;
-        case SPNG:
-            // Gel and sponge even out their water.
-            if (gel.tmp <= FullOfWater - 1 && gel.tmp <= other.life) {
-                --other.life;
-                ++gel.tmp;
-            } else if (gel.tmp > other.life + 1LL) {
-                ++other.life;
-                --gel.tmp;
-            }
-            break;
-        case PSTE:
-            if (Absorbs(gel, range, 19)) {
-                ++gel.tmp;
-                n.RecreateAs(CLST);
-            }
-            break;
-        case GEL:
-            if (other.tmp + 1LL < gel.tmp) {
-                ++other.tmp;
-                --gel.tmp;
-            }
-            break;
-        default:
-            break;
-        }
+        TradeWater(self, n, range);
         Pull(self, n);
     }
     return 0;

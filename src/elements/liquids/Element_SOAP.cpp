@@ -229,6 +229,39 @@ void Springs(const ParticleUpdate& self)
     third->vy += ey * 0.5f * g;
 }
 
+// Soap that is not yet a bubble: pressure blows it into one, it drags oil along and turns into wax with it when
+// cold, and carbon dioxide makes it a sponge. 1 when the soap became something else.
+int StepLooseSoap(const ParticleUpdate& self)
+{
+    ParticleRecord& soap = self.Particle();
+    // A change in pressure blows loose soap into bubbles.
+    if (self.Pressure() > 0.5f || self.Pressure() < -0.5f) {
+        soap.ctype = SoapBubble;
+        soap.life = 10;
+    }
+    for (const Neighbour n : self.Around(2)) {
+        if (n.type == OIL) {
+            ParticleRecord& oil = n.Particle();
+            const float vx = (soap.vx * 0.5f + oil.vx) * 0.5f;
+            const float vy = ((soap.vy - 0.1f) * 0.5f + oil.vy) * 0.5f;
+            soap.vx = oil.vx = vx;
+            soap.vy = oil.vy = vy;
+            // Cold soap and oil make wax.
+            if (soap.temp <= 273.15f) {
+                self.RecreateAs(WAX);
+                n.Remove();
+                return 1;
+            }
+        } else if (n.type == CO2) {
+            self.RecreateAs(SPNG);
+            n.Remove();
+            return 1;
+        }
+    }
+    Wash(self);
+    return 0;
+}
+
 } // namespace
 
 // ctype holds the bubble and link bits, tmp the forward partner, tmp2 the backward one; life runs down from 10
@@ -236,34 +269,8 @@ void Springs(const ParticleUpdate& self)
 int Element_SOAP::Behaviour(const ParticleUpdate& self)
 {
     ParticleRecord& soap = self.Particle();
-    if (!(soap.ctype & SoapBubble)) {
-        // A change in pressure blows loose soap into bubbles.
-        if (self.Pressure() > 0.5f || self.Pressure() < -0.5f) {
-            soap.ctype = SoapBubble;
-            soap.life = 10;
-        }
-        for (const Neighbour n : self.Around(2)) {
-            if (n.type == OIL) {
-                ParticleRecord& oil = n.Particle();
-                const float vx = (soap.vx * 0.5f + oil.vx) * 0.5f;
-                const float vy = ((soap.vy - 0.1f) * 0.5f + oil.vy) * 0.5f;
-                soap.vx = oil.vx = vx;
-                soap.vy = oil.vy = vy;
-                // Cold soap and oil make wax.
-                if (soap.temp <= 273.15f) {
-                    self.RecreateAs(WAX);
-                    n.Remove();
-                    return 1;
-                }
-            } else if (n.type == CO2) {
-                self.RecreateAs(SPNG);
-                n.Remove();
-                return 1;
-            }
-        }
-        Wash(self);
-        return 0;
-    }
+    if (!(soap.ctype & SoapBubble))
+        return StepLooseSoap(self);
 
     // Partner fields that point outside the particle array mean nothing: the bubble starts over. New soap holds -1
     // in both, so it takes a second change of pressure to become a lasting bubble.

@@ -69,6 +69,41 @@ int Figure(int exotic, int dust, int gravity)
     return 0;
 }
 
+// A plant grown from a vine next to wood sometimes puts a vine on a random empty pixel beside the wood.
+void GrowVine(const ParticleUpdate& self, const ParticleRecord& plant, const Neighbour& wood)
+{
+    const int r = RandomInt();
+    if (self.emptyNeighbours > 0 && (r & 3) == 0 && plant.tmp == GrowsVines) {
+        const int vx = (r >> 3) % 3 - 1;
+        const int vy = (r >> 5) % 3 - 1;
+        if ((vx != 0 || vy != 0) && self.sim.particleMap[wood.y + vy][wood.x + vx] == 0) {
+            const int vine = self.Create(wood.x + vx, wood.y + vy, VINE);
+            if (vine >= 0)
+                self.sim.particles[vine].temp = plant.temp;
+        }
+    }
+}
+
+// Oxygen fills every empty pixel around the plant.
+void BreatheOut(const ParticleUpdate& self, ParticleRecord& plant)
+{
+    for (const Neighbour n : self.Neighbours())
+        if (n.IsEmpty())
+            self.Create(n.x, n.y, O2);
+    plant.life = 0;
+}
+
+// The plant becomes the figure (none for 0) and takes everything around it.
+void BecomeFigure(const ParticleUpdate& self, int figure)
+{
+    if (!figure)
+        return;
+    self.RecreateAs(figure);
+    for (const Neighbour n : self.Neighbours())
+        if (!n.IsEmpty())
+            n.Remove();
+}
+
 } // namespace
 
 // Plant drinks water into more plant, breathes smoke and CO2 in and oxygen out, grows vines along wood and keeps in
@@ -86,19 +121,9 @@ int Element_PLNT::Behaviour(const ParticleUpdate& self)
                     self.sim.particles[drunk].life = 0;
             }
             break;
-        case WOOD: {
-            const int r = RandomInt();
-            if (self.emptyNeighbours > 0 && (r & 3) == 0 && plant.tmp == GrowsVines) {
-                const int vx = (r >> 3) % 3 - 1;
-                const int vy = (r >> 5) % 3 - 1;
-                if ((vx != 0 || vy != 0) && self.sim.particleMap[n.y + vy][n.x + vx] == 0) {
-                    const int vine = self.Create(n.x + vx, n.y + vy, VINE);
-                    if (vine >= 0)
-                        self.sim.particles[vine].temp = plant.temp;
-                }
-            }
+        case WOOD:
+            GrowVine(self, plant, n);
             break;
-        }
         case DSTW:
             // Hot distilled water turns the plant into yeast; cooler water burns it as lava does.
             if (plant.temp >= 353.15f) {
@@ -135,23 +160,13 @@ int Element_PLNT::Behaviour(const ParticleUpdate& self)
         }
     }
 
-    if (plant.life == BreathingOut) {
-        for (const Neighbour n : self.Neighbours())
-            if (n.IsEmpty())
-                self.Create(n.x, n.y, O2);
-        plant.life = 0;
-    }
+    if (plant.life == BreathingOut)
+        BreatheOut(self, plant);
     if (plant.temp > 350 && plant.temp > plant.tmp2)
         plant.tmp2 = SaturateToInt(plant.temp);
 
-    if (life == 4) {
-        if (const int figure = Figure(exotic, dust, gravity)) {
-            self.RecreateAs(figure);
-            for (const Neighbour n : self.Neighbours())
-                if (!n.IsEmpty())
-                    n.Remove();
-        }
-    }
+    if (life == 4)
+        BecomeFigure(self, Figure(exotic, dust, gravity));
     return self.TryCombination(ETRD, LIFE);
 }
 

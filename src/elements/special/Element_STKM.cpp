@@ -398,6 +398,40 @@ bool SenseSurroundings(StickmanStep& step)
     return false;
 }
 
+// A photon flies along the facing (forward when facing nowhere) at a random speed, or is not shot at all.
+void ShootPhoton(Simulation& sim, int n, int left, int right)
+{
+    ParticleRecord& shot = sim.particles[n];
+    const int r = std::abs(RandomBelow(3) * 3 - 3);
+    if (r == 0) {
+        sim.RemoveParticle(n);
+    } else {
+        shot.vy = 0;
+        shot.vx = static_cast<float>(left || right ? (right - left) * r : r);
+    }
+}
+
+// Lightning strikes along the pull of gravity, or in a random heading without one, turned round for a figure facing
+// left.
+void ShootLightning(const StickmanStep& step, ParticleRecord& shot, int left)
+{
+    float heading;
+    if (step.gx != 0 || step.gy != 0)
+        heading = static_cast<float>(std::atan2(step.gx, step.gy) * 180.0 / std::numbers::pi);
+    else
+        heading = static_cast<float>(RandomBelow(360));
+    if (left)
+        heading += 180;
+    if (heading > 360)
+        heading -= 360;
+    if (heading < 0)
+        heading += 360;
+    shot.tmp = SaturateToInt(heading);
+    shot.life = RandomBelow(8) + 14;
+    shot.tmp2 = 1;
+    shot.temp = static_cast<float>(shot.life * 100 * 0.4);
+}
+
 // The facing comes from the last horizontal key released; a figure facing nowhere shoots from above its head.
 void Shoot(StickmanStep& step)
 {
@@ -438,29 +472,9 @@ void Shoot(StickmanStep& step)
         return;
     ParticleRecord& shot = sim.particles[n];
     if (s.heldElement == PHOT) {
-        const int r = std::abs(RandomBelow(3) * 3 - 3);
-        if (r == 0) {
-            sim.RemoveParticle(n);
-        } else {
-            shot.vy = 0;
-            shot.vx = static_cast<float>(left || right ? (right - left) * r : r);
-        }
+        ShootPhoton(sim, n, left, right);
     } else if (s.heldElement == LIGH) {
-        float heading;
-        if (step.gx != 0 || step.gy != 0)
-            heading = static_cast<float>(std::atan2(step.gx, step.gy) * 180.0 / std::numbers::pi);
-        else
-            heading = static_cast<float>(RandomBelow(360));
-        if (left)
-            heading += 180;
-        if (heading > 360)
-            heading -= 360;
-        if (heading < 0)
-            heading += 360;
-        shot.tmp = SaturateToInt(heading);
-        shot.life = RandomBelow(8) + 14;
-        shot.tmp2 = 1;
-        shot.temp = static_cast<float>(shot.life * 100 * 0.4);
+        ShootLightning(step, shot, left);
     } else {
         const float sideways = static_cast<float>(5 * (right - left));
         shot.vx += sideways * step.gy;
