@@ -80,14 +80,14 @@ std::string UnlockMessage(unsigned n)
 
 bool AchievementRecord::Earned(unsigned n) const
 {
-    return std::find(earned.begin(), earned.end(), n) != earned.end();
+    return std::find(earnedAchievements.begin(), earnedAchievements.end(), n) != earnedAchievements.end();
 }
 
 bool AchievementRecord::Check(unsigned n, const Simulation& sim)
 {
     if (n >= AchievementCount || !AchievementTable()[n].IsCompleted(sim) || Earned(n))
         return false;
-    earned.push_back(n);
+    earnedAchievements.push_back(n);
     return true;
 }
 

@@ -32,7 +32,7 @@ std::string UnlockMessage(unsigned n);
 class AchievementRecord
 {
 public:
-    explicit AchievementRecord(std::vector<unsigned> earned = {}) : earned(std::move(earned)) {}
+    explicit AchievementRecord(std::vector<unsigned> earned = {}) : earnedAchievements(std::move(earned)) {}
 
     // Grants achievement n when its group is discovered and it is not earned yet; true when granted now.
     bool Check(unsigned n, const Simulation& sim);
@@ -40,8 +40,8 @@ public:
     std::vector<unsigned> CheckAll(const Simulation& sim);
 
     bool Earned(unsigned n) const;
-    const std::vector<unsigned>& EarnedList() const { return earned; }
+    const std::vector<unsigned>& EarnedList() const { return earnedAchievements; }
 
 private:
-    std::vector<unsigned> earned;
+    std::vector<unsigned> earnedAchievements;
 };

@@ -215,6 +215,27 @@ TEST(SaveReader, SettingsOfTheWrongTypeOrRangeAreLeftOrZero)
     EXPECT_EQ(save->edgeMode, 0);
 }
 
+// Each data block that is not a non-empty binary of the save's own subtype is named with its type, subtype and
+// length, and the save reads on without it.
+TEST(SaveReader, DataBlocksOfTheWrongKindAreNamedAndSkipped)
+{
+    const uint8_t bytes[3] = {1, 2, 3};
+    TestDocument document;
+    bson_append_int32(document.get(), "parts", -1, 7);
+    bson_append_binary(document.get(), "partsPos", -1, BSON_SUBTYPE_BINARY, bytes, 3);
+    bson_append_binary(document.get(), "wallMap", -1, static_cast<bson_subtype_t>(0x80), bytes, 0);
+    bson_append_utf8(document.get(), "fanMap", -1, "fans", -1);
+    bson_append_binary(document.get(), "soapLinks", -1, static_cast<bson_subtype_t>(0x81), bytes, 2);
+    testing::internal::CaptureStderr();
+    const auto save = Decoded(Container(document.Bytes()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid datatype of particle data: 16[0] 0[0] 0[0]\n"
+                                                      "Invalid datatype of particle position data: 5[1] 0[0] 3[1]\n"
+                                                      "Invalid datatype of wall data: 5[1] 128[1] 0[0]\n"
+                                                      "Invalid datatype of fan data: 2[0] 0[0] 0[0]\n"
+                                                      "Invalid datatype of soap data: 5[1] 129[0] 2[1]\n");
+    EXPECT_EQ(save->particleCount, 0);
+}
+
 TEST(SaveReader, OldWallNumbersAreTranslatedAndUnknownOnesDropped)
 {
     TestDocument document;

@@ -77,6 +77,7 @@ TEST_F(SaveActions, OwnerPublishesUnpublishesAndDeletes)
     EXPECT_EQ(Last().target, "/Browse/Delete.json?ID=" + Id() + "&Mode=Unpublish&Key=key-" + std::to_string(ann));
 
     ASSERT_EQ(client.RemoveSave(bridge), 0) << client.LastErrorText();
+    EXPECT_EQ(Last().target, "/Browse/Delete.json?ID=" + Id() + "&Mode=Delete&Key=key-" + std::to_string(ann));
     EXPECT_FALSE(server.FindSave(bridge).has_value());
     EXPECT_EQ(client.RemoveSave(bridge), 1);
     EXPECT_EQ(client.LastErrorText(), "You cannot change this save");

@@ -14,7 +14,7 @@ const char* const UnspecifiedError = "Unspecified Error";
 } // namespace
 
 // A save-list query: what it asks, copied when it starts, and what it brings back. The thread writes the results and
-// then sets done; the main thread reads them only once it has seen done.
+// then sets its done flag; the main thread reads them only once it has seen the flag.
 struct SearchModel::ListFetch
 {
     int page = 1;
@@ -24,15 +24,15 @@ struct SearchModel::ListFetch
     bool favouritesOnly = false;
 
     std::vector<OnlineSave> saves;
-    int total = 0;
+    int workerTotalCount = 0;
     std::string error;
-    std::atomic<bool> done{false};
+    std::atomic<bool> listDone{false};
 };
 
 struct SearchModel::TagFetch
 {
     TagList tags;
-    std::atomic<bool> done{false};
+    std::atomic<bool> tagsDone{false};
 };
 
 SearchModel::SearchModel(Client& client) : client(client) {}
@@ -120,22 +120,22 @@ void SearchModel::FetchSaveList(Client& client, ListFetch& fetch)
     const std::string sort = fetch.sortOrder == "new" ? "date" : "votes";
     int total = 0;
     fetch.saves = client.BrowseSaves((fetch.page - 1) * PageSize, PageSize, fetch.query, sort, category, total);
-    fetch.total = total;
+    fetch.workerTotalCount = total;
     // The client keeps each thread's last error apart, so the reason travels with the result.
     fetch.error = client.LastErrorText();
-    fetch.done.store(true, std::memory_order_release);
+    fetch.listDone.store(true, std::memory_order_release);
 }
 
 void SearchModel::TagWorker(Client& client, TagFetch& fetch)
 {
     int total = 0;
     fetch.tags = client.ListTags(0, TagCount, "", total);
-    fetch.done.store(true, std::memory_order_release);
+    fetch.tagsDone.store(true, std::memory_order_release);
 }
 
 void SearchModel::PollWorkers()
 {
-    if (listBusy && listFetch && listFetch->done.load(std::memory_order_acquire)) {
+    if (listBusy && listFetch && listFetch->listDone.load(std::memory_order_acquire)) {
         listBusy = false;
         errorText.clear();
         listArrived = true;
@@ -143,12 +143,12 @@ void SearchModel::PollWorkers()
         saves = std::move(listFetch->saves);
         if (saves.empty() && listFetch->error != UnspecifiedError)
             errorText = listFetch->error;
-        totalCount = std::max(listFetch->total, 0);
+        totalCount = std::max(listFetch->workerTotalCount, 0);
         listFetch.reset();
         BroadcastPaging();
         BroadcastSaveList();
     }
-    if (tagsBusy && tagFetch && tagFetch->done.load(std::memory_order_acquire)) {
+    if (tagsBusy && tagFetch && tagFetch->tagsDone.load(std::memory_order_acquire)) {
         tagsBusy = false;
         tagsThread.join();
         tags = std::move(tagFetch->tags);
