@@ -65,6 +65,58 @@ void ShowError(const std::string& message)
     new ErrorMessage(ErrorTitle, message, nullptr);
 }
 
+// An element field also takes the name of an element, unless the text is written in hexadecimal.
+std::optional<int> ReadIntegerValue(const PropertyField& field, const std::string& text, Simulation* sim)
+{
+    if (field.kind == ValueElement && !HexadecimalForm(text)) {
+        const int byName = sim ? sim->ElementIdByName(text) : -1;
+        if (byName >= 0)
+            return byName;
+    }
+    return ReadWhole<int>(text);
+}
+
+// The text read by the field's kind; a refusal shows why.
+std::optional<PropertyTool::Value> ParseValue(const PropertyField& field, const std::string& text, Simulation* sim)
+{
+    PropertyTool::Value value{0};
+    bool read = false;
+    switch (field.kind) {
+    case ValueElement:
+    case ValueInt:
+        if (const std::optional<int> number = ReadIntegerValue(field, text, sim)) {
+            value.integer = *number;
+            read = true;
+        }
+        break;
+    case ValueUInt:
+        if (const std::optional<unsigned int> number = ReadWhole<unsigned int>(text)) {
+            value.unsignedInteger = *number;
+            read = true;
+        }
+        break;
+    case ValueFloat:
+        if (const std::optional<float> number = ReadNumber<float>(text, false)) {
+            value.number = *number;
+            read = true;
+        }
+        break;
+    default:
+        ShowError("Invalid property");
+        return std::nullopt;
+    }
+    if (!read) {
+        ShowError("Invalid value provided");
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsAvailableElement(const Simulation* sim, int type)
+{
+    return type >= 0 && type <= LastElementId && sim && sim->elementTable[type].Available;
+}
+
 class PropertyChanged final : public ui::DropDownAction
 {
 public:
@@ -159,56 +211,15 @@ void PropertyWindow::SetProperty()
         return;
     const PropertyField& field = properties[option.second];
 
-    PropertyTool::Value value{0};
-    switch (field.kind) {
-    case ValueElement:
-    case ValueInt: {
-        std::optional<int> number;
-        if (field.kind == ValueElement && !HexadecimalForm(text)) {
-            const int byName = sim ? sim->ElementIdByName(text) : -1;
-            number = byName >= 0 ? std::optional<int>(byName) : ReadWhole<int>(text);
-        } else {
-            number = ReadWhole<int>(text);
-        }
-        if (!number) {
-            ShowError("Invalid value provided");
-            return;
-        }
-        value.integer = *number;
-        break;
-    }
-    case ValueUInt: {
-        const std::optional<unsigned int> number = ReadWhole<unsigned int>(text);
-        if (!number) {
-            ShowError("Invalid value provided");
-            return;
-        }
-        value.unsignedInteger = *number;
-        break;
-    }
-    case ValueFloat: {
-        const std::optional<float> number = ReadNumber<float>(text, false);
-        if (!number) {
-            ShowError("Invalid value provided");
-            return;
-        }
-        value.number = *number;
-        break;
-    }
-    default:
-        ShowError("Invalid property");
+    const std::optional<PropertyTool::Value> value = ParseValue(field, text, sim);
+    if (!value)
+        return;
+    if (field.name == TypeFieldName && !IsAvailableElement(sim, value->integer)) {
+        ShowError("Invalid Particle Type");
         return;
     }
-
-    if (field.name == TypeFieldName) {
-        const int type = value.integer;
-        if (type < 0 || type > LastElementId || !sim || !sim->elementTable[type].Available) {
-            ShowError("Invalid Particle Type");
-            return;
-        }
-    }
     if (tool) {
-        tool->propertyValue = value;
+        tool->propertyValue = *value;
         tool->propertyOffset = static_cast<int>(field.offset);
         tool->propertyKind = field.kind;
     }

@@ -347,46 +347,73 @@ void Renderer::DrawLinks(const ParticleRecord& particle, int x, int y, const Par
     StrokeLine(x, y, SaturateToInt(toX), SaturateToInt(toY), look.red, look.green, look.blue, look.alpha);
 }
 
+struct Renderer::FigureColours
+{
+    Rgb head, legs;
+};
+
 void Renderer::DrawStickman(const ParticleRecord& particle, const StickmanState& state, int x, int y,
                             ParticleLook& look)
 {
+    DrawStickmanLabel(particle, x, y);
+    const FigureColours colours = StickmanColours(particle, state, look);
+    look.red = colours.head.red;
+    look.green = colours.head.green;
+    look.blue = colours.head.blue;
+    DrawStickmanHead(particle.type, x, y, colours);
+    DrawStickmanLegs(state, x, y, colours);
+    if (state.thrusters)
+        DrawStickmanThrusters(state);
+}
+
+// The figure's life, shown while the mouse is over it.
+void Renderer::DrawStickmanLabel(const ParticleRecord& particle, int x, int y)
+{
+    if (std::abs(mouseX - x) > StickmanLabelReach || std::abs(mouseY - y) > StickmanLabelReach)
+        return;
+    char label[16];
+    std::snprintf(label, sizeof label, "%3d", particle.life);
+    int labelX = mouseX - 8;
+    if (particle.life < 100)
+        labelX -= 2;
+    if (particle.life < 10)
+        labelX -= 2;
+    WriteText(labelX, mouseY - 12, label, 255, 255, 255, 255);
+}
+
+// The head shows the element the figure holds; the legs tell the two players apart.
+Renderer::FigureColours Renderer::StickmanColours(const ParticleRecord& particle, const StickmanState& state,
+                                                  const ParticleLook& look) const
+{
     const int type = particle.type;
-    if (std::abs(mouseX - x) <= StickmanLabelReach && std::abs(mouseY - y) <= StickmanLabelReach) {
-        char label[16];
-        std::snprintf(label, sizeof label, "%3d", particle.life);
-        int labelX = mouseX - 8;
-        if (particle.life < 100)
-            labelX -= 2;
-        if (particle.life < 10)
-            labelX -= 2;
-        WriteText(labelX, mouseY - 12, label, 255, 255, 255, 255);
-    }
-
-    Rgb head, legs;
+    FigureColours colours;
     if (highlightedElement == type) {
-        head = legs = {255, 0, 0};
-    } else {
-        if (colourMode == ColourHeat)
-            head = {look.red, look.green, look.blue};
-        else if (state.heldElement >= 1 && state.heldElement <= 255)
-            head = ChannelsOf(simulation->elementTable[state.heldElement].Colour);
-        else
-            head = {128, 128, 255};
-        if (colourMode == ColourHeat)
-            legs = head;
-        else if (type == ElementId::STKM2)
-            legs = {100, 100, 255};
-        else
-            legs = {255, 255, 255};
-        if (highlightedElement != 0) {
-            head = {head.red / 10, head.green / 10, head.blue / 10};
-            legs = {legs.red / 10, legs.green / 10, legs.blue / 10};
-        }
+        colours.head = colours.legs = {255, 0, 0};
+        return colours;
     }
-    look.red = head.red;
-    look.green = head.green;
-    look.blue = head.blue;
+    if (colourMode == ColourHeat)
+        colours.head = {look.red, look.green, look.blue};
+    else if (state.heldElement >= 1 && state.heldElement <= 255)
+        colours.head = ChannelsOf(simulation->elementTable[state.heldElement].Colour);
+    else
+        colours.head = {128, 128, 255};
+    if (colourMode == ColourHeat)
+        colours.legs = colours.head;
+    else if (type == ElementId::STKM2)
+        colours.legs = {100, 100, 255};
+    else
+        colours.legs = {255, 255, 255};
+    if (highlightedElement != 0) {
+        colours.head = {colours.head.red / 10, colours.head.green / 10, colours.head.blue / 10};
+        colours.legs = {colours.legs.red / 10, colours.legs.green / 10, colours.legs.blue / 10};
+    }
+    return colours;
+}
 
+// A fighter's head is a diamond, a player's a square.
+void Renderer::DrawStickmanHead(int type, int x, int y, const FigureColours& colours)
+{
+    const Rgb head = colours.head;
     const auto headLine = [&](int x1, int y1, int x2, int y2) {
         StrokeLine(x1, y1, x2, y2, head.red, head.green, head.blue, 255);
     };
@@ -401,7 +428,11 @@ void Renderer::DrawStickman(const ParticleRecord& particle, const StickmanState&
         headLine(x - 2, y - 2, x - 2, y + 2);
         headLine(x + 2, y - 2, x + 2, y + 2);
     }
+}
 
+void Renderer::DrawStickmanLegs(const StickmanState& state, int x, int y, const FigureColours& colours)
+{
+    const Rgb legs = colours.legs;
     const auto legLine = [&](float x1, float y1, float x2, float y2) {
         if (DrawableEnd(x1, y1) && DrawableEnd(x2, y2))
             StrokeLine(SaturateToInt(x1), SaturateToInt(y1), SaturateToInt(x2), SaturateToInt(y2), legs.red, legs.green,
@@ -413,9 +444,11 @@ void Renderer::DrawStickman(const ParticleRecord& particle, const StickmanState&
     legLine(leg[Knee1], leg[Knee1 + 1], leg[Foot1], leg[Foot1 + 1]);
     legLine(hipX, hipY, leg[Knee2], leg[Knee2 + 1]);
     legLine(leg[Knee2], leg[Knee2 + 1], leg[Foot2], leg[Foot2 + 1]);
+}
 
-    if (!state.thrusters)
-        return;
+// Each foot glows green while its thruster pushes and red while it idles, in a magenta ring.
+void Renderer::DrawStickmanThrusters(const StickmanState& state)
+{
     const auto markFoot = [&](float footX, float footY, bool pushing) {
         if (!DrawableEnd(footX, footY))
             return;
@@ -428,6 +461,7 @@ void Renderer::DrawStickman(const ParticleRecord& particle, const StickmanState&
                 if ((dx != 0 || dy != 0) && inView(fx + dx, fy + dy))
                     MixPixel(fx + dx, fy + dy, 255, 0, 255, dx != 0 && dy != 0 ? BlobFar : BlobNear);
     };
+    const float* leg = state.legs;
     markFoot(leg[Foot1], leg[Foot1 + 1], (state.controls & (ControlLeft | ControlUp)) != 0);
     markFoot(leg[Foot2], leg[Foot2 + 1], (state.controls & (ControlRight | ControlUp)) != 0);
 }

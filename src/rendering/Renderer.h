@@ -223,6 +223,14 @@ private:
     const StickmanState* FigureStateOf(const ParticleRecord& particle) const;
     void DrawPixelLooks(int x, int y, const ParticleLook& look);
     void DrawStickman(const ParticleRecord& particle, const StickmanState& state, int x, int y, ParticleLook& look);
+    // A stick figure's head and leg colours.
+    struct FigureColours;
+    void DrawStickmanLabel(const ParticleRecord& particle, int x, int y);
+    FigureColours StickmanColours(const ParticleRecord& particle, const StickmanState& state,
+                                  const ParticleLook& look) const;
+    void DrawStickmanHead(int type, int x, int y, const FigureColours& colours);
+    void DrawStickmanLegs(const StickmanState& state, int x, int y, const FigureColours& colours);
+    void DrawStickmanThrusters(const StickmanState& state);
     void DrawLinks(const ParticleRecord& particle, int x, int y, const ParticleLook& look);
     void DrawPortalDots(const ParticleRecord& particle, int x, int y, const ParticleLook& look, int avoidedType);
     void DrawChannelLines(const ParticleRecord& particle, int i, int x, int y);

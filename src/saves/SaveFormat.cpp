@@ -58,34 +58,55 @@ unsigned FireworkEmberColour(int tmp)
     return FireworkColourTable[std::clamp(tmp - 4, 0, FireworkColourCount - 1)];
 }
 
-void ApplyOlderVersionChanges(ParticleRecord& particle, int version)
+namespace {
+
+// Shifts are done unsigned: the stored fields may hold any bits.
+int ShiftedLeft(int value, int places)
+{
+    return static_cast<int>(static_cast<unsigned>(value) << places);
+}
+
+// Saves before version 81 kept glowing dust, burst fireworks and spent bombs as states of their own elements; those
+// are embers now.
+void ConvertToEmbers(ParticleRecord& particle)
 {
     using namespace ElementId;
-    // Shifts are done unsigned: the stored fields may hold any bits.
-    const auto shifted = [](int value, int places) { return static_cast<int>(static_cast<unsigned>(value) << places); };
     switch (particle.type) {
     case DUST:
-        if (version <= 80 && particle.life > 0) {
+        if (particle.life > 0) {
             particle.type = EMBR;
-            particle.ctype |= shifted(particle.tmp, 8) | shifted(particle.tmp2, 16);
+            particle.ctype |= ShiftedLeft(particle.tmp, 8) | ShiftedLeft(particle.tmp2, 16);
             particle.tmp = 1;
         }
         break;
     case FIRW:
-        if (version <= 80 && particle.tmp > 1) {
+        if (particle.tmp > 1) {
             particle.type = EMBR;
             particle.ctype = static_cast<int>(FireworkEmberColour(particle.tmp));
             particle.tmp = 1;
         }
         break;
     case BOMB:
-        if (version <= 80 && particle.tmp != 0) {
+        if (particle.tmp != 0) {
             particle.type = EMBR;
             particle.ctype = 0;
             if (particle.tmp == 1)
                 particle.tmp = 0;
         }
         break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void ApplyOlderVersionChanges(ParticleRecord& particle, int version)
+{
+    using namespace ElementId;
+    if (version <= 80)
+        ConvertToEmbers(particle);
+    switch (particle.type) {
     case STKM:
     case STKM2:
     case FIGH:
@@ -113,7 +134,7 @@ void ApplyOlderVersionChanges(ParticleRecord& particle, int version)
         break;
     case CONV:
         if (version <= 90 && particle.tmp != 0) {
-            particle.ctype |= shifted(particle.tmp, 8);
+            particle.ctype |= ShiftedLeft(particle.tmp, 8);
             particle.tmp = 0;
         }
         break;

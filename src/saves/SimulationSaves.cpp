@@ -86,18 +86,96 @@ std::array<int, TableSize> TranslationTable(const Simulation& sim, const GameSav
     return table;
 }
 
+// The exported rectangle, ordered and clamped to the field, and the whole cells that hold it.
+struct ExportFrame
+{
+    int x1, y1, x2, y2;
+    int cellX, cellY, cellWidth, cellHeight;
+    // The field point that becomes the save's origin: the corner of the first cell.
+    int originX, originY;
+};
+
+ExportFrame ExportFrameOf(int x1, int y1, int x2, int y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    // Beyond the field there are no cells to copy.
+    x1 = std::clamp(x1, 0, SimWidth - 1);
+    x2 = std::clamp(x2, 0, SimWidth - 1);
+    y1 = std::clamp(y1, 0, SimHeight - 1);
+    y2 = std::clamp(y2, 0, SimHeight - 1);
+
+    ExportFrame frame{x1, y1, x2, y2, x1 / CELL, y1 / CELL, 0, 0, 0, 0};
+    frame.cellWidth = (x2 + CELL) / CELL - frame.cellX;
+    frame.cellHeight = (y2 + CELL) / CELL - frame.cellY;
+    frame.originX = frame.cellX * CELL;
+    frame.originY = frame.cellY * CELL;
+    return frame;
+}
+
 // The first 16 signs of the simulation that have text and lie in the rectangle, shifted into the save.
-void ExportSigns(const Simulation& sim, GameSave& save, int x1, int y1, int x2, int y2, int dx, int dy)
+void ExportSigns(const Simulation& sim, GameSave& save, const ExportFrame& frame)
 {
     const size_t considered = std::min<size_t>(sim.signs.size(), SignRecord::MaxSigns);
     for (size_t k = 0; k < considered && save.signs.size() < SignRecord::MaxSigns; ++k) {
         const SignRecord& sign = sim.signs[k];
-        if (sign.text.empty() || sign.x < x1 || sign.x > x2 || sign.y < y1 || sign.y > y2)
+        if (sign.text.empty() || sign.x < frame.x1 || sign.x > frame.x2 || sign.y < frame.y1 || sign.y > frame.y2)
             continue;
         SignRecord copy = sign;
-        copy.x -= dx;
-        copy.y -= dy;
+        copy.x -= frame.originX;
+        copy.y -= frame.originY;
         save.signs.push_back(copy);
+    }
+}
+
+// Copies the available particles inside the frame in index order, counting each element's copies, and renumbers
+// the soap links among the copies.
+void ExportParticles(const Simulation& sim, GameSave& save, const ExportFrame& frame, int (&exported)[TableSize])
+{
+    std::vector<int> savedAs(MaxParticles, -1);
+    for (int i = 0; i < MaxParticles; ++i) {
+        const ParticleRecord& p = sim.particles[i];
+        if (p.type < 1 || p.type >= TableSize || !Finite(p.x) || !Finite(p.y))
+            continue;
+        const int px = PixelOf(p.x);
+        const int py = PixelOf(p.y);
+        if (px < frame.x1 || px > frame.x2 || py < frame.y1 || py > frame.y2 || !sim.elementTable[p.type].Available)
+            continue;
+        ParticleRecord& copy = save.particles[save.particleCount];
+        copy = p;
+        copy.x -= frame.originX;
+        copy.y -= frame.originY;
+        savedAs[i] = save.particleCount++;
+        ++exported[p.type];
+    }
+    for (int k = 0; k < save.particleCount; ++k) {
+        if (save.particles[k].type == SOAP)
+            RenumberSoapLinks(save.particles[k], savedAs);
+    }
+}
+
+// The palette names the exported elements whose ids lie past the registered ones.
+void ExportPalette(const Simulation& sim, GameSave& save, const int (&exported)[TableSize])
+{
+    for (int id = sim.definedElementCount; id < TableSize; ++id) {
+        if (sim.elementTable[id].Available && exported[id])
+            save.palette.emplace_back(sim.elementTable[id].UniqueName, id);
+    }
+}
+
+void ExportWalls(const Simulation& sim, GameSave& save, const ExportFrame& frame)
+{
+    for (int i = 0; i < frame.cellWidth; ++i) {
+        for (int j = 0; j < frame.cellHeight; ++j) {
+            const int wall = sim.wallMap[frame.cellY + j][frame.cellX + i];
+            if (!wall)
+                continue;
+            save.wallMap[j][i] = static_cast<unsigned char>(wall);
+            save.fanVelocityX[j][i] = sim.fanVelocityX[frame.cellY + j][frame.cellX + i];
+            save.fanVelocityY[j][i] = sim.fanVelocityY[frame.cellY + j][frame.cellX + i];
+        }
     }
 }
 
@@ -300,65 +378,14 @@ std::unique_ptr<GameSave> Simulation::ExportSave()
 
 std::unique_ptr<GameSave> Simulation::ExportArea(int x1, int y1, int x2, int y2)
 {
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    // Beyond the field there are no cells to copy.
-    x1 = std::clamp(x1, 0, SimWidth - 1);
-    x2 = std::clamp(x2, 0, SimWidth - 1);
-    y1 = std::clamp(y1, 0, SimHeight - 1);
-    y2 = std::clamp(y2, 0, SimHeight - 1);
-
-    const int cellX = x1 / CELL;
-    const int cellY = y1 / CELL;
-    const int cellWidth = (x2 + CELL) / CELL - cellX;
-    const int cellHeight = (y2 + CELL) / CELL - cellY;
-    const int originX = cellX * CELL;
-    const int originY = cellY * CELL;
-    auto save = std::make_unique<GameSave>(cellWidth, cellHeight);
-
+    const ExportFrame frame = ExportFrameOf(x1, y1, x2, y2);
+    auto save = std::make_unique<GameSave>(frame.cellWidth, frame.cellHeight);
     int exported[TableSize] = {};
-    std::vector<int> savedAs(MaxParticles, -1);
-    for (int i = 0; i < MaxParticles; ++i) {
-        const ParticleRecord& p = particles[i];
-        if (p.type < 1 || p.type >= TableSize || !Finite(p.x) || !Finite(p.y))
-            continue;
-        const int px = PixelOf(p.x);
-        const int py = PixelOf(p.y);
-        if (px < x1 || px > x2 || py < y1 || py > y2 || !elementTable[p.type].Available)
-            continue;
-        ParticleRecord& copy = save->particles[save->particleCount];
-        copy = p;
-        copy.x -= originX;
-        copy.y -= originY;
-        savedAs[i] = save->particleCount++;
-        ++exported[p.type];
-    }
-    for (int k = 0; k < save->particleCount; ++k) {
-        if (save->particles[k].type == SOAP)
-            RenumberSoapLinks(save->particles[k], savedAs);
-    }
-
-    if (save->particleCount > 0) {
-        for (int id = definedElementCount; id < TableSize; ++id) {
-            if (elementTable[id].Available && exported[id])
-                save->palette.emplace_back(elementTable[id].UniqueName, id);
-        }
-    }
-
-    ExportSigns(*this, *save, x1, y1, x2, y2, originX, originY);
-
-    for (int i = 0; i < cellWidth; ++i) {
-        for (int j = 0; j < cellHeight; ++j) {
-            const int wall = wallMap[cellY + j][cellX + i];
-            if (!wall)
-                continue;
-            save->wallMap[j][i] = static_cast<unsigned char>(wall);
-            save->fanVelocityX[j][i] = fanVelocityX[cellY + j][cellX + i];
-            save->fanVelocityY[j][i] = fanVelocityY[cellY + j][cellX + i];
-        }
-    }
+    ExportParticles(*this, *save, frame, exported);
+    if (save->particleCount > 0)
+        ExportPalette(*this, *save, exported);
+    ExportSigns(*this, *save, frame);
+    ExportWalls(*this, *save, frame);
     return save;
 }
 

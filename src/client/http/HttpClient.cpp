@@ -21,6 +21,77 @@ const char* const HttpUserAgent = "Kelvane/91.3 (LIN32; SSE2; M1) KLVNX/91.3.328
 
 namespace {
 
+// The reason phrase shown for each status code, with the codes the client gives its own failures.
+struct StatusText
+{
+    int code;
+    const char* text;
+};
+constexpr StatusText StatusTexts[] = {
+    {100, "Continue"},
+    {101, "Switching Protocols"},
+    {102, "Processing"},
+    {200, "OK"},
+    {201, "Created"},
+    {202, "Accepted"},
+    {203, "Non-Authoritative Information"},
+    {204, "No Content"},
+    {205, "Reset Content"},
+    {206, "Partial Content"},
+    {207, "Multi-Status"},
+    {300, "Multiple Choices"},
+    {301, "Moved Permanently"},
+    {302, "Found"},
+    {303, "See Other"},
+    {304, "Not Modified"},
+    {305, "Use Proxy"},
+    {306, "Switch Proxy"},
+    {307, "Temporary Redirect"},
+    {400, "Bad Request"},
+    {401, "Unauthorized"},
+    {402, "Payment Required"},
+    {403, "Forbidden"},
+    {404, "Not Found"},
+    {405, "Method Not Allowed"},
+    {406, "Not Acceptable"},
+    {407, "Proxy Authentication Required"},
+    {408, "Request Timeout"},
+    {409, "Conflict"},
+    {410, "Gone"},
+    {411, "Length Required"},
+    {412, "Precondition Failed"},
+    {413, "Request Entity Too Large"},
+    {414, "Request URI Too Long"},
+    {415, "Unsupported Media Type"},
+    {416, "Requested Range Not Satisfiable"},
+    {417, "Expectation Failed"},
+    {418, "I'm a teapot"},
+    {422, "Unprocessable Entity"},
+    {423, "Locked"},
+    {424, "Failed Dependency"},
+    {425, "Unordered Collection"},
+    {426, "Upgrade Required"},
+    {444, "No Response"},
+    {450, "Blocked by Windows Parental Controls"},
+    {499, "Client Closed Request"},
+    {500, "Internal Server Error"},
+    {501, "Not Implemented"},
+    {502, "Bad Gateway"},
+    {503, "Service Unavailable"},
+    {504, "Gateway Timeout"},
+    {505, "HTTP Version Not Supported"},
+    {506, "Variant Also Negotiates"},
+    {507, "Insufficient Storage"},
+    {509, "Bandwidth Limit Exceeded"},
+    {510, "Not Extended"},
+    {600, "Internal Client Error"},
+    {601, "Unsupported Protocol"},
+    {602, "Server Not Found"},
+    {603, "Malformed Response"},
+    {604, "Network Not Available"},
+    {605, "Request Timed Out"},
+};
+
 constexpr int IdleLimitSeconds = 16;
 constexpr std::size_t InitialBufferSize = 256;
 constexpr std::size_t ReceiveSize = 4096;
@@ -573,78 +644,9 @@ void HttpReleaseRequest(HttpRequestContext* context)
 
 const char* HttpStatusText(int code)
 {
-    struct Entry
-    {
-        int code;
-        const char* text;
-    };
-    static constexpr Entry Texts[] = {
-        {100, "Continue"},
-        {101, "Switching Protocols"},
-        {102, "Processing"},
-        {200, "OK"},
-        {201, "Created"},
-        {202, "Accepted"},
-        {203, "Non-Authoritative Information"},
-        {204, "No Content"},
-        {205, "Reset Content"},
-        {206, "Partial Content"},
-        {207, "Multi-Status"},
-        {300, "Multiple Choices"},
-        {301, "Moved Permanently"},
-        {302, "Found"},
-        {303, "See Other"},
-        {304, "Not Modified"},
-        {305, "Use Proxy"},
-        {306, "Switch Proxy"},
-        {307, "Temporary Redirect"},
-        {400, "Bad Request"},
-        {401, "Unauthorized"},
-        {402, "Payment Required"},
-        {403, "Forbidden"},
-        {404, "Not Found"},
-        {405, "Method Not Allowed"},
-        {406, "Not Acceptable"},
-        {407, "Proxy Authentication Required"},
-        {408, "Request Timeout"},
-        {409, "Conflict"},
-        {410, "Gone"},
-        {411, "Length Required"},
-        {412, "Precondition Failed"},
-        {413, "Request Entity Too Large"},
-        {414, "Request URI Too Long"},
-        {415, "Unsupported Media Type"},
-        {416, "Requested Range Not Satisfiable"},
-        {417, "Expectation Failed"},
-        {418, "I'm a teapot"},
-        {422, "Unprocessable Entity"},
-        {423, "Locked"},
-        {424, "Failed Dependency"},
-        {425, "Unordered Collection"},
-        {426, "Upgrade Required"},
-        {444, "No Response"},
-        {450, "Blocked by Windows Parental Controls"},
-        {499, "Client Closed Request"},
-        {500, "Internal Server Error"},
-        {501, "Not Implemented"},
-        {502, "Bad Gateway"},
-        {503, "Service Unavailable"},
-        {504, "Gateway Timeout"},
-        {505, "HTTP Version Not Supported"},
-        {506, "Variant Also Negotiates"},
-        {507, "Insufficient Storage"},
-        {509, "Bandwidth Limit Exceeded"},
-        {510, "Not Extended"},
-        {600, "Internal Client Error"},
-        {601, "Unsupported Protocol"},
-        {602, "Server Not Found"},
-        {603, "Malformed Response"},
-        {604, "Network Not Available"},
-        {605, "Request Timed Out"},
-    };
     if (code == 0)
         return "Status code 0 (bug?)";
-    for (const Entry& entry : Texts) {
+    for (const StatusText& entry : StatusTexts) {
         if (entry.code == code)
             return entry.text;
     }

@@ -112,11 +112,23 @@ void GameView::BuildIntroText()
 
 void GameView::BuildBottomBar()
 {
+    BuildScrollBar();
+    BuildSaveControls();
+    BuildVoteAndTagControls();
+    BuildRightControls();
+}
+
+void GameView::BuildScrollBar()
+{
     auto bar = InsertComponent(std::make_unique<ui::Button>(ui::Vec2{0, 405}, ui::Vec2{FieldWidth, 2}));
     bar->style.borderHover = ScrollBarBorder;
     bar->style.borderPressed = ScrollBarBorder;
     scrollBar = bar;
+}
 
+// Finding, reloading and saving the simulation, at the left end of the bar.
+void GameView::BuildSaveControls()
+{
     searchButton =
         InsertComponent(std::make_unique<ui::Button>(ui::Vec2{1, BottomBarY}, ui::Vec2{17, BarButtonHeight}, "",
                                                      "Find & open a simulation. Hold Ctrl to load offline saves."));
@@ -139,7 +151,10 @@ void GameView::BuildBottomBar()
     saveSimulationButton->SetIconId(SaveIcon);
     saveSimulationButton->SetSplitAction(std::make_unique<SaveSimulationAction>(this));
     RefreshSaveButtonTips();
+}
 
+void GameView::BuildVoteAndTagControls()
+{
     upVoteButton = InsertComponent(
         std::make_unique<ui::Button>(ui::Vec2{188, BottomBarY}, ui::Vec2{39, BarButtonHeight}, "", "Like this save"));
     upVoteButton->SetIconId(UpVoteIcon);
@@ -159,7 +174,11 @@ void GameView::BuildBottomBar()
     tagSimulationButton->style.horizontalAlign = ui::Alignment::Near;
     tagSimulationButton->SetIconId(TagIcon);
     tagSimulationButton->SetAction(std::make_unique<TagSimulationAction>(controller));
+}
 
+// Erasing, signing in, the options, the renderer and the pause, at the right end of the bar.
+void GameView::BuildRightControls()
+{
     clearSimButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{Width - 159, BottomBarY}, ui::Vec2{17, BarButtonHeight}, "", "Erase everything"));
     clearSimButton->SetIconId(ClearIcon);

@@ -270,6 +270,10 @@ public:
 
 private:
     void BuildBottomBar();
+    void BuildScrollBar();
+    void BuildSaveControls();
+    void BuildVoteAndTagControls();
+    void BuildRightControls();
     void BuildSideControls();
     void BuildIntroText();
     void FadeTips(float frameStep);
@@ -282,6 +286,11 @@ private:
     float StrengthFor(bool shift, bool ctrl) const;
     bool IsDrawing() const { return isMouseDown && selectMode == SelectNone; }
     ui::Vec2 Mapped(ui::Vec2 point) const;
+    // The stages of a button release: an area selection or a placed save, or the end of a drawing.
+    void FinishSelection(int y, int button);
+    void DropSaveAtPointer();
+    void ActOnSelectedArea();
+    void FinishDrawing(ui::Vec2 end);
     void BeginAreaSelection(int mode, const std::string& instruction);
     void LoadNewestStamp();
     // Drops any area selection before the stamps browser opens.

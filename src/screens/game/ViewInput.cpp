@@ -452,65 +452,83 @@ void GameView::HandleButtonUp(int x, int y, int button)
     if (isMouseDown) {
         isMouseDown = false;
         if (selectMode != SelectNone) {
-            const bool cornersSet =
-                selectPoint1.x != -1 && selectPoint1.y != -1 && selectPoint2.x != -1 && selectPoint2.y != -1;
-            if (button == ui::MouseButton::Left && cornersSet) {
-                if (selectMode == SelectPlace) {
-                    if (y < BottomBarY && placeSaveThumb) {
-                        const int w = placeSaveThumb->width;
-                        const int h = placeSaveThumb->height;
-                        int px = std::max(0, selectPoint2.x - w / 2);
-                        int py = std::max(0, selectPoint2.y - h / 2);
-                        if (px + w > FieldWidth - 1)
-                            px = FieldWidth - w;
-                        if (py + h > FieldHeight - 1)
-                            py = FieldHeight - h;
-                        controller->DropPlacedSave(px, py);
-                    }
-                } else {
-                    const int x1 = std::min(selectPoint1.x, selectPoint2.x);
-                    const int y1 = std::min(selectPoint1.y, selectPoint2.y);
-                    const int x2 = std::max(selectPoint1.x, selectPoint2.x);
-                    const int y2 = std::max(selectPoint1.y, selectPoint2.y);
-                    if (selectMode == SelectStamp)
-                        controller->StampArea(x1, y1, x2, y2);
-                    else if (selectMode == SelectCopy)
-                        controller->CopyArea(x1, y1, x2, y2);
-                    else
-                        controller->CutArea(x1, y1, x2, y2);
-                }
-            }
+            FinishSelection(y, button);
             selectMode = SelectNone;
             return;
         }
-
-        ui::Vec2 end = Mapped({x, y});
-        switch (drawMode) {
-        case DrawLine:
-        case DrawBox: {
-            drawPoint2 = end;
-            // The start was mapped at the press already; mapping a field point again keeps it.
-            const ui::Vec2 start = Mapped(drawPoint1);
-            if (drawSnap)
-                end = drawMode == DrawLine ? SnapLineEnd(start, drawPoint2) : SnapBoxCorner(start, drawPoint2);
-            if (drawMode == DrawBox)
-                controller->ApplyToolBox(activeSlot, start.x, start.y, end.x, end.y);
-            else
-                controller->ApplyToolLine(activeSlot, start.x, start.y, end.x, end.y);
-            break;
-        }
-        case DrawFill:
-            controller->ApplyToolFill(activeSlot, end.x, end.y);
-            break;
-        default:
-            controller->ApplyToolStroke(activeSlot, pointLast.x, pointLast.y, end.x, end.y, true);
-            controller->ApplyToolClick(activeSlot, end.x, end.y);
-            break;
-        }
+        FinishDrawing(Mapped({x, y}));
     } else if (button != ui::MouseButton::Left && selectMode != SelectNone) {
         selectMode = SelectNone;
     }
     RefreshDrawMode();
+}
+
+// Only a left release with both corners chosen acts; any release ends the selection.
+void GameView::FinishSelection(int y, int button)
+{
+    const bool cornersSet =
+        selectPoint1.x != -1 && selectPoint1.y != -1 && selectPoint2.x != -1 && selectPoint2.y != -1;
+    if (button != ui::MouseButton::Left || !cornersSet)
+        return;
+    if (selectMode != SelectPlace)
+        ActOnSelectedArea();
+    else if (y < BottomBarY && placeSaveThumb)
+        DropSaveAtPointer();
+}
+
+// The save being placed is centred on the pointer and kept inside the field.
+void GameView::DropSaveAtPointer()
+{
+    const int w = placeSaveThumb->width;
+    const int h = placeSaveThumb->height;
+    int px = std::max(0, selectPoint2.x - w / 2);
+    int py = std::max(0, selectPoint2.y - h / 2);
+    if (px + w > FieldWidth - 1)
+        px = FieldWidth - w;
+    if (py + h > FieldHeight - 1)
+        py = FieldHeight - h;
+    controller->DropPlacedSave(px, py);
+}
+
+void GameView::ActOnSelectedArea()
+{
+    const int x1 = std::min(selectPoint1.x, selectPoint2.x);
+    const int y1 = std::min(selectPoint1.y, selectPoint2.y);
+    const int x2 = std::max(selectPoint1.x, selectPoint2.x);
+    const int y2 = std::max(selectPoint1.y, selectPoint2.y);
+    if (selectMode == SelectStamp)
+        controller->StampArea(x1, y1, x2, y2);
+    else if (selectMode == SelectCopy)
+        controller->CopyArea(x1, y1, x2, y2);
+    else
+        controller->CutArea(x1, y1, x2, y2);
+}
+
+// Applies the tool as the released draw mode asks, ending at the field point under the pointer.
+void GameView::FinishDrawing(ui::Vec2 end)
+{
+    switch (drawMode) {
+    case DrawLine:
+    case DrawBox: {
+        drawPoint2 = end;
+        // The start was mapped at the press already; mapping a field point again keeps it.
+        const ui::Vec2 start = Mapped(drawPoint1);
+        if (drawSnap)
+            end = drawMode == DrawLine ? SnapLineEnd(start, drawPoint2) : SnapBoxCorner(start, drawPoint2);
+        if (drawMode == DrawBox)
+            controller->ApplyToolBox(activeSlot, start.x, start.y, end.x, end.y);
+        else
+            controller->ApplyToolLine(activeSlot, start.x, start.y, end.x, end.y);
+        break;
+    }
+    case DrawFill:
+        controller->ApplyToolFill(activeSlot, end.x, end.y);
+        break;
+    default:
+        controller->ApplyToolStroke(activeSlot, pointLast.x, pointLast.y, end.x, end.y, true);
+        controller->ApplyToolClick(activeSlot, end.x, end.y);
+        break;
+    }
 }
 
 void GameView::HandleWheel(int, int, int delta)
