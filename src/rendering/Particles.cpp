@@ -17,7 +17,7 @@ constexpr int GlowReachSquared = 29;
 constexpr int StickmanLabelReach = 2;
 // Offsets of the leg points' x in StickmanState::legs; y follows each.
 constexpr int Knee1 = 0, Foot1 = 4, Knee2 = 8, Foot2 = 12;
-constexpr float PortalAngleStep = 0.024609141870553557f;
+constexpr double PortalAngleStep = 0.024609141870553557; // radians per step of an angle byte
 constexpr float HotGlowSpan = 800.0f;
 // Look bits that a heat or life colour mode turns into a blur: the fire bits and the glow.
 constexpr int FiryLooks = 0x00FF0008;
@@ -515,7 +515,7 @@ void Renderer::DrawPortalDots(const ParticleRecord& particle, int x, int y, cons
     int distances[4], angles[4];
     Simulation::UnpackOrbitals(particle.life, particle.ctype, distances, angles);
     for (int k = 0; k < 4; k++) {
-        const double angle = angles[k] * static_cast<double>(PortalAngleStep);
+        const double angle = angles[k] * PortalAngleStep;
         const double radius = distances[k] * 0.0625;
         const int dotX = x + static_cast<int>(radius * std::cos(angle));
         const int dotY = y + static_cast<int>(radius * std::sin(angle));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -282,4 +283,48 @@ TEST(ParticleDrawing, HotGlowReddensMetalNearItsMeltingPoint)
     EXPECT_EQ(glowing >> 16, 255u);
     EXPECT_GT(warmer >> 16, OwnColour(scene, ElementId::METL) >> 16);
     EXPECT_LT(warmer >> 16, 255u);
+}
+
+namespace {
+
+int WhiteInputPortalDots(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
+{
+    look.flags = LookPortalIn;
+    look.red = look.green = look.blue = 255;
+    return 0;
+}
+
+} // namespace
+
+TEST(ParticleDrawing, PortalDotsOrbitByTheirPackedDistancesAndAngles)
+{
+    // The dot at (100, 91) falls on an input portal and is left out; that pixel shows only the portal itself.
+    const auto portalAlone = [] {
+        RenderScene scene;
+        scene.renderer.EnableRenderMode(RenderEffects);
+        scene.Place(ElementId::PRTI, 100, 91);
+        scene.Draw();
+        return scene.Pixel(100, 91);
+    }();
+
+    RenderScene scene;
+    scene.renderer.EnableRenderMode(RenderEffects);
+    scene.sim.elementTable[ElementId::DMND].AppearanceFn = &WhiteInputPortalDots;
+    scene.Place(ElementId::PRTI, 100, 91);
+    const auto orbit = [&](int x, int y, std::array<int, 4> distances, std::array<int, 4> angles) {
+        ParticleRecord& particle = scene.Particle(scene.Place(ElementId::DMND, x, y));
+        Simulation::PackOrbitals(&particle.life, &particle.ctype, distances.data(), angles.data());
+    };
+    // Distances are sixteenths of a pixel; an angle byte of 128 points left, 191 nearly straight up.
+    orbit(100, 100, {160, 80, 160, 0}, {0, 128, 191, 0});
+    orbit(1, 200, {32, 32, 0, 0}, {128, 0, 0, 0}); // the first dot would land in column 0
+    scene.Draw();
+
+    EXPECT_EQ(scene.Pixel(110, 100), Rgb(94, 94, 94));   // 10 pixels right, alpha 255 - 160
+    EXPECT_EQ(scene.Pixel(96, 100), Rgb(174, 174, 174)); // -4.99... truncates to -4
+    EXPECT_EQ(scene.Pixel(95, 100), 0u);
+    EXPECT_EQ(scene.Pixel(100, 91), portalAlone);
+    EXPECT_EQ(scene.Pixel(100, 100), Rgb(254, 254, 254)); // distance 0: on its own pixel
+    EXPECT_EQ(scene.Pixel(0, 200), 0u);
+    EXPECT_EQ(scene.Pixel(3, 200), Rgb(222, 222, 222));
 }
