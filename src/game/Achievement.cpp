@@ -90,13 +90,3 @@ bool AchievementRecord::Check(unsigned n, const Simulation& sim)
     earnedAchievements.push_back(n);
     return true;
 }
-
-std::vector<unsigned> AchievementRecord::CheckAll(const Simulation& sim)
-{
-    std::vector<unsigned> granted;
-    for (unsigned n = 0; n < AchievementCount; n++) {
-        if (Check(n, sim))
-            granted.push_back(n);
-    }
-    return granted;
-}

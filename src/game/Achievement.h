@@ -36,8 +36,6 @@ public:
 
     // Grants achievement n when its group is discovered and it is not earned yet; true when granted now.
     bool Check(unsigned n, const Simulation& sim);
-    // Checks every achievement in number order; the numbers granted now, ascending. Called on each discovery.
-    std::vector<unsigned> CheckAll(const Simulation& sim);
 
     bool Earned(unsigned n) const;
     const std::vector<unsigned>& EarnedList() const { return earnedAchievements; }

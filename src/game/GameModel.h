@@ -209,7 +209,6 @@ private:
     void BuildFixedTools();
     void RetireTools();
     void LoadSettingsOf(const GameSave& save);
-    void ShowMenuTools();
     template <typename Notify> void NotifyAll(Notify notify)
     {
         for (GameModelObserver* view : std::vector<GameModelObserver*>(observerViews))

@@ -42,7 +42,6 @@ public:
     int DesktopHeight() const { return desktopHeight; }
     void SetInputScale(float scale) { inputScale = scale; }
     void SetLargeScreenPending() { largeScreenPending = true; }
-    X11Clipboard& Clipboard() { return clipboard; }
 
     // The size the window needs at double scale, which a desktop must exceed for a first start to choose it.
     static constexpr int LargeScreenWidth = 1258;

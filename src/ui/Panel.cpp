@@ -85,13 +85,6 @@ std::unique_ptr<Component> Panel::DetachChild(Component* child)
     return nullptr;
 }
 
-void Panel::RemoveChild(Component* child)
-{
-    std::unique_ptr<Component> detached = DetachChild(child);
-    if (Window* window = ParentWindow())
-        window->RetireComponent(std::move(detached));
-}
-
 Vec2 Panel::Shifted(const Component& child, int x, int y) const
 {
     return Vec2{x, y} - child.position - ViewportOffset;

@@ -64,8 +64,6 @@ public:
     // Takes the child out without deleting it, dropping the window's focus if the child had it; null when it is not
     // a child of this panel.
     std::unique_ptr<Component> DetachChild(Component* child);
-    // Takes the child out and deletes it once nothing that is running can still reach it.
-    void RemoveChild(Component* child);
     bool PointerInside() const { return pointerInside; }
 
     Vec2 InnerSize;      // the size of the content; its owner sets it after laying the children out

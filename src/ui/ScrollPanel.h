@@ -25,7 +25,6 @@ public:
 
     float ScrollPosition() const { return scrollPosition; }
     float Velocity() const { return velocity; }
-    int MaximumScroll() const { return maximumScroll; }
     int BarWidth() const { return barWidth; }
 
 private:

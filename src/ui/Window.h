@@ -104,7 +104,6 @@ public:
     // Ends the running dispatch of this window without closing it: the loops stop and the hook is skipped.
     void StopDispatch();
     bool IsClosing() const { return pendingDelete; }
-    bool IsHalted() const { return halt; }
     // Whether one of this window's dispatchers is running.
     bool IsDispatching() const { return dispatchDepth > 0; }
 

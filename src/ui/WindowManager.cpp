@@ -151,6 +151,8 @@ void WindowManager::PaintFrame()
         DarkenSavedScreen();
     if (topWindow)
         topWindow->DispatchPaint();
+    surface->FlushDraw();
+    surface->EndDraw();
 }
 
 void WindowManager::SetMeasuredFps(float fps)

@@ -23,8 +23,10 @@ public:
 
     void ElementDiscovered(int, const std::string&) override
     {
-        for (const unsigned n : record.CheckAll(*sim))
-            posted.push_back(UnlockMessage(n));
+        for (unsigned n = 0; n < AchievementCount; n++) {
+            if (record.Check(n, *sim))
+                posted.push_back(UnlockMessage(n));
+        }
     }
 
     Simulation* sim = nullptr;

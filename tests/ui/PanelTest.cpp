@@ -130,7 +130,7 @@ TEST(Panel, PressOnThePanelItselfFocusesThePanel)
     int deleted = 0;
     child->deleted = &deleted;
     child->actOn = "Press";
-    child->action = [&] { panel->RemoveChild(child); };
+    child->action = [&] { window->RetireComponent(panel->DetachChild(child)); };
     driver.Press(45, 45);
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(panel->CountChildren(), 0);

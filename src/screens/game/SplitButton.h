@@ -37,7 +37,6 @@ public:
     virtual void ShowPartToolTip(int x);
 
     void SetSplitAction(std::unique_ptr<SplitButtonAction> next) { splitAction = std::move(next); }
-    SplitButtonAction* SplitAction() const { return splitAction.get(); }
 
     bool rightPartPressed = false;
     bool leftPartPressed = false;

@@ -48,7 +48,6 @@ public:
     Option CurrentOption() const;
     void SetAction(std::unique_ptr<DropDownAction> next) { action.Reset(std::move(next)); }
     const std::vector<Option>& Options() const { return options; }
-    int SelectedIndex() const { return selected; }
     // The list window while it is open, else null.
     DropDownWindow* OpenList() const { return openList; }
 

@@ -52,7 +52,6 @@ public:
 protected:
     // The text the selection indexes and the caret walk: the wrapped text when wrapping, else the content.
     const std::string& SourceText() const { return multiLine ? wrappedText : content; }
-    void PlaceSourceText() { PlaceText(SourceText()); }
 
     std::string markedText;
     std::string wrappedText;

@@ -62,7 +62,6 @@ public:
 
     // Applies from the next change of the text.
     void SetMasked(bool on);
-    bool IsMasked() const { return masked; }
     void SetInputKind(InputKind kind) { inputKind = kind; }
     InputKind CurrentInputKind() const { return inputKind; }
     void SetMaxLength(int length) { maxLength = length; }

@@ -98,7 +98,6 @@ public:
     // Whether the save's data file has arrived.
     bool HasData() const { return dataBytes.has_value(); }
     int SaveId() const { return recordId; }
-    int SaveDate() const { return recordDate; }
 
     // The readers of the replies; false when the text is not such a reply.
     bool ReadRecord(const std::string& text);

@@ -57,13 +57,11 @@ public:
     ui::Button* OpenButton() const { return btnOpen; }
     ui::Button* FavButton() const { return btnFav; }
     ui::Button* ReportButton() const { return btnReport; }
-    ui::Button* WebPageButton() const { return btnWebPage; }
     ui::Button* CommentButton() const { return btnComment; }
     ui::Textbox* CommentEntry() const { return commentEntry; }
     ui::Label* NameLabel() const { return lblName; }
     ui::Label* BylineLabel() const { return lblByline; }
     ui::Label* ViewsLabel() const { return lblViews; }
-    ui::Label* DescriptionLabel() const { return lblDescription; }
     ui::Label* PageLabel() const { return lblPage; }
     ui::ScrollPanel* CommentPanel() const { return commentList; }
     ui::CopyTextButton* CopyIdButton() const { return btnCopyId; }

@@ -48,7 +48,6 @@ public:
     void MarkSave(int saveId, bool marked);
     void UnmarkAll();
     void SetQuickOpen(bool on) { quickOpen = on; }
-    bool QuickOpen() const { return quickOpen; }
     void OpenPreview(int saveId, int saveDate);
     void CloseScreen();
     // Safe from any thread: the current page is run again at the next tick.

@@ -63,13 +63,10 @@ public:
     const std::string& QueryText() const { return queryText; }
     const std::string& ErrorText() const { return errorText; }
     int PageNumber() const { return pageNumber; }
-    int TotalCount() const { return totalCount; }
     bool MineOnly() const { return mineOnly; }
     bool FavouritesOnly() const { return favouritesOnly; }
     bool ListArrived() const { return listArrived; }
-    bool ListBusy() const { return listBusy; }
     bool TagsBusy() const { return tagsBusy; }
-    Client& SearchClient() const { return client; }
 
     void BroadcastSaveList();
     void BroadcastTagList();

@@ -74,7 +74,6 @@ public:
     ui::Button* FavouriteButton() const { return favouriteButton; }
     ui::Button* ClearMarksButton() const { return clearMarksButton; }
     ui::Spinner* BusySpinner() const { return busySpinner; }
-    bool PublishMode() const { return publishMode; }
 
 private:
     class SearchAction;
