@@ -426,6 +426,24 @@ void AirField::Update()
     Advect(*this);
 }
 
+void AirField::StartSteps(bool withHeat)
+{
+    auto steps = [this, withHeat] {
+        Update();
+        if (withHeat)
+            UpdateHeat();
+    };
+    if (stepsOnWorker)
+        worker.Run(steps);
+    else
+        steps();
+}
+
+void AirField::FinishSteps()
+{
+    worker.Wait();
+}
+
 void AirField::UpdateHeat()
 {
     // The outside air flows in at the borders: two lines on the left and top, three on the right and bottom.

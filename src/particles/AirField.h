@@ -1,12 +1,14 @@
 #pragma once
 
+#include "particles/FrameWorker.h"
 #include "particles/SimulationConstants.h"
 
 class Simulation;
 
 // The air of a simulation on the cell grid: velocity, pressure and ambient heat, indexed [row][column]. The
 // simulation's pointers velocityX, velocityY, pressure and ambientHeat point straight at the live grids here.
-// Main thread only. Everything is held in fixed arrays, so a step allocates nothing.
+// Everything is held in fixed arrays, so a step allocates nothing. The steps may run on the air's own worker while
+// the main thread rebuilds the particle maps; everything else is main thread only.
 class AirField
 {
 public:
@@ -52,12 +54,19 @@ public:
 
     float kernel[3][3]; // smoothing weights by [row offset + 1][column offset + 1]
 
+    // The frame's steps run on the worker unless this is cleared; the results are the same either way.
+    bool stepsOnWorker = true;
+
     explicit AirField(Simulation* sim);
 
     // One step of velocity and pressure.
     void Update();
     // One step of ambient heat; also lets warm air above a cell lift it while gravity points down.
     void UpdateHeat();
+    // Update, then UpdateHeat when asked, handed to the worker; until FinishSteps returns the caller must leave the
+    // grids and masks alone (it reads the walls and the fans only).
+    void StartSteps(bool withHeat);
+    void FinishSteps();
     void ClearFlow();
     void ReverseFlow();
     void ResetHeat();
@@ -67,4 +76,7 @@ public:
 
     static bool WallBlocksAir(int wall, int power);
     static bool WallBlocksHeat(int wall, int power);
+
+private:
+    FrameWorker worker;
 };

@@ -147,9 +147,8 @@ void Simulation::PrepareFrame()
 {
     const bool running = !paused || framesToStep > 0;
     if (running) {
-        airField->Update();
-        if (aheat_enable)
-            airField->UpdateHeat();
+        // The air steps on its worker while the maps are rebuilt; neither reads what the other writes.
+        airField->StartSteps(aheat_enable != 0);
         if (newtonianGravity->gravityEnable) {
             newtonianGravity->Exchange();
             RefreshGravityGrids();
@@ -173,6 +172,7 @@ void Simulation::PrepareFrame()
     RebuildMaps(running);
     if (!running)
         return;
+    airField->FinishSteps();
 
     for (int y = 0; y < CellRows; y++)
         for (int x = 0; x < CellColumns; x++)

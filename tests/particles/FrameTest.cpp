@@ -1,10 +1,13 @@
 #include "particles/Simulation.h"
 
 #include "base/Random.h"
+#include "particles/AirField.h"
 #include "support/Scene.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
 // Most scenes here run only the frame preparation, so that no particle moves while its whole-field rules are
@@ -211,4 +214,52 @@ TEST(Frame, DeadPlayersRespawnOnePerFramePlayerOneFirst)
     sim.PrepareFrame();
     EXPECT_EQ(scene.Count(ElementId::STKM), 1);
     EXPECT_EQ(scene.Count(ElementId::STKM2), 1);
+}
+
+// The air steps on its worker beside the map rebuild; whole frames of a scene with walls, a fan, fire heating the
+// air, water, ambient heat and a stack that collapses must come out the same, bit for bit, as on one thread.
+TEST(FrameThreads, AirOnItsWorkerGivesTheSameFramesAsOnOneThread)
+{
+    const auto build = [](bool onWorker) {
+        SeedRandom(1);
+        auto scene = std::make_unique<Scene>();
+        Simulation& sim = scene->sim;
+        sim.airField->stepsOnWorker = onWorker;
+        sim.aheat_enable = 1;
+        for (int x = 20; x <= 60; x++)
+            sim.wallMap[30][x] = WallId::Wall;
+        for (int y = 40; y <= 44; y++) {
+            sim.wallMap[y][80] = WallId::Fan;
+            sim.fanVelocityX[y][80] = 2.5f;
+        }
+        for (int x = 100; x < 200; x++)
+            for (int y = 200; y < 230; y++)
+                scene->Place(ElementId::FIRE, x, y);
+        for (int x = 250; x < 400; x++)
+            for (int y = 250; y < 300; y++)
+                scene->Place(ElementId::WATR, x, y);
+        for (int k = 0; k < 30; k++)
+            scene->Place(ElementId::STNE, 500, 100);
+        return scene;
+    };
+    std::unique_ptr<Scene> worker = build(true);
+    std::unique_ptr<Scene> single = build(false);
+
+    for (int frame = 0; frame < 40; frame++) {
+        SeedRandom(static_cast<unsigned>(frame + 1));
+        RunFrame(worker->sim);
+        SeedRandom(static_cast<unsigned>(frame + 1));
+        RunFrame(single->sim);
+        const AirField& a = *worker->sim.airField;
+        const AirField& b = *single->sim.airField;
+        ASSERT_EQ(std::memcmp(a.velocityX, b.velocityX, sizeof a.velocityX), 0) << "frame " << frame;
+        ASSERT_EQ(std::memcmp(a.velocityY, b.velocityY, sizeof a.velocityY), 0) << "frame " << frame;
+        ASSERT_EQ(std::memcmp(a.pressure, b.pressure, sizeof a.pressure), 0) << "frame " << frame;
+        ASSERT_EQ(std::memcmp(a.ambientHeat, b.ambientHeat, sizeof a.ambientHeat), 0) << "frame " << frame;
+        ASSERT_EQ(std::memcmp(worker->sim.particles, single->sim.particles, sizeof worker->sim.particles), 0)
+            << "frame " << frame;
+        ASSERT_EQ(std::memcmp(worker->sim.particleMap, single->sim.particleMap, sizeof worker->sim.particleMap), 0)
+            << "frame " << frame;
+    }
+    EXPECT_GT(worker->sim.elementTally[ElementId::FIRE] + worker->sim.elementTally[ElementId::SMKE], 0);
 }
