@@ -129,9 +129,6 @@ inline bool SharesHeat(const Simulation& sim, int t, int neighbourType, const Pa
 {
     if (sim.elementTable[neighbourType].HeatConduct == 0)
         return false;
-    // None of the pairs below is of one element, and neighbours of the same element are by far the most common.
-    if (neighbourType == t && t != HSWC)
-        return true;
     if (neighbourType == HSWC && neighbour.life != HeatSwitchOn)
         return false;
     if (neighbourType == FILT && (t == PHOT || t == BRAY || t == BIZRG || t == BIZR))
@@ -141,26 +138,31 @@ inline bool SharesHeat(const Simulation& sim, int t, int neighbourType, const Pa
     return !((t == ELEC && neighbourType == DEUT) || (t == DEUT && neighbourType == ELEC));
 }
 
-// The particle and every neighbour it shares heat with all take their mean temperature.
+// The particle and every neighbour it shares heat with all take their mean temperature. Only a particle that
+// conducts comes here, so its own element conducts, and a neighbour of the same element (by far the most common, and
+// none of the excluded pairs) needs no look at the table: it shares unless it is a heat switch that is off.
 inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
 {
     ParticleRecord& p = sim.particles[step.i];
-    int sharing[8];
+    ParticleRecord* sharing[8];
     int count = 0;
     float sum = p.temp;
     for (const int entry : step.neighbours) {
         if (!entry)
             continue;
-        const ParticleRecord& neighbour = sim.particles[EntryIndex(entry)];
-        if (SharesHeat(sim, step.t, EntryType(entry), neighbour)) {
-            sharing[count++] = EntryIndex(entry);
+        ParticleRecord& neighbour = sim.particles[EntryIndex(entry)];
+        const int type = EntryType(entry);
+        const bool shares = type == step.t ? step.t != HSWC || neighbour.life == HeatSwitchOn
+                                           : SharesHeat(sim, step.t, type, neighbour);
+        if (shares) {
+            sharing[count++] = &neighbour;
             sum += neighbour.temp;
         }
     }
     const float average = ClampTemperature(sum / (count + 1));
     p.temp = average;
     for (int k = 0; k < count; ++k)
-        sim.particles[sharing[k]].temp = average;
+        sharing[k]->temp = average;
 }
 
 // Liquids that boil into gas boil later under pressure, gases that condense condense sooner.
@@ -309,6 +311,9 @@ inline int MoltenOrigin(int ctype)
 inline int TargetByTemperature(Simulation& sim, ParticleRecord& p, const ParticleStep& step)
 {
     const Element& e = sim.elementTable[step.t];
+    // Most elements change with no temperature; ice and snow still mend their memory below.
+    if (e.HighTemperatureTransition < 0 && e.LowTemperatureTransition < 0 && step.t != ICEI && step.t != SNOW)
+        return NoChange;
     const float kelvin = p.temp;
     const float shift = BoilingShiftPerPressure * sim.pressure[step.cy][step.cx];
     const float high = BoilsLaterUnderPressure(sim, step.t) ? kelvin - shift : kelvin;
@@ -430,8 +435,10 @@ inline bool ConductElectricity(Simulation& sim, ParticleStep& step)
 inline bool IgniteUnderPressure(Simulation& sim, ParticleStep& step)
 {
     const Element& e = sim.elementTable[step.t];
+    if (!(e.Explosive & ExplodesUnderPressure))
+        return true;
     float& pressure = sim.pressure[step.cy][step.cx];
-    if (!(e.Explosive & ExplodesUnderPressure) || !(pressure > IgnitionPressure))
+    if (!(pressure > IgnitionPressure))
         return true;
     ParticleRecord& p = sim.particles[step.i];
     p.life = RandomBelow(80) + 180;

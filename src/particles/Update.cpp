@@ -15,10 +15,6 @@ using namespace ElementId;
 
 namespace {
 
-// The neighbours of a pixel in column order: columns left to right, each top to bottom.
-constexpr int NeighbourDx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-constexpr int NeighbourDy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-
 // A detector wall stays powered while its counter is above this; a particle inside powers it again.
 constexpr unsigned char DetectorRepowerAt = 7;
 
@@ -94,7 +90,10 @@ inline bool RemovedByBorderOrWall(Simulation& sim, const ParticleStep& step)
         sim.RemoveParticle(step.i);
         return true;
     }
+    // Most cells have no wall.
     const int wall = sim.wallMap[step.cy][step.cx];
+    if (!wall)
+        return false;
     const int power = sim.powerMap[step.cy][step.cx];
     if (!IsStickFigure(step.t) && WallRemoves(sim, wall, power, step.t)) {
         sim.RemoveParticle(step.i);
@@ -176,16 +175,24 @@ inline void Accelerate(Simulation& sim, const ParticleStep& step)
     }
 }
 
+// The neighbours in column order: columns left to right, each top to bottom; the three rows are read once each. An
+// empty entry's type part is 0, which no live particle has, so "empty or of another element" is just "of another type
+// part".
 inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
 {
+    const int* above = &sim.particleMap[step.py - 1][step.px];
+    const int* row = &sim.particleMap[step.py][step.px];
+    const int* below = &sim.particleMap[step.py + 1][step.px];
+    const int entries[8] = {above[-1], row[-1], below[-1], above[0], below[0], above[1], row[1], below[1]};
+    int empty = 0;
+    int other = 0;
     for (int k = 0; k < 8; ++k) {
-        const int entry = sim.particleMap[step.py + NeighbourDy[k]][step.px + NeighbourDx[k]];
-        step.neighbours[k] = entry;
-        if (!entry)
-            ++step.emptyNeighbours;
-        if (!entry || EntryType(entry) != step.t)
-            ++step.otherNeighbours;
+        step.neighbours[k] = entries[k];
+        empty += entries[k] == 0;
+        other += EntryType(entries[k]) != step.t;
     }
+    step.emptyNeighbours = empty;
+    step.otherNeighbours = other;
 }
 
 // True when the behaviour removed or replaced the particle.
