@@ -205,21 +205,55 @@ void Simulation::PrepareFrame()
 
 namespace {
 
+// What the rebuild needs to know of an element, gathered once per rebuild into one byte per element id.
+enum RebuildKind : unsigned char
+{
+    KindEnergy = 0x1,     // entered in the photon map
+    KindGivesWay = 0x2,   // never takes a pixel that another particle holds (filters, invisible walls)
+    KindStacks = 0x4,     // counts towards the pixel's stack
+    KindAvailable = 0x8,  // may exist at all
+    KindLifeKill = 0x10,  // removed when its life is below 1
+    KindLifeDecay = 0x20, // its life counts down
+    KindDecayKill = 0x40, // removed when its countdown reaches 0
+};
+
+void GatherRebuildKinds(const Simulation& sim, unsigned char (&kinds)[ElementId::TableSize])
+{
+    for (int t = 0; t < ElementId::TableSize; t++) {
+        const Element& e = sim.elementTable[t];
+        unsigned char kind = 0;
+        if (e.Properties & ElemEnergy)
+            kind |= KindEnergy;
+        if (t == ElementId::FILT || t == ElementId::INVIS)
+            kind |= KindGivesWay;
+        if (CountsTowardsStack(t))
+            kind |= KindStacks;
+        if (e.Available)
+            kind |= KindAvailable;
+        if (e.Properties & ElemLifeKill)
+            kind |= KindLifeKill;
+        if (e.Properties & ElemLifeDecay)
+            kind |= KindLifeDecay;
+        if (e.Properties & ElemLifeDecayKill)
+            kind |= KindDecayKill;
+        kinds[t] = kind;
+    }
+}
+
 // Puts a live particle of a known type into the map of its kind at its pixel, if it lies in the field.
-inline void EnterInMaps(Simulation& sim, int i, const ParticleRecord& p, int t)
+inline void EnterInMaps(Simulation& sim, int i, const ParticleRecord& p, int t, unsigned char kind)
 {
     int px, py;
     if (!PixelInField(p.x, p.y, px, py))
         return;
     const int entry = MapEntry(i, t);
-    if (sim.elementTable[t].Properties & ElemEnergy) {
+    if (kind & KindEnergy) {
         sim.photonMap[py][px] = entry;
         return;
     }
-    // Filters and invisible walls let what passes through them own the pixel.
-    if (!((t == ElementId::FILT || t == ElementId::INVIS) && sim.particleMap[py][px]))
+    if (!((kind & KindGivesWay) && sim.particleMap[py][px]))
         sim.particleMap[py][px] = entry;
-    if (CountsTowardsStack(t))
+    if (kind & KindStacks)
         sim.stackCount[py][px]++;
 }
 
@@ -231,6 +265,8 @@ void Simulation::RebuildMaps(bool runningFrame)
     std::memset(stackCount, 0, sizeof stackCount);
     std::memset(photonMap, 0, sizeof photonMap);
     liveParticleCount = 0;
+    unsigned char kinds[ElementId::TableSize];
+    GatherRebuildKinds(*this, kinds);
 
     const int scanEnd = std::clamp(lastParticleIndex, 0, MaxParticles - 1);
     int chainEnd = -1; // the last free slot chained so far
@@ -250,24 +286,24 @@ void Simulation::RebuildMaps(bool runningFrame)
         liveParticleCount++;
         // A type that no element can have (files can hold anything) never enters the maps.
         const bool known = t > 0 && t < ElementId::TableSize;
+        const unsigned char kind = known ? kinds[t] : 0;
         if (known)
-            EnterInMaps(*this, i, p, t);
+            EnterInMaps(*this, i, p, t, kind);
         if (!runningFrame)
             continue;
 
-        if (!known || !elementTable[t].Available) {
+        if (!(kind & KindAvailable)) {
             RemoveParticle(i);
             continue;
         }
         if (recountPending)
             elementTally[t]++;
-        const int properties = elementTable[t].Properties;
         if (p.life <= 0) {
-            if (properties & ElemLifeKill)
+            if (kind & KindLifeKill)
                 RemoveParticle(i);
-        } else if (properties & ElemLifeDecay) {
+        } else if (kind & KindLifeDecay) {
             p.life--;
-            if (p.life == 0 && (properties & (ElemLifeKill | ElemLifeDecayKill)))
+            if (p.life == 0 && (kind & (KindLifeKill | KindDecayKill)))
                 RemoveParticle(i);
         }
     }

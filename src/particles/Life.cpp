@@ -42,23 +42,39 @@ inline void PrefetchCellAhead(const Simulation& sim, int x, int y)
         __builtin_prefetch(&sim.particles[EntryIndex(entry)]);
 }
 
-// The types around an empty pixel compete for it: the lowest type whose rule gives birth at `n` live neighbours
-// and that holds at least half of them wins. Returns the winner's rule row, or 0.
-int BirthWinner(const int (&rules)[LifeTypeCount + 1][LifeRuleColumns], const unsigned char (&block)[BlockSize], int n)
+// For each tally, the rule rows that give birth at it, one bit per row (row 0, the empty rule, never does).
+using BirthRows = unsigned[LifeRuleColumns];
+
+void FindBirthRows(const int (&rules)[LifeTypeCount + 1][LifeRuleColumns], BirthRows& rows)
 {
-    unsigned char counts[LifeTypeCount + 1] = {};
-    for (const unsigned char rulePart : block)
-        counts[rulePart]++;
-    const int half = n / 2 + n % 2;
-    int winner = 0;
-    for (const unsigned char rulePart : block) {
-        if (!rulePart || counts[rulePart] < half || (winner && rulePart >= winner))
-            continue;
-        const int rule = rules[rulePart][n];
-        if (rule == RuleBorn || rule == RuleBornAndSurvives)
-            winner = rulePart;
+    for (int n = 0; n < LifeRuleColumns; n++) {
+        rows[n] = 0;
+        for (int r = 1; r <= LifeTypeCount; r++)
+            if (rules[r][n] == RuleBorn || rules[r][n] == RuleBornAndSurvives)
+                rows[n] |= 1u << r;
     }
-    return winner;
+}
+
+// The types around an empty pixel compete for it: the lowest type whose rule gives birth at `n` live neighbours
+// and that holds at least half of them wins. Returns the winner's rule row, or 0. Only the types present whose rule
+// gives birth at n are counted, lowest first.
+int BirthWinner(const BirthRows& birthRows, const unsigned char (&block)[BlockSize], int n)
+{
+    unsigned present = 0;
+    for (const unsigned char rulePart : block)
+        present |= 1u << rulePart;
+    unsigned candidates = present & birthRows[n];
+    const int half = n / 2 + n % 2;
+    while (candidates) {
+        const int row = __builtin_ctz(candidates);
+        int count = 0;
+        for (const unsigned char rulePart : block)
+            count += rulePart == row;
+        if (count >= half)
+            return row;
+        candidates &= candidates - 1;
+    }
+    return 0;
 }
 
 // Every live cell in its counting state is marked before anything is decided, so the step is synchronous.
@@ -94,15 +110,15 @@ void MarkCountingCells(Simulation& sim)
 
 // A pixel with a tally of n marked cells around it (itself included): an empty one may be born into, a cell that
 // the rule does not keep starts to die.
-void ApplyTally(Simulation& sim, int x, int y, int entry, int n, const unsigned char* above, const unsigned char* row,
-                const unsigned char* below)
+void ApplyTally(Simulation& sim, const BirthRows& birthRows, int x, int y, int entry, int n, const unsigned char* above,
+                const unsigned char* row, const unsigned char* below)
 {
     if (!entry) {
         const int left = WrapColumn(x - 1);
         const int right = WrapColumn(x + 1);
         const unsigned char block[BlockSize] = {above[left], above[x],    above[right], row[left],   row[x],
                                                 row[right],  below[left], below[x],     below[right]};
-        if (const int winner = BirthWinner(sim.lifeRules, block, n))
+        if (const int winner = BirthWinner(birthRows, block, n))
             sim.PlaceParticle(-1, x, y, ElementId::LIFE, winner - 1);
         return;
     }
@@ -119,6 +135,8 @@ void ApplyTally(Simulation& sim, int x, int y, int entry, int n, const unsigned 
 // three rows; the wrapped columns sit just outside the inner area.
 void ApplyTallies(Simulation& sim)
 {
+    BirthRows birthRows;
+    FindBirthRows(sim.lifeRules, birthRows);
     int columnSums[SimWidth];
     for (int y = LifeTop; y <= LifeBottom; y++) {
         const unsigned char* above = sim.lifeAnnounced[WrapRow(y - 1)];
@@ -136,7 +154,7 @@ void ApplyTallies(Simulation& sim)
                 continue;
             const int n = columnSums[x - 1] + columnSums[x] + columnSums[x + 1];
             if (n > 0)
-                ApplyTally(sim, x, y, entry, n, above, row, below);
+                ApplyTally(sim, birthRows, x, y, entry, n, above, row, below);
             const int now = sim.particleMap[y][x];
             if (now && EntryType(now) == ElementId::LIFE && sim.particles[EntryIndex(now)].tmp <= 0)
                 sim.RemoveParticle(EntryIndex(now));

@@ -9,7 +9,9 @@
 #include "particles/ParticleStep.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace ElementId;
 
@@ -33,9 +35,17 @@ inline bool InsideInnerArea(int px, int py)
     return px >= InnerMargin && px < SimWidth - InnerMargin && py >= InnerMargin && py < SimHeight - InnerMargin;
 }
 
+// A float is infinite or not a number exactly when its exponent bits are all set; the four are tested together,
+// with one branch.
+inline bool ExponentFull(float value)
+{
+    constexpr uint32_t Exponent = 0x7F800000u;
+    return (std::bit_cast<uint32_t>(value) & Exponent) == Exponent;
+}
+
 inline bool HasFiniteMotion(const ParticleRecord& p)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);
+    return !(ExponentFull(p.x) | ExponentFull(p.y) | ExponentFull(p.vx) | ExponentFull(p.vy));
 }
 
 inline ParticleStep BeginStep(const Simulation& sim, int i)
