@@ -51,6 +51,16 @@ constexpr float PullBreaksAlways = 0.625f;
 constexpr float PullBreaksWhenStressed = 0.25f;
 constexpr float PullScale = 0.25f;
 
+// Bits of HeatRuleKinds.
+enum HeatRuleKind : unsigned char
+{
+    KindConvects = 0x1,        // a liquid, which may swap its heat with the one above
+    KindChangesWithHeat = 0x2, // has a temperature transition, or mends its frozen memory (ice, snow)
+    KindConducts = 0x4,        // a conductor or a spark, which the walls' power concerns
+    KindIgnitesUnderPressure = 0x8,
+    KindChangesWithPressure = 0x10, // has a pressure transition
+};
+
 inline float ClampTemperature(float kelvin)
 {
     // NaN, which a file can hold, becomes the lower end rather than spreading to the neighbours.
@@ -80,9 +90,9 @@ inline int FlameLife()
 }
 
 // The liquid above-but-one that is colder swaps its heat with this one: warm liquid rises.
-inline void ConvectLiquid(Simulation& sim, const ParticleStep& step)
+inline void ConvectLiquid(Simulation& sim, const ParticleStep& step, const HeatRuleKinds& kinds)
 {
-    if (!sim.HasProperty(step.t, ElemLiquid))
+    if (!(kinds.of[step.t] & KindConvects))
         return;
     ParticleRecord& p = sim.particles[step.i];
     if (step.t == GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
@@ -311,9 +321,6 @@ inline int MoltenOrigin(int ctype)
 inline int TargetByTemperature(Simulation& sim, ParticleRecord& p, const ParticleStep& step)
 {
     const Element& e = sim.elementTable[step.t];
-    // Most elements change with no temperature; ice and snow still mend their memory below.
-    if (e.HighTemperatureTransition < 0 && e.LowTemperatureTransition < 0 && step.t != ICEI && step.t != SNOW)
-        return NoChange;
     const float kelvin = p.temp;
     const float shift = BoilingShiftPerPressure * sim.pressure[step.cy][step.cx];
     const float high = BoilsLaterUnderPressure(sim, step.t) ? kelvin - shift : kelvin;
@@ -364,10 +371,10 @@ inline bool BecomeByTemperature(Simulation& sim, ParticleStep& step, int target)
     return true;
 }
 
-inline bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step)
+inline bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
     ParticleRecord& p = sim.particles[step.i];
-    const int target = TargetByTemperature(sim, p, step);
+    const int target = kinds.of[step.t] & KindChangesWithHeat ? TargetByTemperature(sim, p, step) : NoChange;
     if (target != NoChange)
         return BecomeByTemperature(sim, step, target);
     p.temp = ClampTemperature(p.temp);
@@ -407,11 +414,11 @@ inline bool PowersWall(int wall)
 }
 
 // Sparks power conductive walls beside them; idle conductors beside a freshly powered wall become sparks.
-inline bool ConductElectricity(Simulation& sim, ParticleStep& step)
+inline bool ConductElectricity(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
-    const bool spark = step.t == SPRK;
-    if (!spark && !sim.HasProperty(step.t, ElemConductor))
+    if (!(kinds.of[step.t] & KindConducts))
         return true;
+    const bool spark = step.t == SPRK;
     const int ncx = CellTowards(step.cx, step.px);
     const int ncy = CellTowards(step.cy, step.py);
     if (spark) {
@@ -432,11 +439,11 @@ inline bool ConductElectricity(Simulation& sim, ParticleStep& step)
     return true;
 }
 
-inline bool IgniteUnderPressure(Simulation& sim, ParticleStep& step)
+inline bool IgniteUnderPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
-    const Element& e = sim.elementTable[step.t];
-    if (!(e.Explosive & ExplodesUnderPressure))
+    if (!(kinds.of[step.t] & KindIgnitesUnderPressure))
         return true;
+    const Element& e = sim.elementTable[step.t];
     float& pressure = sim.pressure[step.cy][step.cx];
     if (!(pressure > IgnitionPressure))
         return true;
@@ -478,9 +485,9 @@ inline int TargetByPressure(const Simulation& sim, const ParticleStep& step)
     return NoChange;
 }
 
-inline bool ChangeStateByPressure(Simulation& sim, ParticleStep& step)
+inline bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
-    const int target = TargetByPressure(sim, step);
+    const int target = kinds.of[step.t] & KindChangesWithPressure ? TargetByPressure(sim, step) : NoChange;
     if (target == NoChange)
         return true;
     ParticleRecord& p = sim.particles[step.i];
@@ -501,22 +508,41 @@ inline bool ChangeStateByPressure(Simulation& sim, ParticleStep& step)
 
 } // namespace
 
-bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step)
+void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
+{
+    for (int t = 0; t < TableSize; t++) {
+        const Element& e = sim.elementTable[t];
+        unsigned char kind = 0;
+        if (e.Has(ElemLiquid))
+            kind |= KindConvects;
+        if (e.HighTemperatureTransition >= 0 || e.LowTemperatureTransition >= 0 || t == ICEI || t == SNOW)
+            kind |= KindChangesWithHeat;
+        if (e.Has(ElemConductor) || t == SPRK)
+            kind |= KindConducts;
+        if (e.Explosive & ExplodesUnderPressure)
+            kind |= KindIgnitesUnderPressure;
+        if (e.HighPressureTransition >= 0 || e.LowPressureTransition >= 0)
+            kind |= KindChangesWithPressure;
+        kinds.of[t] = kind;
+    }
+}
+
+bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
     // Legacy mode has no heat: only the cooling of LIFE, the wall sparks and the pressure changes remain.
     if (!sim.legacyEnable) {
-        ConvectLiquid(sim, step);
+        ConvectLiquid(sim, step, kinds);
         if (RollsToConduct(sim, step)) {
             ExchangeWithAmbientHeat(sim, step);
             AverageWithNeighbours(sim, step);
-            if (!ChangeStateByTemperature(sim, step))
+            if (!ChangeStateByTemperature(sim, step, kinds))
                 return false;
         }
     }
     CoolLife(sim, step);
-    if (!ConductElectricity(sim, step))
+    if (!ConductElectricity(sim, step, kinds))
         return false;
-    if (!IgniteUnderPressure(sim, step))
+    if (!IgniteUnderPressure(sim, step, kinds))
         return false;
-    return ChangeStateByPressure(sim, step);
+    return ChangeStateByPressure(sim, step, kinds);
 }

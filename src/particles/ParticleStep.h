@@ -16,6 +16,15 @@ struct ParticleStep
 
 class Simulation;
 
+// Which of the heat stage's rules can apply to each element, gathered once per particle step from the element
+// table, so that a particle tests one byte for the rules its element has none of.
+struct HeatRuleKinds
+{
+    unsigned char of[256];
+};
+
+void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds);
+
 // Heat exchange with the air and the neighbours, the changes of state it brings, sparks from powered walls and the
 // pressure changes (Heat.cpp). False when the particle is gone and its update ends there.
-bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step);
+bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds);

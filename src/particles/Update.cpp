@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 using namespace ElementId;
 
@@ -37,10 +38,10 @@ inline bool InsideInnerArea(int px, int py)
 
 // A float is infinite or not a number exactly when its exponent bits are all set; the four are tested together,
 // with one branch.
-inline bool ExponentFull(float value)
+inline unsigned ExponentFull(float value)
 {
     constexpr uint32_t Exponent = 0x7F800000u;
-    return (std::bit_cast<uint32_t>(value) & Exponent) == Exponent;
+    return (std::bit_cast<uint32_t>(value) & Exponent) == Exponent ? 1u : 0u;
 }
 
 inline bool HasFiniteMotion(const ParticleRecord& p)
@@ -185,24 +186,46 @@ inline void Accelerate(Simulation& sim, const ParticleStep& step)
     }
 }
 
-// The neighbours in column order: columns left to right, each top to bottom; the three rows are read once each. An
-// empty entry's type part is 0, which no live particle has, so "empty or of another element" is just "of another type
-// part".
+// Four map entries side by side, so that the counts over the 3 x 3 block are taken a row at a time.
+using EntryLanes = int __attribute__((vector_size(16)));
+
+inline EntryLanes LoadLanes(const int* from)
+{
+    EntryLanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+inline int SumLanes(EntryLanes lanes)
+{
+    return lanes[0] + lanes[1] + lanes[2] + lanes[3];
+}
+
+// The neighbours in column order: columns left to right, each top to bottom. For the counts each of the three rows
+// is read as four entries from the column left of the particle (the fourth lies inside the field, since the particle
+// is at least four pixels from its edge), of which the first three above and below and the outer two of its own row
+// are the neighbours. An empty entry's type part is 0, which no live particle has, so "empty or of another element"
+// is just "of another type part".
 inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
 {
     const int* above = &sim.particleMap[step.py - 1][step.px];
     const int* row = &sim.particleMap[step.py][step.px];
     const int* below = &sim.particleMap[step.py + 1][step.px];
     const int entries[8] = {above[-1], row[-1], below[-1], above[0], below[0], above[1], row[1], below[1]};
-    int empty = 0;
-    int other = 0;
-    for (int k = 0; k < 8; ++k) {
-        step.neighbours[k] = entries[k];
-        empty += entries[k] == 0;
-        other += EntryType(entries[k]) != step.t;
-    }
-    step.emptyNeighbours = empty;
-    step.otherNeighbours = other;
+    std::memcpy(step.neighbours, entries, sizeof entries);
+
+    constexpr EntryLanes OuterRow = {-1, -1, -1, 0};
+    constexpr EntryLanes OwnRow = {-1, 0, -1, 0};
+    const EntryLanes a = LoadLanes(above - 1);
+    const EntryLanes r = LoadLanes(row - 1);
+    const EntryLanes b = LoadLanes(below - 1);
+    const EntryLanes empty = ((a == 0) & OuterRow) + ((r == 0) & OwnRow) + ((b == 0) & OuterRow);
+    const int t = step.t;
+    const EntryLanes other = (((a & MapTypeMask) != t) & OuterRow) + (((r & MapTypeMask) != t) & OwnRow) +
+                             (((b & MapTypeMask) != t) & OuterRow);
+    // Each counted lane is -1.
+    step.emptyNeighbours = -SumLanes(empty);
+    step.otherNeighbours = -SumLanes(other);
 }
 
 // True when the behaviour removed or replaced the particle.
@@ -232,6 +255,8 @@ inline void RunLegacyRules(Simulation& sim, const ParticleStep& step)
 
 void Simulation::StepParticles(int start, int end)
 {
+    HeatRuleKinds heatKinds;
+    GatherHeatRuleKinds(*this, heatKinds);
     for (int i = std::max(start, 0); i <= end && i <= lastParticleIndex && i < MaxParticles; ++i) {
         const int type = particles[i].type;
         // Types beyond the table are left for the next frame's rebuild, which removes them.
@@ -245,7 +270,7 @@ void Simulation::StepParticles(int start, int end)
         FindGravity(*this, step);
         Accelerate(*this, step);
         CountNeighbours(*this, step);
-        if (!ConductHeatAndChangeState(*this, step))
+        if (!ConductHeatAndChangeState(*this, step, heatKinds))
             continue;
         if (RunBehaviour(*this, step))
             continue;
