@@ -9,7 +9,6 @@
 #include "particles/ParticleStep.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -36,17 +35,9 @@ inline bool InsideInnerArea(int px, int py)
     return px >= InnerMargin && px < SimWidth - InnerMargin && py >= InnerMargin && py < SimHeight - InnerMargin;
 }
 
-// A float is infinite or not a number exactly when its exponent bits are all set; the four are tested together,
-// with one branch.
-inline unsigned ExponentFull(float value)
-{
-    constexpr uint32_t Exponent = 0x7F800000u;
-    return (std::bit_cast<uint32_t>(value) & Exponent) == Exponent ? 1u : 0u;
-}
-
 inline bool HasFiniteMotion(const ParticleRecord& p)
 {
-    return !(ExponentFull(p.x) | ExponentFull(p.y) | ExponentFull(p.vx) | ExponentFull(p.vy));
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);
 }
 
 inline ParticleStep BeginStep(const Simulation& sim, int i)
