@@ -166,13 +166,15 @@ int NoProgress(HttpRequestContext& context, long long now)
     return 0;
 }
 
-// A server may hold a request only so long: a blocking call until its deadline, and any request, once past the
-// grace time, only while the bytes it has moved keep the average above the floor.
+// A server may hold a request only so long: a blocking call until its deadline, and any request, once its text has
+// been going out for the grace time, only while the bytes it has moved keep the average above the floor.
 bool OutOfTime(const HttpRequestContext& context, long long now)
 {
     if (context.deadline != 0 && now >= context.deadline)
         return true;
-    const long long elapsed = now - context.startedAt;
+    if (context.state == HttpRequestState::Connecting)
+        return false;
+    const long long elapsed = now - context.sendingSince;
     return elapsed > limits.rateGraceSeconds && context.bytesMoved < elapsed * limits.minimumBytesPerSecond;
 }
 
@@ -595,6 +597,9 @@ int HttpPollRequest(HttpRequestContext* context)
         BuildRequestText(*context);
         context->state = HttpRequestState::Sending;
         context->lastActivity = now;
+        // The rate counts from here: a request begun long before its first poll (the start-up requests, while a save
+        // link loads) has moved nothing until now.
+        context->sendingSince = now;
         return 0;
     case HttpRequestState::Sending:
         return PollSending(*context, now);

@@ -72,11 +72,12 @@ struct HttpRequestContext
     bool serverCloses = false; // the reply carried "Connection: close"
     int socket = -1;
     bool hasConnectedHost = false;
-    std::string connectedHost; // the host the open socket was opened for
-    int nonBodyRun = 0;        // bytes read since the last body byte
-    long long startedAt = 0;   // wall-clock seconds when the request was begun
-    long long bytesMoved = 0;  // sent and received since then
-    long long deadline = 0;    // wall-clock seconds by which the whole request ends; 0 for none
+    std::string connectedHost;  // the host the open socket was opened for
+    int nonBodyRun = 0;         // bytes read since the last body byte
+    long long startedAt = 0;    // wall-clock seconds when the request was begun
+    long long sendingSince = 0; // when the request text began to go out
+    long long bytesMoved = 0;   // sent and received since then
+    long long deadline = 0;     // wall-clock seconds by which the whole request ends; 0 for none
 };
 
 // A reply body as the client hands it over.

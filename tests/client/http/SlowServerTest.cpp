@@ -139,4 +139,17 @@ TEST_F(SlowServer, PolledRequestsEndOnlyWhenTheyFallBelowTheRateFloor)
     EXPECT_EQ(whole.body, large);
 }
 
+// The start-up requests are begun at once but first polled by the frame loop, which a save link at start holds back:
+// the rate counts from the moment a request goes out, not from when it was begun.
+TEST_F(SlowServer, ARequestPolledLongAfterItWasBegunIsNotTooSlow)
+{
+    standin::Server server;
+    server.Route("GET", "/Startup.json", [](const standin::Request&) { return Reply::Text("{}"); });
+    HttpRequestContext* context = HttpBeginRequest(nullptr, server.Url("/Startup.json").c_str(), nullptr, 0, false);
+    AdvanceWallClock(HttpGetTimeLimits().rateGraceSeconds + HttpGetTimeLimits().idleSeconds / 2);
+    const HttpOutcome outcome = Finish(context);
+    EXPECT_EQ(outcome.status, 200);
+    EXPECT_EQ(outcome.body, "{}");
+}
+
 } // namespace
