@@ -16,7 +16,9 @@
 #include "ui/WindowManager.h"
 #include "ui/dialogues/ErrorMessage.h"
 
+#include <csignal>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <unistd.h>
@@ -31,6 +33,42 @@ void ShowError(const std::string& message)
 {
     new ErrorMessage("Error", message, nullptr);
 }
+
+volatile std::sig_atomic_t endAsked = 0;
+
+void AbandonFetches(int)
+{
+    endAsked = 1;
+    HttpAbandonRequests();
+}
+
+// No frame runs while a save link's fetches hold the start, so the desktop's request to end the program (which the
+// frame loop would read) is caught here instead: it ends the fetches at once, and the program with them.
+class EndRequestDuringFetches
+{
+public:
+    EndRequestDuringFetches()
+    {
+        struct sigaction action = {};
+        action.sa_handler = AbandonFetches;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(Signals); ++i)
+            sigaction(Signals[i], &action, &previous[i]);
+    }
+    ~EndRequestDuringFetches()
+    {
+        for (std::size_t i = 0; i < std::size(Signals); ++i)
+            sigaction(Signals[i], &previous[i], nullptr);
+    }
+    EndRequestDuringFetches(const EndRequestDuringFetches&) = delete;
+    EndRequestDuringFetches& operator=(const EndRequestDuringFetches&) = delete;
+
+    bool Asked() const { return endAsked != 0; }
+
+private:
+    static constexpr int Signals[] = {SIGTERM, SIGINT};
+    struct sigaction previous[std::size(Signals)] = {};
+};
 
 } // namespace
 
@@ -138,6 +176,7 @@ void Program::OpenSaveFile(const std::string& path)
 void Program::OpenSaveLink(const std::string& link)
 {
     ShowLoadingNotice();
+    const EndRequestDuringFetches endRequest;
     try {
         const int saveId = SaveIdFromLink(link);
         Client& client = Client::Instance();
@@ -150,8 +189,11 @@ void Program::OpenSaveLink(const std::string& link)
         save->SetContent(std::make_unique<GameSave>(data));
         gameController->LoadOnlineSave(save.get());
     } catch (const std::exception& error) {
-        ShowError(error.what());
+        if (!endRequest.Asked())
+            ShowError(error.what());
     }
+    if (endRequest.Asked())
+        ui::WindowManager::Instance().Stop();
 }
 
 // The fetches run before the first frame, so the notice stays on the screen until they end.

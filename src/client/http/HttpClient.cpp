@@ -92,7 +92,6 @@ constexpr StatusText StatusTexts[] = {
     {605, "Request Timed Out"},
 };
 
-constexpr int IdleLimitSeconds = 16;
 constexpr std::size_t InitialBufferSize = 256;
 constexpr std::size_t ReceiveSize = 4096;
 // Limits that keep a hostile or broken server from making the client hold unbounded data.
@@ -101,14 +100,27 @@ constexpr int MaxNonBodyRun = 64 << 10;
 // Far beyond any status a server sends; keeps a long number in the status line inside an int.
 constexpr long long MaxStatus = 999999;
 
+// The time limits, read by every poll on whatever thread runs it.
+struct Limits
+{
+    std::atomic<int> idleSeconds{HttpTimeLimits{}.idleSeconds};
+    std::atomic<int> rateGraceSeconds{HttpTimeLimits{}.rateGraceSeconds};
+    std::atomic<int> minimumBytesPerSecond{HttpTimeLimits{}.minimumBytesPerSecond};
+    std::atomic<int> blockingCallSeconds{HttpTimeLimits{}.blockingCallSeconds};
+};
+Limits limits;
+
 // The layer's process-wide state, written by HttpStartup and HttpCleanup only.
 struct Layer
 {
-    std::atomic<bool> available{false};
     std::mutex mutex; // guards the proxy fields
     bool proxyInUse = false;
     sockaddr_in proxyAddress{};
 };
+
+// Outside the layer's record and constant-initialised, so that a signal handler may clear it at any moment.
+std::atomic<bool> layerAvailable{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 Layer& TheLayer()
 {
@@ -149,9 +161,21 @@ int End(HttpRequestContext& context, int status)
 
 int NoProgress(HttpRequestContext& context, long long now)
 {
-    if (now - context.lastActivity >= IdleLimitSeconds)
+    if (now - context.lastActivity >= limits.idleSeconds)
         return End(context, HttpRequestTimedOut);
     return 0;
+}
+
+// A server may hold a request only so long: a blocking call until its deadline, and any request, once its text has
+// been going out for the grace time, only while the bytes it has moved keep the average above the floor.
+bool OutOfTime(const HttpRequestContext& context, long long now)
+{
+    if (context.deadline != 0 && now >= context.deadline)
+        return true;
+    if (context.state == HttpRequestState::Connecting)
+        return false;
+    const long long elapsed = now - context.sendingSince;
+    return elapsed > limits.rateGraceSeconds && context.bytesMoved < elapsed * limits.minimumBytesPerSecond;
 }
 
 // The decimal or hexadecimal number at the start of the text, after an optional sign; clamped far beyond any limit
@@ -347,6 +371,7 @@ int PollSending(HttpRequestContext& context, long long now)
     if (written <= 0)
         return NoProgress(context, now);
     context.sent += static_cast<std::size_t>(written);
+    context.bytesMoved += written;
     context.lastActivity = now;
     if (context.sent == context.sendBuffer.size()) {
         std::string().swap(context.sendBuffer);
@@ -364,6 +389,7 @@ int PollReceiving(HttpRequestContext& context, long long now)
     // A closed connection is no end of the reply: the time-out ends it.
     if (received <= 0)
         return NoProgress(context, now);
+    context.bytesMoved += received;
     if (HttpReadReply(&context, bytes, static_cast<std::size_t>(received)) != 0)
         return 1;
     context.lastActivity = now;
@@ -378,7 +404,7 @@ void HttpStartup(const char* proxy)
     Layer& layer = TheLayer();
     // A restart after HttpCleanup (a change of proxy) lets download jobs run again.
     FetchJobRunner::Instance().Resume();
-    layer.available = true;
+    layerAvailable = true;
     {
         const std::lock_guard lock(layer.mutex);
         layer.proxyInUse = false;
@@ -390,7 +416,7 @@ void HttpStartup(const char* proxy)
         const std::string service = colon == std::string::npos ? "80" : text.substr(colon + 1);
         sockaddr_in address{};
         if (HttpResolveHost(host.c_str(), service.c_str(), address) != 0) {
-            layer.available = false;
+            layerAvailable = false;
         } else {
             const std::lock_guard lock(layer.mutex);
             layer.proxyAddress = address;
@@ -401,8 +427,21 @@ void HttpStartup(const char* proxy)
 
 void HttpCleanup()
 {
-    TheLayer().available = false;
+    layerAvailable = false;
     FetchJobRunner::Instance().Stop();
+}
+
+void HttpSetTimeLimits(const HttpTimeLimits& given)
+{
+    limits.idleSeconds = given.idleSeconds;
+    limits.rateGraceSeconds = given.rateGraceSeconds;
+    limits.minimumBytesPerSecond = given.minimumBytesPerSecond;
+    limits.blockingCallSeconds = given.blockingCallSeconds;
+}
+
+HttpTimeLimits HttpGetTimeLimits()
+{
+    return {limits.idleSeconds, limits.rateGraceSeconds, limits.minimumBytesPerSecond, limits.blockingCallSeconds};
 }
 
 int HttpParseUrl(const char* url, std::string& host, std::string& path)
@@ -449,14 +488,14 @@ HttpRequestContext* HttpBeginRequest(HttpRequestContext* context, const char* ur
                                      bool keepAlive)
 {
     const long long now = WallClockSeconds();
-    if (context != nullptr && now - context->lastActivity >= IdleLimitSeconds) {
+    if (context != nullptr && now - context->lastActivity >= limits.idleSeconds) {
         context->state = HttpRequestState::Finished;
         HttpReleaseRequest(context);
         context = nullptr;
     }
     if (context == nullptr)
         context = new HttpRequestContext;
-    if (!TheLayer().available) {
+    if (!layerAvailable) {
         End(*context, HttpNetworkNotAvailable);
         return context;
     }
@@ -493,6 +532,9 @@ HttpRequestContext* HttpBeginRequest(HttpRequestContext* context, const char* ur
     context->line.clear();
     context->nonBodyRun = 0;
     context->lastActivity = now;
+    context->startedAt = now;
+    context->bytesMoved = 0;
+    context->deadline = 0;
     context->begun = true;
     return context;
 }
@@ -517,13 +559,31 @@ void HttpAppendHeader(HttpRequestContext* context, const char* name, const char*
     context->extraHeaders += "\r\n";
 }
 
+void HttpBoundAsBlockingCall(HttpRequestContext* context)
+{
+    if (context == nullptr || context->state == HttpRequestState::Finished)
+        return;
+    const long long bodySeconds =
+        static_cast<long long>(context->body.size()) / std::max(limits.minimumBytesPerSecond.load(), 1);
+    context->deadline = context->startedAt + limits.blockingCallSeconds + bodySeconds;
+}
+
+void HttpAbandonRequests()
+{
+    layerAvailable = false;
+}
+
 int HttpPollRequest(HttpRequestContext* context)
 {
     // Stopping the layer ends the requests still running too, so that a thread waiting on a silent server is free at
     // once rather than at the idle limit.
-    if (context->state != HttpRequestState::Finished && !TheLayer().available)
+    if (context->state != HttpRequestState::Finished && !layerAvailable)
         return End(*context, HttpNetworkNotAvailable);
     const long long now = WallClockSeconds();
+    const bool onTheWire = context->state == HttpRequestState::Connecting ||
+                           context->state == HttpRequestState::Sending || context->state == HttpRequestState::Receiving;
+    if (onTheWire && OutOfTime(*context, now))
+        return End(*context, HttpRequestTimedOut);
     switch (context->state) {
     case HttpRequestState::Resolving:
         return PollResolving(*context);
@@ -537,6 +597,9 @@ int HttpPollRequest(HttpRequestContext* context)
         BuildRequestText(*context);
         context->state = HttpRequestState::Sending;
         context->lastActivity = now;
+        // The rate counts from here: a request begun long before its first poll (the start-up requests, while a save
+        // link loads) has moved nothing until now.
+        context->sendingSince = now;
         return 0;
     case HttpRequestState::Sending:
         return PollSending(*context, now);

@@ -18,8 +18,22 @@ enum HttpStatus
     HttpServerNotFound = 602,
     HttpMalformedResponse = 603,
     HttpNetworkNotAvailable = 604,
-    HttpRequestTimedOut = 605, // 16 seconds without progress
+    HttpRequestTimedOut = 605, // no progress for the idle limit, too slow on average, or a blocking call past its time
 };
+
+// How long a server may hold a request. The game runs with these values; tests shorten them.
+struct HttpTimeLimits
+{
+    int idleSeconds = 16; // without progress while connecting, sending or receiving
+    // Once a request has run this long, the bytes it has sent and received must average the minimum rate, so that a
+    // server trickling its reply cannot hold it for ever while a large transfer at a modest rate still completes.
+    int rateGraceSeconds = 30;
+    int minimumBytesPerSecond = 1024;
+    // The whole of a blocking call (the game waits for it), plus the time its request body takes at the minimum rate.
+    int blockingCallSeconds = 60;
+};
+void HttpSetTimeLimits(const HttpTimeLimits& limits);
+HttpTimeLimits HttpGetTimeLimits();
 
 enum class HttpRequestState
 {
@@ -58,8 +72,12 @@ struct HttpRequestContext
     bool serverCloses = false; // the reply carried "Connection: close"
     int socket = -1;
     bool hasConnectedHost = false;
-    std::string connectedHost; // the host the open socket was opened for
-    int nonBodyRun = 0;        // bytes read since the last body byte
+    std::string connectedHost;  // the host the open socket was opened for
+    int nonBodyRun = 0;         // bytes read since the last body byte
+    long long startedAt = 0;    // wall-clock seconds when the request was begun
+    long long sendingSince = 0; // when the request text began to go out
+    long long bytesMoved = 0;   // sent and received since then
+    long long deadline = 0;     // wall-clock seconds by which the whole request ends; 0 for none
 };
 
 // A reply body as the client hands it over.
@@ -89,6 +107,12 @@ HttpRequestContext* HttpBeginRequest(HttpRequestContext* context, const char* ur
 HttpRequestContext* HttpBeginSingleRequest(const char* url, const char* body, int bodyLength);
 // Adds a header before the request is built. A name or value holding a control byte ends the request with 601.
 void HttpAppendHeader(HttpRequestContext* context, const char* name, const char* value);
+// Gives a begun request the bound of a blocking call: it ends with 605 once the blocking call's time has passed, with
+// the time its body takes at the minimum rate added.
+void HttpBoundAsBlockingCall(HttpRequestContext* context);
+// Makes the layer unavailable at once, so that every request still running ends at its next poll with 604. Safe in a
+// signal handler; HttpStartup makes the layer available again.
+void HttpAbandonRequests();
 // One non-blocking step; 1 when the request has finished.
 int HttpPollRequest(HttpRequestContext* context);
 // Feeds bytes received for the request to its reply reader; 1 when they end it (bytes after that point are dropped).

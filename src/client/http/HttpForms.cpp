@@ -134,6 +134,13 @@ HttpRequestContext* BeginForm(const char* url, const char* const* names, const c
     return context;
 }
 
+// The caller's thread waits for the whole request, so a server may hold it only for the bound of a blocking call.
+char* WaitForReply(HttpRequestContext* context, int* status, int* length)
+{
+    HttpBoundAsBlockingCall(context);
+    return HttpFinishRequest(context, status, length);
+}
+
 void NoReply(int* status, int* length)
 {
     if (status != nullptr)
@@ -146,19 +153,19 @@ void NoReply(int* status, int* length)
 
 char* HttpFetch(const char* url, int* status, int* length)
 {
-    return HttpFinishRequest(HttpBeginSingleRequest(url, nullptr, 0), status, length);
+    return WaitForReply(HttpBeginSingleRequest(url, nullptr, 0), status, length);
 }
 
 char* HttpFetchWithAuth(const char* url, const char* user, const char* session, int* status, int* length)
 {
     HttpRequestContext* context = HttpBeginSingleRequest(url, nullptr, 0);
     HttpAppendAuthHeaders(context, user, session);
-    return HttpFinishRequest(context, status, length);
+    return WaitForReply(context, status, length);
 }
 
 char* HttpPostRaw(const char* url, const char* body, int bodyLength, int* status, int* length)
 {
-    return HttpFinishRequest(HttpBeginSingleRequest(url, body, bodyLength), status, length);
+    return WaitForReply(HttpBeginSingleRequest(url, body, bodyLength), status, length);
 }
 
 char* HttpPostForm(const char* url, const char* const* names, const char* const* data, const int* lengths,
@@ -169,7 +176,7 @@ char* HttpPostForm(const char* url, const char* const* names, const char* const*
         NoReply(status, length);
         return nullptr;
     }
-    return HttpFinishRequest(context, status, length);
+    return WaitForReply(context, status, length);
 }
 
 HttpRequestContext* HttpBeginFormPost(const char* url, const char* const* names, const char* const* data,

@@ -8,8 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -125,6 +127,42 @@ void HoldOpen(int fd, int stop)
     std::string ignored;
     while (ReadMore(fd, ignored, stop))
         ignored.clear();
+}
+
+// Waits the given time unless the peer closes or the owner stops first; true when the whole time passed.
+bool PauseWhileConnected(int fd, int milliseconds, int stop)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            return true;
+        pollfd fds[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
+        const int result = poll(fds, 2, static_cast<int>(left));
+        if (result < 0 && errno != EINTR)
+            return false;
+        if (result <= 0)
+            continue;
+        if (fds[1].revents != 0)
+            return false;
+        // Bytes from the client are dropped; its end of the connection ends the pause.
+        char ignored[ReadChunk];
+        const ssize_t got = recv(fd, ignored, sizeof ignored, 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return false;
+    }
+}
+
+// Sends the data a piece at a time with a pause after each; false when the peer goes or the owner stops first.
+bool SendSlowly(int fd, const std::string& data, const Reply& reply, int stop)
+{
+    const auto piece = static_cast<std::size_t>(std::max(reply.tricklePieceBytes, 1));
+    for (std::size_t at = 0; at < data.size(); at += piece) {
+        if (!SendAll(fd, data.substr(at, piece), stop) || !PauseWhileConnected(fd, reply.trickleMilliseconds, stop))
+            return false;
+    }
+    return true;
 }
 
 const char* ReasonText(int status)
@@ -266,6 +304,11 @@ bool SendReply(int fd, const Reply& reply, bool clientCloses, int stop)
         garbage.chunked = false;
         const bool closing = clientCloses;
         return SendAll(fd, ReplyHead(garbage, garbage.body.size(), closing) + garbage.body, stop) && !closing;
+    }
+    case Misbehaviour::Trickle: {
+        const std::string body = reply.chunked ? ChunkedBody(reply.body) : reply.body;
+        SendSlowly(fd, ReplyHead(reply, reply.body.size(), true) + body, reply, stop);
+        return false;
     }
     case Misbehaviour::None:
         break;

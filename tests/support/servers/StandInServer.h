@@ -46,6 +46,7 @@ enum class Misbehaviour
     Flood,   // sends a status line and then header bytes without end
     Garbage, // answers with the status and headers given, but with bytes that are no document as the body
     Close,   // closes the connection without a word
+    Trickle, // sends the reply a piece at a time with a pause after each, for as long as the client stays
 };
 
 struct Reply
@@ -55,6 +56,9 @@ struct Reply
     std::string body;
     bool chunked = false;
     Misbehaviour misbehave = Misbehaviour::None;
+    // The pace of Misbehaviour::Trickle: by default a byte a second.
+    int tricklePieceBytes = 1;
+    int trickleMilliseconds = 1000;
     // When not empty, sent exactly as it stands in place of everything above (then the connection closes).
     std::string raw;
 

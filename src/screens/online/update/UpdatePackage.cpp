@@ -3,7 +3,6 @@
 #include <bzlib.h>
 #include <openssl/evp.h>
 
-#include <climits>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -15,6 +14,9 @@ namespace {
 
 constexpr char Magic[] = {'B', 'u', 'T', 'T'};
 constexpr int HexDigitsPerByte = 2;
+// Far beyond any build of the game (a few megabytes): a larger declared size is the server's demand for memory, not
+// a program.
+constexpr std::uint32_t MaxUnpackedLength = 256u << 20;
 
 struct FreeKey
 {
@@ -74,8 +76,7 @@ std::string Unpack(std::span<char> package, std::vector<char>& executable)
     if (std::memcmp(package.data(), Magic, sizeof Magic) != 0)
         return "Invalid update format";
     const std::uint32_t size = ReadLittleEndian32(package.data() + sizeof Magic);
-    // The decompressor counts lengths in unsigned ints but the installer writes at most INT_MAX bytes.
-    if (size > static_cast<std::uint32_t>(INT_MAX))
+    if (size > MaxUnpackedLength)
         return AllocationFailure(size);
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[size == 0 ? 1 : size]);
     if (!buffer)

@@ -34,6 +34,8 @@ TEST(UpdatePackage, DamagedPackagesAreRefusedWithTheirReason)
         {"declared size too small", Pack(program, 4000), "Unable to decompress update: -8"},
         {"declared size above INT_MAX", Pack(program, long(INT_MAX) + 1),
          "Unable to allocate 2147483648 bytes of memory for decompression"},
+        {"declared size far beyond any program", Pack(program, 1L << 30),
+         "Unable to allocate 1073741824 bytes of memory for decompression"},
         {"damaged stream", brokenStream, "Unable to decompress update: -4"},
     };
     for (const auto& row : cases) {
