@@ -198,7 +198,8 @@ bool PixelAccepts(Simulation& sim, int x, int y, int type)
 }
 
 // Takes the old particle of slot i apart so that the slot can hold a new one. Its tally is left for the next
-// running frame's recount.
+// running frame's recount. A spawn point keeps its index: the new particle stands where it stood, and a dead player
+// still comes back there.
 void DismantleForReuse(Simulation& sim, int i)
 {
     ParticleRecord& old = sim.particles[i];
