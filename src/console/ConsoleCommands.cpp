@@ -247,8 +247,8 @@ ConsoleValue KLVScriptInterface::CommandCreate(ConsoleWordQueue& words)
         id = LookupElement(type.StringValue());
     else
         throw GeneralException{"Invalid type"};
-    // The low byte is the element; an empty one, or a negative id, names nothing that can be placed.
-    if (id < 1 || (id & TypeMask) == 0)
+    // -1 is a name that names no element; any other id goes to the simulation, which refuses what it cannot make.
+    if (id == -1)
         throw GeneralException{"Invalid particle type"};
     if (!InsideField(position))
         throw GeneralException{"Invalid position"};

@@ -2,21 +2,7 @@
 
 #include "base/Numbers.h"
 
-#include <climits>
 #include <sstream>
-
-namespace {
-
-// Formatted input of an int in which a number beyond the int range gives the nearest limit instead of a failure.
-bool ReadSaturatedInt(std::istream& input, int& value)
-{
-    input >> value;
-    if (input.fail() && (value == INT_MAX || value == INT_MIN))
-        input.clear();
-    return !input.fail();
-}
-
-} // namespace
 
 const char* ConsoleValueKindName(ConsoleValueKind kind)
 {
@@ -94,7 +80,8 @@ ConsoleValue ConsoleValue::ToPoint() const
         int x = 0;
         int y = 0;
         char separator = 0;
-        if (ReadSaturatedInt(input, x) && input >> separator && separator == ',' && ReadSaturatedInt(input, y))
+        // A number beyond the int range fails to read, as any other text that is no number.
+        if (input >> x >> separator >> y && separator == ',')
             return ConsoleValue(x, y);
     }
     throw InvalidConversionException(kind, ConsoleValueKind::Point);

@@ -263,7 +263,8 @@ int Font::WrappedHeight(std::string_view text, int width)
     return LineSpacing * wrap.lines;
 }
 
-// Every byte is laid out as the glyph of its value, as an editor shows raw text; a newline still starts a line.
+// Every byte is laid out as the glyph of its value, as an editor shows raw text, newlines included: only the width
+// breaks a line.
 int Font::WrappedCaretPosition(std::string_view text, int n, int width, int& x, int& y)
 {
     WordWrap wrap(text, width);
@@ -273,10 +274,6 @@ int Font::WrappedCaretPosition(std::string_view text, int n, int width, int& x, 
     while (at < all.size() && at < count) {
         const std::size_t end = wrap.BeginWord(at);
         for (; at < end && at < count; at++) {
-            if (all[at] == '\n') {
-                wrap.NewLine();
-                continue;
-            }
             const int glyphWidth = GlyphWidth(static_cast<unsigned char>(all[at]));
             if (wrap.lineWidth + glyphWidth >= width)
                 wrap.NewLine();
@@ -304,10 +301,6 @@ int Font::WrappedIndexAtPoint(std::string_view text, int width, int x, int y)
             const bool passed = x > wrap.lineWidth + glyphWidth / 2 || y > wrap.lineTop + reachBelow;
             if (!passed || y < wrap.lineTop - reachAbove)
                 return static_cast<int>(at);
-            if (all[at] == '\n') {
-                wrap.NewLine();
-                continue;
-            }
             wrap.lineWidth += glyphWidth;
             if (wrap.lineWidth >= width)
                 wrap.NewLine();

@@ -51,7 +51,9 @@ int CaretPosition(std::string_view text, int n, int& x, int& y);
 // The byte index of the character under (x, y), relative to the text's top left.
 int IndexAtPoint(std::string_view text, int x, int y);
 
-// The same for text wrapped into lines of at most width pixels.
+// The same for text wrapped into lines of at most width pixels. The caret and point walks lay out every byte as its
+// glyph, escapes and newlines included, so only the width breaks their lines; the height skips escapes and breaks at
+// newlines, as drawing does.
 int WrappedCaretPosition(std::string_view text, int n, int width, int& x, int& y);
 int WrappedIndexAtPoint(std::string_view text, int width, int x, int y);
 int WrappedHeight(std::string_view text, int width);

@@ -198,7 +198,8 @@ bool PixelAccepts(Simulation& sim, int x, int y, int type)
 }
 
 // Takes the old particle of slot i apart so that the slot can hold a new one. Its tally is left for the next
-// running frame's recount.
+// running frame's recount. A spawn point keeps its index: the new particle stands where it stood, and a dead player
+// still comes back there.
 void DismantleForReuse(Simulation& sim, int i)
 {
     ParticleRecord& old = sim.particles[i];
@@ -220,14 +221,6 @@ void DismantleForReuse(Simulation& sim, int i)
         break;
     case STKM2:
         sim.stickman2.present = 0;
-        break;
-    case SPAWN:
-        if (sim.stickman1.spawnIndex == i)
-            sim.stickman1.spawnIndex = -1;
-        break;
-    case SPAWN2:
-        if (sim.stickman2.spawnIndex == i)
-            sim.stickman2.spawnIndex = -1;
         break;
     case SOAP:
         Element_SOAP::Unlink(sim, i);
@@ -710,7 +703,7 @@ void Simulation::ConvertParticle(int i, int x, int y, int type)
 
     ParticleRecord& p = particles[i];
     const int old = p.type;
-    ReleaseBookkeeping(i);
+    ReleaseBookkeeping(i, p.tmp);
 
     if (old >= 1 && old < TableSize && elementTally[old] > 0)
         --elementTally[old];
@@ -740,7 +733,7 @@ void Simulation::RemoveParticle(int i)
         ReleaseParticle(i);
 }
 
-void Simulation::ReleaseBookkeeping(int i)
+void Simulation::ReleaseBookkeeping(int i, int fighterSlot)
 {
     ParticleRecord& p = particles[i];
     switch (p.type) {
@@ -759,8 +752,8 @@ void Simulation::ReleaseBookkeeping(int i)
             stickman2.spawnIndex = -1;
         break;
     case FIGH:
-        if (IsFighterSlot(p.tmp))
-            ForgetFighter(*this, p.tmp);
+        if (IsFighterSlot(fighterSlot))
+            ForgetFighter(*this, fighterSlot);
         break;
     case SOAP:
         Element_SOAP::Unlink(*this, i);
@@ -783,7 +776,8 @@ void Simulation::ReleaseParticle(int i)
     const int t = p.type;
     if (t >= 1 && t < TableSize && elementTally[t] > 0)
         --elementTally[t];
-    ReleaseBookkeeping(i);
+    // A freed fighter's slot is the low byte of its tmp; the bits above may hold anything a save put there.
+    ReleaseBookkeeping(i, p.tmp & 0xFF);
     p.type = 0;
     p.life = freeListHead;
     freeListHead = i;

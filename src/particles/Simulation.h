@@ -151,8 +151,8 @@ public:
     void RemoveParticle(int i);
     void ReleaseParticle(int i);
     // What a particle leaving its slot undoes: figure presence, spawn points, fighter slots, soap links, the idle
-    // electrode count.
-    void ReleaseBookkeeping(int i);
+    // electrode count. fighterSlot is the fighter slot a FIGH particle names, as the caller reads it from its tmp.
+    void ReleaseBookkeeping(int i, int fighterSlot);
 
     // Element discovery (Discovery.cpp).
     void NoteElementCreated(int type);

@@ -194,7 +194,7 @@ int SlotForImport(Simulation& sim, int px, int py)
         const int old = sim.particles[occupant].type;
         if (old >= 1 && old < TableSize && sim.elementTally[old] > 0)
             --sim.elementTally[old];
-        sim.ReleaseBookkeeping(occupant);
+        sim.ReleaseBookkeeping(occupant, sim.particles[occupant].tmp);
         return occupant;
     }
     const int head = sim.freeListHead;

@@ -28,9 +28,11 @@ namespace {
 // The proxy option's word for "no proxy, and forget the stored one".
 const std::string NoProxy = "false";
 
-// Shows itself over the game and goes once dismissed.
+// Shows itself over the game and goes once dismissed. At start-up no frame has been drawn yet, so the game is
+// painted first: the message keeps the screen beneath it as its backdrop.
 void ShowError(const std::string& message)
 {
+    ui::WindowManager::Instance().PaintFrame();
     new ErrorMessage("Error", message, nullptr);
 }
 

@@ -106,14 +106,20 @@ TEST(ConsoleCommands, CreatePlacesParticlesByNameOrNumber)
     EXPECT_EQ(fixture.Run("create DUST 10,10"), "-1");
     EXPECT_EQ(scene.TypeAt(10, 10), ElementId::WATR);
 
+    // Only the id -1, a name that names nothing, is refused here; whether an id is an element that can be made is
+    // the simulation's to say, and it makes nothing of these.
+    for (const char* line :
+         {"create 0 20,20", "create NONE 20,20", "create -5 20,20", "create 256 20,20", "create 0x7FFFFF00 20,20"}) {
+        int status = -1;
+        EXPECT_EQ(fixture.Run(line, &status), "-1") << line;
+        EXPECT_EQ(status, 0) << line;
+    }
     ExpectFailures(fixture, {{"create 1.5 20,20", "Invalid type"},
                              {"create 1,2 20,20", "Invalid type"},
                              {"create cheese 20,20", "Invalid particle type"},
-                             {"create NONE 20,20", "Invalid particle type"},
-                             {"create 0 20,20", "Invalid particle type"},
-                             {"create -5 20,20", "Invalid particle type"},
-                             {"create 256 20,20", "Invalid particle type"},
+                             {"create -1 20,20", "Invalid particle type"},
                              {"create WATR", "Invalid conversion from Null to Point"},
+                             {"create WATR 99999999999,-5", "Invalid conversion from String to Point"},
                              {"create WATR 700,10", "Invalid position"},
                              {"create WATR 10,-1", "Invalid position"}});
     EXPECT_EQ(scene.At(20, 20), -1);

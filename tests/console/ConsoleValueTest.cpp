@@ -38,14 +38,18 @@ TEST(ConsoleValue, ReadsPointsFromText)
     {
         const char* text;
         int x, y;
-    } readable[] = {
-        {"12,34", 12, 34}, {"5,-3", 5, -3}, {"7,8xyz", 7, 8}, {" 4, 9", 4, 9}, {"99999999999,1", INT_MAX, 1}};
+    } readable[] = {{"12,34", 12, 34},
+                    {"5,-3", 5, -3},
+                    {"7,8xyz", 7, 8},
+                    {" 4, 9", 4, 9},
+                    {"-2147483648,2147483647", INT_MIN, INT_MAX}};
     for (const auto& c : readable) {
         const ConsolePoint point = ConsoleValue(std::string(c.text)).ToPoint().PointValue();
         EXPECT_EQ(point.x, c.x) << c.text;
         EXPECT_EQ(point.y, c.y) << c.text;
     }
-    for (const char* text : {"5;3", "5,", "abc", ""})
+    // A number beyond the int range does not read.
+    for (const char* text : {"5;3", "5,", "abc", "", "99999999999,-5", "1,-99999999999", "2147483648,0"})
         EXPECT_EQ(ConversionError(ConsoleValue(std::string(text)), &ConsoleValue::ToPoint),
                   "Invalid conversion from String to Point")
             << text;

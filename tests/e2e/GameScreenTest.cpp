@@ -171,8 +171,8 @@ TEST(GameScreen, FirstStartOffersTheFiveStartingElements)
     EXPECT_EQ(play.Quit(), 0) << play.Output();
 }
 
-// A save file named on the command line opens in the game; a file that is no save, is empty or is missing says so
-// over the empty game.
+// A save file named on the command line opens in the game; a file that is no save, is empty or is missing, and a
+// save link that cannot be loaded, say so over the game with its empty field.
 TEST(GameScreen, CommandLineOpensASaveFile)
 {
     const std::string folder = e2e::MakeFreshFolder("open-files");
@@ -201,23 +201,45 @@ TEST(GameScreen, CommandLineOpensASaveFile)
         EXPECT_EQ(CountLit(shot), 50);
         EXPECT_EQ(play.Quit(), 0) << play.Output();
     }
-    for (const std::string& path : {junkPath, emptyPath, folder + "/missing.kvs"}) {
-        PlayedGame play("open-bad", {"open", path});
+    // A save link that is no number, and one to a save server that is down (nothing listens on port 1).
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const char* name;
+    } failures[] = {
+        {{"open", junkPath}, "open-junk"},
+        {{"open", emptyPath}, "open-empty"},
+        {{"open", folder + "/missing.kvs"}, "open-missing"},
+        {{"kvsave", "kvsave:abc"}, "link-bad"},
+        {{"kvsave", "kvsave:12"}, "link-server-down"},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        PlayedGame play(failure.name, failure.arguments, {{"KELVANE_SAVE_SERVER", "127.0.0.1:1"}});
         ASSERT_TRUE(play.Start()) << play.Output();
-        // The error message: a framed box in the middle with its title in red, over a still empty field.
+        // The error message: a framed box in the middle with its title in red, over the game darkened behind it:
+        // the menu column's top button and the bottom bar's frame still show.
         const auto messageShown = [&](const e2e::Screenshot& screen) {
             return screen.width > 0 && HasPixel(screen, play.origin, {200, 160, 230, 100}, [](auto pixel) {
                        return pixel[0] > 200 && pixel[1] < 120 && pixel[2] < 120;
                    });
         };
-        EXPECT_TRUE(e2e::WaitFor([&] { return messageShown(play.Screen("open-bad")); })) << path;
+        const auto gameBehind = [&](const e2e::Screenshot& screen) {
+            const auto lit = [](auto pixel) { return pixel[0] > 60 && pixel[1] > 60 && pixel[2] > 60; };
+            return HasPixel(screen, play.origin, {613, 248, 1, 1}, lit) &&
+                   HasPixel(screen, play.origin, {0, 384, 629, 40}, lit);
+        };
+        EXPECT_TRUE(e2e::WaitFor([&] {
+            const e2e::Screenshot screen = play.Screen(failure.name);
+            return messageShown(screen) && gameBehind(screen);
+        }));
         // Dismissed, it uncovers the game, which goes on with an empty field.
         play.Key("Return");
-        EXPECT_TRUE(play.WaitForPixel(613, 248, {200, 200, 200}, "open-dismissed")) << path;
-        EXPECT_FALSE(messageShown(play.Screen("open-dismissed"))) << path;
-        EXPECT_EQ(CountLit(play.FieldScreenshot()), 0) << path;
+        EXPECT_TRUE(play.WaitForPixel(613, 248, {200, 200, 200}, "open-dismissed"));
+        EXPECT_FALSE(messageShown(play.Screen("open-dismissed")));
+        EXPECT_EQ(CountLit(play.FieldScreenshot()), 0);
         EXPECT_EQ(play.Quit(), 0) << play.Output();
-        if (path == junkPath) {
+        if (failure.arguments[1] == junkPath) {
             EXPECT_NE(play.Output().find("No data"), std::string::npos) << play.Output();
         }
     }

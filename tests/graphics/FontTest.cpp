@@ -218,16 +218,44 @@ TEST(Font, WrappedCaretsAndPointsAgreeWithTheLayout)
     EXPECT_EQ(Font::WrappedCaretPosition("aaaa bbbb", 7, 28, x, y), 2);
     EXPECT_EQ(x, 9);
     EXPECT_EQ(y, 12);
-    // Newlines start a line in the caret walk as they do when the text is drawn.
-    EXPECT_EQ(Font::WrappedCaretPosition("ab\ncd", 4, 100, x, y), 2);
-    EXPECT_EQ(x, 4);
-    EXPECT_EQ(y, 12);
 
     EXPECT_EQ(Font::WrappedIndexAtPoint("aaaa bbbb", 28, 0, 0), 0);
     EXPECT_EQ(Font::WrappedIndexAtPoint("aaaa bbbb", 28, 100, 0), 5); // the end of the first line
     EXPECT_EQ(Font::WrappedIndexAtPoint("aaaa bbbb", 28, 8, 12), 7);
     EXPECT_EQ(Font::WrappedIndexAtPoint("aaaa bbbb", 28, 100, 100), 9);
     EXPECT_EQ(Font::WrappedIndexAtPoint("aaaa bbbb", 28, 100, -6), 0); // too far above the text
-    EXPECT_EQ(Font::WrappedIndexAtPoint("ab\ncd", 100, 3, 12), 4);
     EXPECT_EQ(Font::WrappedIndexAtPoint("", 100, 3, 3), 0);
+}
+
+// The caret and point walks of wrapped text lay out every byte as its glyph: a newline is a word's end and takes the
+// room of glyph 10, 5 pixels, but starts no line. Only a line's width breaks them.
+TEST(Font, WrappedCaretsAndPointsTakeANewlineForAGlyph)
+{
+    ASSERT_EQ(Font::GlyphWidth('\n'), 5);
+    const struct
+    {
+        const char* text;
+        int n, width;
+        int lines, x, y;
+    } carets[] = {
+        {"ab\ncd", 3, 100, 1, 14, 0},
+        {"ab\ncd", 4, 100, 1, 19, 0},
+        {"aaaa\nbbbb", 6, 28, 2, 4, 12}, // the second word still moves down for want of room
+    };
+    for (const auto& c : carets) {
+        int x = -7, y = -7;
+        EXPECT_EQ(Font::WrappedCaretPosition(c.text, c.n, c.width, x, y), c.lines) << testing::PrintToString(c.text);
+        EXPECT_EQ(x, c.x) << testing::PrintToString(c.text) << " " << c.n;
+        EXPECT_EQ(y, c.y) << testing::PrintToString(c.text) << " " << c.n;
+    }
+    const struct
+    {
+        const char* text;
+        int width, x, y;
+        int index;
+    } points[] = {
+        {"ab\ncd", 100, 13, 0, 3}, {"ab\ncd", 100, 18, 0, 4}, {"ab\ncd", 100, 3, 12, 5}, {"aaaa\nbbbb", 28, 3, 12, 6}};
+    for (const auto& c : points)
+        EXPECT_EQ(Font::WrappedIndexAtPoint(c.text, c.width, c.x, c.y), c.index)
+            << testing::PrintToString(c.text) << " at " << c.x << "," << c.y;
 }

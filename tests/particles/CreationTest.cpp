@@ -149,17 +149,30 @@ TEST(Creation, APlayerComesWithItsSpawnPointAndOnlyOneAtATime)
     EXPECT_GE(scene.sim.stickman2.spawnIndex, 0);
 }
 
-TEST(Creation, ASpawnPointGoneFromItsSlotIsForgotten)
+TEST(Creation, ASpawnPointRemovedIsForgottenAndOneReplacedInItsSlotIsKept)
 {
-    for (const bool replace : {false, true}) {
+    // The stacking check turns a crowded spawn point into a black hole in its own slot; a dead player still comes
+    // back there.
+    const struct
+    {
+        bool replace;
+        bool kept;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replace ? "replaced" : "removed");
         Scene scene;
-        ASSERT_GE(scene.Place(STKM, X, Y), 0);
+        const int figure = scene.Place(STKM, X, Y);
+        ASSERT_GE(figure, 0);
         const int spawn = scene.sim.stickman1.spawnIndex;
-        if (replace)
-            scene.sim.PlaceParticle(spawn, X, Y, STNE, -1);
+        if (c.replace)
+            EXPECT_EQ(scene.sim.PlaceParticle(spawn, X, Y, NBHL, -1), spawn);
         else
             scene.sim.RemoveParticle(spawn);
-        EXPECT_EQ(scene.sim.stickman1.spawnIndex, -1) << (replace ? "replaced" : "removed");
+        EXPECT_EQ(scene.sim.stickman1.spawnIndex, c.kept ? spawn : -1);
+
+        scene.sim.RemoveParticle(figure);
+        scene.RunFrames(1);
+        EXPECT_EQ(scene.sim.stickman1.present != 0, c.kept);
     }
 }
 
@@ -193,6 +206,27 @@ TEST(Creation, FightersBeyondTheSlotsCannotBeCreated)
         ASSERT_GE(scene.Place(FIGH, 10 + k % 50 * 10, 10 + k / 50 * 10), 0);
     EXPECT_EQ(scene.Place(FIGH, 300, 300), -1);
     EXPECT_EQ(scene.sim.fighterCount, Simulation::FighterSlots);
+}
+
+TEST(Creation, AFighterRemovedFreesTheSlotInTheLowByteOfItsTmp)
+{
+    const struct
+    {
+        int tmp;
+        int freed; // -1: no slot
+    } cases[] = {{1, 1}, {256 + 1, 1}, {3 * 256 + 2, 2}, {256 + 100, -1}, {-256 + 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tmp);
+        Scene scene;
+        for (int k = 0; k < 3; ++k)
+            ASSERT_GE(scene.Place(FIGH, X + 10 * k, Y), 0);
+        const int fighter = scene.Place(FIGH, X + 40, Y);
+        scene.Particle(fighter).tmp = c.tmp;
+        scene.sim.RemoveParticle(fighter);
+        EXPECT_EQ(scene.sim.fighterCount, c.freed < 0 ? 4 : 3);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(scene.sim.fighterStates[k].present != 0, k != c.freed) << k;
+    }
 }
 
 TEST(Creation, AFighterWithAForeignSlotNumberLeavesTheFightersAlone)

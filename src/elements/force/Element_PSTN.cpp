@@ -101,19 +101,33 @@ void RemoveArmEnd(Simulation& sim, int x, int y, int dx, int dy, int distance)
     }
 }
 
+constexpr Direction SparkCells[8] = {{-2, 0}, {-1, 0}, {0, -2}, {0, -1}, {0, 1}, {0, 2}, {1, 0}, {2, 0}};
+
+bool IsDrivingSpark(const Neighbour& n)
+{
+    return n.type == SPRK && n.Particle().life == 3;
+}
+
 // The spark that drives the piston; a later one overrides an earlier.
 bool FindSpark(const ParticleUpdate& self, bool& extend)
 {
-    const Direction cells[8] = {{-2, 0}, {-1, 0}, {0, -2}, {0, -1}, {0, 1}, {0, 2}, {1, 0}, {2, 0}};
     bool hit = false;
-    for (const Direction c : cells) {
+    for (const Direction c : SparkCells) {
         const Neighbour n = self.At(c.dx, c.dy);
-        if (n.type == SPRK && n.Particle().life == 3) {
+        if (IsDrivingSpark(n)) {
             extend = n.Particle().ctype == PSCN;
             hit = true;
         }
     }
     return hit;
+}
+
+// A body pixel next to the sparked end also sees the spark two pixels off, in line behind it: the semiconductor
+// it sits on is never the cell an arm pushes, or the circuit would be broken.
+bool FrontIsDrivingSpark(const ParticleUpdate& self, Direction dir, int frontX, int frontY)
+{
+    const int dx = frontX - self.x, dy = frontY - self.y;
+    return dx == 2 * dir.dx && dy == 2 * dir.dy && IsDrivingSpark(self.At(dx, dy));
 }
 
 // What lies along the piston in one direction: the length its body asks for, its arm and the cell in front.
@@ -261,6 +275,8 @@ int Element_PSTN::Behaviour(const ParticleUpdate& self)
         if (!WalkPiston(self.sim, self.x, self.y, dir, reach))
             continue;
         if (extend) {
+            if (FrontIsDrivingSpark(self, dir, reach.frontX, reach.frontY))
+                continue;
             const long long total = static_cast<long long>(reach.length) + reach.arm;
             const int distance =
                 total <= armLimit ? reach.length : ClampToInt(static_cast<long long>(armLimit) - reach.arm);

@@ -100,11 +100,12 @@ bool ActOn(const ParticleUpdate& self, const Neighbour& u, float pressure)
             u.RecreateAs(VIRS);
         return true;
     case DEUT:
-        if (RandomBelow(200) < q.life / 100 + 4 - SaturateToInt(pressure)) {
-            const float temperature = LimitTemperature(static_cast<float>(q.life) * 500 + q.temp);
-            Element_PROT::ReleaseFusion(self.sim, q.life, self.x, self.y, temperature, PROT);
-            u.Remove();
-        }
+        // Heavy water that does not fuse is warmed like anything else.
+        if (RandomBelow(200) >= q.life / 100 + 4 - SaturateToInt(pressure))
+            return true;
+        Element_PROT::ReleaseFusion(self.sim, q.life, self.x, self.y,
+                                    LimitTemperature(static_cast<float>(q.life) * 500 + q.temp), PROT);
+        u.Remove();
         return false;
     case WIFI:
         q.temp = LimitTemperature(q.temp + ChannelShift(proton.temp));

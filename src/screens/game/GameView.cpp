@@ -99,7 +99,7 @@ void GameView::BuildIntroText()
                  "Use 'P' to take a screenshot and save it into the current directory.\n"
                  "Use 'H' to toggle the HUD. Use 'D' to toggle debug mode in the HUD.\n"
                  "\n"
-                 "\bbContributors: the Kelvane developers\n"
+                 "Contributors: the Kelvane developers\n"
                  "Window, keyboard and mouse: SDL 1.2 and Xlib\n"
                  "Gravity: FFTW; saves: bzip2, zlib and libbson\n"
                  "Server replies: JsonCpp\n"

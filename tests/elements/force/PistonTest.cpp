@@ -29,12 +29,14 @@ struct Piston
     }
 
     // A real spark on a semiconductor two pixels before the body.
-    void Spark(int semiconductor)
+    void Spark(int semiconductor) { SparkAt(semiconductor, x0 - 2, Row); }
+
+    void SparkAt(int semiconductor, int x, int y)
     {
         if (drive >= 0)
             scene.sim.RemoveParticle(drive);
-        drive = scene.Place(semiconductor, x0 - 2, Row);
-        scene.sim.PlaceParticle(-1, x0 - 2, Row, SPRK, -1);
+        drive = scene.Place(semiconductor, x, y);
+        scene.sim.PlaceParticle(-1, x, y, SPRK, -1);
         scene.RunFrames(1);
     }
 
@@ -66,6 +68,31 @@ TEST(Piston, PushesTheDiamondAndPullsItBack)
     EXPECT_EQ(piston.scene.TypeAt(105, Row), DMND);
     EXPECT_EQ(piston.Arm(), 0);
     EXPECT_EQ(piston.scene.TypeAt(109, Row), 0);
+}
+
+TEST(Piston, GrowsItsArmAtTheFarEndWhereverTheSparkTouchesTheNearEnd)
+{
+    // A body from x 100 to 104 and a sparked semiconductor. In line and next to an end, the second body pixel also
+    // sees the spark, two pixels off, and pushes its own share: never towards the semiconductor, whose pixel is
+    // not a cell to push.
+    const struct
+    {
+        int x, y;
+        int arm, armFrom, armTo;
+    } cases[] = {
+        {98, Row, 4, 105, 108}, {100, Row + 1, 4, 105, 108}, {100, Row - 2, 4, 105, 108},
+        {99, Row, 7, 105, 111}, {105, Row, 7, 93, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spark at " << c.x << ", " << c.y);
+        Piston piston(100, 104);
+        piston.SparkAt(PSCN, c.x, c.y);
+        EXPECT_EQ(piston.Arm(), c.arm);
+        for (int x = c.armFrom; x <= c.armTo; ++x)
+            EXPECT_EQ(piston.scene.TypeAt(x, Row), PSTN) << x;
+        EXPECT_EQ(piston.scene.Particle(piston.drive).x, c.x);
+        EXPECT_EQ(piston.scene.Particle(piston.drive).y, c.y);
+    }
 }
 
 TEST(Piston, ArmLengthFollowsTheBodyTemperatureAndTheLimit)

@@ -69,13 +69,25 @@ TEST(Protons, AgeOnlyOverEmptySpaceAndAreRemovedOnceWhenSpent)
 
 TEST(Protons, ShareHeatWithWhatTheyCross)
 {
-    Scene scene;
-    const int stone = scene.Place(STNE, 100, 100);
-    scene.Particle(stone).temp = 300;
-    const int proton = PlaceProton(scene, 2);
-    scene.Particle(proton).temp = 700;
-    Update(scene, proton);
-    EXPECT_FLOAT_EQ(scene.Particle(stone).temp, 400);
+    // Heavy water under high pressure cannot fuse, and is warmed like stone.
+    const struct
+    {
+        int element;
+        float protonKelvin;
+        float kelvin;
+    } cases[] = {{STNE, 700, 400}, {STNE, 1000, 475}, {DEUT, 1000, 475}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        Scene scene;
+        const int target = scene.Place(c.element, 100, 100);
+        scene.Particle(target).temp = 300;
+        scene.SetPressure(100, 100, 100);
+        const int proton = PlaceProton(scene, 2);
+        scene.Particle(proton).temp = c.protonKelvin;
+        Update(scene, proton);
+        EXPECT_EQ(scene.Particle(target).type, c.element);
+        EXPECT_FLOAT_EQ(scene.Particle(target).temp, c.kelvin);
+    }
 }
 
 TEST(Protons, UndoSparks)

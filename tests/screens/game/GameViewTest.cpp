@@ -227,6 +227,34 @@ TEST_F(GameViewTest, TheIntroNamesTheConfiguredAddressesAndNoPerson)
     EXPECT_EQ(intro.substr(intro.size() - lastLine.size()), lastLine);
 }
 
+// The intro's lines lie Font::LineSpacing apart from y 20; each block's text is drawn in one colour, the brightest of
+// its line. The credits block (lines 20 to 23) keeps the orange of the block above it (lines 14 to 18).
+TEST_F(GameViewTest, TheIntroCreditsKeepTheColourOfTheBlockAbove)
+{
+    View().introTextPresence = GameView::IntroFrames;
+    driver.Frame();
+    const auto brightestOfLine = [&](int line) {
+        uint32_t brightest = 0;
+        int best = -1;
+        const int top = 20 + line * Font::LineSpacing;
+        for (int y = top; y < top + Font::GlyphHeight; ++y)
+            for (int x = 16; x < 400; ++x) {
+                const uint32_t pixel = driver.PixelAt(x, y);
+                const int sum = static_cast<int>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF));
+                if (sum > best) {
+                    best = sum;
+                    brightest = pixel;
+                }
+            }
+        return brightest;
+    };
+    const uint32_t orange = brightestOfLine(18);
+    ASSERT_GT(orange >> 16 & 0xFF, orange & 0xFF);
+    for (int line = 20; line <= 23; ++line)
+        EXPECT_EQ(brightestOfLine(line), orange) << line;
+    EXPECT_NE(brightestOfLine(25), orange); // the red warning after them
+}
+
 TEST_F(GameViewTest, ToolTipsGoWhereTheirWidgetAsks)
 {
     const std::string text = "Some help";
