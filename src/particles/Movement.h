@@ -289,50 +289,32 @@ inline void RemoveAtBorder(Simulation& sim, int i, int x, int y)
         sim.ReleaseParticle(i);
 }
 
+// Most tries of a flowing particle land on a pixel whose occupant it may not displace, in a cell without a wall,
+// well inside the field: the move is then refused with nothing changed. Answers true only in that case, as the full
+// move would decide it; a position that is not a number or lies outside the field never lands well inside.
+inline bool PlainlyRefused(const Simulation& sim, int i, int x, int y, float fx, float fy)
+{
+    const int nx = PixelOf(fx);
+    const int ny = PixelOf(fy);
+    if (!InsideInner(nx, ny) || (nx == x && ny == y) || sim.wallMap[ny / CELL][nx / CELL] != WallId::Erase)
+        return false;
+    const int type = sim.particles[i].type;
+    if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize) ||
+        (sim.elementTable[type].Properties & ElemEnergy))
+        return false;
+    const int entry = sim.particleMap[ny][nx];
+    const int occupantType = entry ? sim.particles[EntryIndex(entry)].type & MapTypeMask : 0;
+    return sim.moveRules[type][occupantType] == Simulation::MoveBlocked;
+}
+
+// The move with all its outcomes (Moves.cpp).
+int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy);
+
 inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy)
 {
-    ParticleRecord& particle = sim.particles[i];
-    // A position that is not a number lies nowhere in the field.
-    if (!std::isfinite(fx) || !std::isfinite(fy)) {
-        if (particle.type == 0)
-            return 0;
-        RemoveAtBorder(sim, i, x, y);
-        return -1;
-    }
-    int nx = PixelOf(fx);
-    int ny = PixelOf(fy);
-    if (sim.edgeMode == EdgeLoop) {
-        if (!InnerColumn(nx)) {
-            fx = WrapCoordinate(fx, LoopSpanX);
-            nx = PixelOf(fx);
-        }
-        if (!InnerRow(ny)) {
-            fy = WrapCoordinate(fy, LoopSpanY);
-            ny = PixelOf(fy);
-        }
-    }
-    if (particle.type == 0)
+    if (PlainlyRefused(sim, i, x, y, fx, fy))
         return 0;
-    const int result = TryMove(sim, i, x, y, nx, ny);
-    if (result == 0)
-        return 0;
-    particle.x = fx;
-    particle.y = fy;
-    const int type = particle.type;
-    if (nx == x && ny == y)
-        return result;
-    ClearOwnEntry(sim, i, x, y);
-    if (!InsideInner(nx, ny)) {
-        ClearOwnEntry(sim, i, nx, ny);
-        if (type != 0)
-            sim.ReleaseParticle(i);
-        return -1;
-    }
-    if (PropertiesOf(sim, type) & ElemEnergy)
-        sim.photonMap[ny][nx] = MapEntry(i, type);
-    else if (type != 0)
-        sim.particleMap[ny][nx] = MapEntry(i, type);
-    return result;
+    return MoveParticleFully(sim, i, x, y, fx, fy);
 }
 
 // Where a particle's velocity takes it this frame: the target (fx, fy) with its pixel (tx, ty), and the last point
