@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 // The directions k of the eight-neighbourhood (east, then turning towards +y) whose offset has a non-negative dot
 // product with (a, b).
@@ -288,50 +289,32 @@ inline void RemoveAtBorder(Simulation& sim, int i, int x, int y)
         sim.ReleaseParticle(i);
 }
 
+// Most tries of a flowing particle land on a pixel whose occupant it may not displace, in a cell without a wall,
+// well inside the field: the move is then refused with nothing changed. Answers true only in that case, as the full
+// move would decide it; a position that is not a number or lies outside the field never lands well inside.
+inline bool PlainlyRefused(const Simulation& sim, int i, int x, int y, float fx, float fy)
+{
+    const int nx = PixelOf(fx);
+    const int ny = PixelOf(fy);
+    if (!InsideInner(nx, ny) || (nx == x && ny == y) || sim.wallMap[ny / CELL][nx / CELL] != WallId::Erase)
+        return false;
+    const int type = sim.particles[i].type;
+    if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize) ||
+        (sim.elementTable[type].Properties & ElemEnergy))
+        return false;
+    const int entry = sim.particleMap[ny][nx];
+    const int occupantType = entry ? sim.particles[EntryIndex(entry)].type & MapTypeMask : 0;
+    return sim.moveRules[type][occupantType] == Simulation::MoveBlocked;
+}
+
+// The move with all its outcomes (Moves.cpp).
+int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy);
+
 inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy)
 {
-    ParticleRecord& particle = sim.particles[i];
-    // A position that is not a number lies nowhere in the field.
-    if (!std::isfinite(fx) || !std::isfinite(fy)) {
-        if (particle.type == 0)
-            return 0;
-        RemoveAtBorder(sim, i, x, y);
-        return -1;
-    }
-    int nx = PixelOf(fx);
-    int ny = PixelOf(fy);
-    if (sim.edgeMode == EdgeLoop) {
-        if (!InnerColumn(nx)) {
-            fx = WrapCoordinate(fx, LoopSpanX);
-            nx = PixelOf(fx);
-        }
-        if (!InnerRow(ny)) {
-            fy = WrapCoordinate(fy, LoopSpanY);
-            ny = PixelOf(fy);
-        }
-    }
-    if (particle.type == 0)
+    if (PlainlyRefused(sim, i, x, y, fx, fy))
         return 0;
-    const int result = TryMove(sim, i, x, y, nx, ny);
-    if (result == 0)
-        return 0;
-    particle.x = fx;
-    particle.y = fy;
-    const int type = particle.type;
-    if (nx == x && ny == y)
-        return result;
-    ClearOwnEntry(sim, i, x, y);
-    if (!InsideInner(nx, ny)) {
-        ClearOwnEntry(sim, i, nx, ny);
-        if (type != 0)
-            sim.ReleaseParticle(i);
-        return -1;
-    }
-    if (PropertiesOf(sim, type) & ElemEnergy)
-        sim.photonMap[ny][nx] = MapEntry(i, type);
-    else if (type != 0)
-        sim.particleMap[ny][nx] = MapEntry(i, type);
-    return result;
+    return MoveParticleFully(sim, i, x, y, fx, fy);
 }
 
 // Where a particle's velocity takes it this frame: the target (fx, fy) with its pixel (tx, ty), and the last point
@@ -370,12 +353,78 @@ inline void ScaleVelocity(ParticleRecord& particle, float factor)
     particle.vy *= factor;
 }
 
+// Lanes (bit k for the k-th entry) of four map entries from `entries` that hold `type`.
+inline int LanesHolding(const int* entries, __m128i type)
+{
+    const __m128i types =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries)), _mm_set1_epi32(MapTypeMask));
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(types, type)));
+}
+
+// The sideways walk of a liquid tries nothing at a pixel that holds its own element, in a cell without a wall, in
+// both rows it looks at; in a body of liquid that is nearly every pixel it visits. Answers the first pixel from
+// `from` to `to` (in the walk's direction `side`) where the walk has something to do, or `to` + `side` when there
+// is none. Walls are found a cell at a time, then the entries four at a time.
+inline int FirstPixelToTry(const Simulation& sim, int type, int rowA, int rowB, int from, int to, int side)
+{
+    const unsigned char* wallsA = sim.wallMap[rowA / CELL];
+    const unsigned char* wallsB = sim.wallMap[rowB / CELL];
+    const int* entriesA = sim.particleMap[rowA];
+    const int* entriesB = sim.particleMap[rowB];
+    const __m128i own = _mm_set1_epi32(type);
+    constexpr int AllLanes = 0xF;
+    if (side > 0) {
+        int limit = to + 1;
+        for (int cell = from / CELL; cell <= to / CELL; cell++) {
+            if (wallsA[cell] | wallsB[cell]) {
+                limit = std::max(from, cell * CELL);
+                break;
+            }
+        }
+        int j = from;
+        for (; j + 3 < limit; j += 4) {
+            const int open = LanesHolding(entriesA + j, own) & LanesHolding(entriesB + j, own);
+            if (open != AllLanes)
+                return j + __builtin_ctz(~open & AllLanes);
+        }
+        for (; j < limit; j++)
+            if (EntryType(entriesA[j]) != type || EntryType(entriesB[j]) != type)
+                return j;
+        return limit;
+    }
+    int limit = to - 1;
+    for (int cell = from / CELL; cell >= to / CELL; cell--) {
+        if (wallsA[cell] | wallsB[cell]) {
+            limit = std::min(from, cell * CELL + CELL - 1);
+            break;
+        }
+    }
+    int j = from;
+    for (; j - 3 > limit; j -= 4) {
+        const int open = LanesHolding(entriesA + j - 3, own) & LanesHolding(entriesB + j - 3, own);
+        if (open != AllLanes)
+            return j - 3 + (31 - __builtin_clz(~open & AllLanes));
+    }
+    for (; j > limit; j--)
+        if (EntryType(entriesA[j]) != type || EntryType(entriesB[j]) != type)
+            return j;
+    return limit;
+}
+
 // A liquid falling straight down onto its own kind spreads sideways along the row, then settles back along its
 // fall. 1 moved, -1 removed at the kill border, 0 no place found.
 inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach)
 {
+    const int low = path.qx - reach;
+    const int high = path.qx + reach;
+    int j = path.qx + side;
+    // The pixels where the walk does nothing are passed over at once, while the walk is sure to go on.
+    if (j >= 0 && j < SimWidth && j >= low && j < high && path.ty >= 0 && path.ty < SimHeight && path.qy >= 0 &&
+        path.qy < SimHeight)
+        j = FirstPixelToTry(sim, type, path.ty, path.qy, j,
+                            side > 0 ? std::min(SimWidth - 1, high - 1) : std::max(0, low), side);
     int moved = 0;
-    for (int j = path.qx + side; j >= 0 && j < SimWidth && j >= path.qx - reach && j < path.qx + reach; j += side) {
+    for (; j >= 0 && j < SimWidth && j >= low && j < high; j += side) {
         if (ForeignOrWalled(sim, type, j, path.ty)) {
             moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.fy);
             if (moved)

@@ -231,6 +231,52 @@ int NeutronExchange(Simulation& sim, int x, int y, int nx, int ny, unsigned entr
     return 1;
 }
 
+int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy)
+{
+    ParticleRecord& particle = sim.particles[i];
+    // A position that is not a number lies nowhere in the field.
+    if (!std::isfinite(fx) || !std::isfinite(fy)) {
+        if (particle.type == 0)
+            return 0;
+        RemoveAtBorder(sim, i, x, y);
+        return -1;
+    }
+    int nx = PixelOf(fx);
+    int ny = PixelOf(fy);
+    if (sim.edgeMode == EdgeLoop) {
+        if (!InnerColumn(nx)) {
+            fx = WrapCoordinate(fx, LoopSpanX);
+            nx = PixelOf(fx);
+        }
+        if (!InnerRow(ny)) {
+            fy = WrapCoordinate(fy, LoopSpanY);
+            ny = PixelOf(fy);
+        }
+    }
+    if (particle.type == 0)
+        return 0;
+    const int result = TryMove(sim, i, x, y, nx, ny);
+    if (result == 0)
+        return 0;
+    particle.x = fx;
+    particle.y = fy;
+    const int type = particle.type;
+    if (nx == x && ny == y)
+        return result;
+    ClearOwnEntry(sim, i, x, y);
+    if (!InsideInner(nx, ny)) {
+        ClearOwnEntry(sim, i, nx, ny);
+        if (type != 0)
+            sim.ReleaseParticle(i);
+        return -1;
+    }
+    if (PropertiesOf(sim, type) & ElemEnergy)
+        sim.photonMap[ny][nx] = MapEntry(i, type);
+    else if (type != 0)
+        sim.particleMap[ny][nx] = MapEntry(i, type);
+    return result;
+}
+
 } // namespace ParticleMotion
 
 int Simulation::TryMove(int i, int x, int y, int nx, int ny)

@@ -265,6 +265,58 @@ TEST(Movement, WaterSpreadsAlongItsSurfaceFartherUnlessItWasStuckAmongWater)
     }
 }
 
+// The walk along the surface passes over its own kind and tries the first pixel that holds something else or lies
+// in a walled cell, whichever side it takes, wherever the drop stands against the cells and within its reach only.
+TEST(Movement, WaterWalkingAlongItsSurfaceStopsAtTheFirstPixelItMayTry)
+{
+    const struct
+    {
+        int wall;     // the wall of the cells around the drop, on both sides
+        int gapRow;   // the row of the empty pixels: the drop's own (200) or the one below it (201)
+        int distance; // of the empty pixels, on both sides of the drop
+        bool stuck;   // a drop stuck among water reaches 10 pixels (9 to the right), else 30
+        int expected; // how far the drop goes
+    } cases[] = {
+        {WallId::Erase, 200, 1, true, 1},         {WallId::Erase, 201, 1, true, 1},
+        {WallId::Erase, 200, 6, true, 6},         {WallId::Erase, 201, 7, true, 7},
+        {WallId::Erase, 200, 9, true, 9},         {WallId::Erase, 201, 9, true, 9},
+        {WallId::Erase, 201, 11, true, 0},        {WallId::Erase, 200, 29, false, 29},
+        {WallId::Erase, 201, 31, false, 0},       {WallId::Streamline, 200, 9, true, 9},
+        {WallId::Streamline, 201, 14, false, 14}, {WallId::Wall, 200, 9, true, 0},
+        {WallId::Wall, 201, 14, false, 0},
+    };
+    bool wentLeft = false, wentRight = false;
+    for (const auto& c : cases) {
+        // The seed picks the side the drop tries.
+        for (int seed = 1; seed <= 4; seed++) {
+            for (int x = 100; x < 104; x++) {
+                Scene scene;
+                SeedRandom(static_cast<unsigned>(seed));
+                FillParticles(scene, DMND, 40, 206, 160, 206);
+                FillParticles(scene, WATR, 40, 200, 160, 205);
+                if (c.wall != WallId::Erase) {
+                    // The cells holding x - 5 and x + 5 in the drop's row and the one below.
+                    FillWallCells(scene.sim, c.wall, (x - 5) / CELL, 200 / CELL, (x - 5) / CELL, 201 / CELL);
+                    FillWallCells(scene.sim, c.wall, (x + 5) / CELL, 200 / CELL, (x + 5) / CELL, 201 / CELL);
+                }
+                for (const int gapX : {x - c.distance - 1, x - c.distance, x + c.distance, x + c.distance + 1})
+                    scene.sim.RemoveParticle(scene.At(gapX, c.gapRow));
+                const int drop = scene.At(x, 200);
+                scene.Particle(drop).vy = 1;
+                scene.Particle(drop).flags = c.stuck ? static_cast<unsigned>(FlagStuck) : 0u;
+                Move(scene, drop, 0, 0);
+                const int moved = PixelOf(scene.Particle(drop).x) - x;
+                wentLeft |= moved < 0;
+                wentRight |= moved > 0;
+                EXPECT_EQ(std::abs(moved), c.expected) << "wall " << c.wall << ", gap in row " << c.gapRow << " at "
+                                                       << c.distance << ", drop at " << x << ", seed " << seed;
+                EXPECT_EQ(PixelOf(scene.Particle(drop).y), c.expected ? c.gapRow : 200);
+            }
+        }
+    }
+    EXPECT_TRUE(wentLeft && wentRight) << "the seeds try both sides";
+}
+
 TEST(Movement, SandOnAHeapSlidesDiagonallyOrStaysStuck)
 {
     for (const bool slopeFree : {true, false}) {

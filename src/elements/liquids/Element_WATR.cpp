@@ -2,6 +2,7 @@
 #include "elements/liquids/Element_WATR.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -52,11 +53,43 @@ namespace {
 // Fire that water and rubidium made together (ctype WATR) burns on in the water.
 constexpr int WaterFire = WATR;
 
+// Whether any of the eight pixels around holds an element water reacts with, and whether all of them hold the
+// catalyst of water's recipe. Where neither holds the scans below would find nothing to do; nothing changes the map
+// before they would read it, so one read of the square answers for them.
+struct Surroundings
+{
+    bool reactive;
+    bool allCatalyst;
+};
+
+Surroundings Survey(const ParticleUpdate& self)
+{
+    const int x = self.x;
+    const int y = self.y;
+    Surroundings found{false, true};
+    for (int dy = -1; dy <= 1; dy++) {
+        const int* row = self.sim.particleMap[y + dy];
+        for (int dx = -1; dx <= 1; dx++) {
+            if (dx == 0 && dy == 0)
+                continue;
+            const int type = EntryType(row[x + dx]);
+            found.reactive |= type == SALT || type == RBDM || type == LRBD || type == FIRE || type == SLTW;
+            found.allCatalyst &= type == ETRD;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 // Salt dissolves slowly; rubidium burns in warm water; water puts out ordinary fire, now and then going up with it.
 int Element_WATR::Behaviour(const ParticleUpdate& self)
 {
+    if (SurroundedBy(self, WATR))
+        return 0;
+    const Surroundings surroundings = Survey(self);
+    if (!surroundings.reactive)
+        return surroundings.allCatalyst ? self.TryCombination(ETRD, DLAY) : 0;
     for (const Neighbour n : self.Neighbours()) {
         switch (n.type) {
         case SALT:

@@ -2,6 +2,7 @@
 #include "elements/powders/Element_SAND.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -50,6 +51,9 @@ Element_SAND::Element_SAND()
 // Sand touching both water and dust becomes goo and takes one of each with it.
 int Element_SAND::Behaviour(const ParticleUpdate& self)
 {
+    // Sand among sand meets neither the dust and water of goo nor the catalyst of its recipe.
+    if (SurroundedBy(self, SAND))
+        return 0;
     int dust = -1, water = -1;
     for (const Neighbour n : self.Neighbours()) {
         if (n.type == DUST)

@@ -119,6 +119,37 @@ TEST(Water, RubidiumBurnsInWarmWaterOrInLegacyMode)
     }
 }
 
+// Salt water beside it turns water salty now and then; eight electrodes all round make it into DLAY and are used up,
+// but seven with one more water beside do nothing.
+TEST(Water, SaltWaterSpoilsItAndElectrodesAllRoundMakeItDelay)
+{
+    const struct
+    {
+        int neighbours; // how many of the eight pixels around, in scan order, hold the element
+        int element;
+        int becomes;
+        int electrodesLeft;
+    } cases[] = {{1, SLTW, SLTW, 0}, {8, ETRD, DLAY, 0}, {7, ETRD, WATR, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        Scene scene;
+        SeedRandom(1);
+        const int water = scene.Place(WATR, 100, 100);
+        int placed = 0;
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++)
+                if (dx != 0 || dy != 0) {
+                    scene.Place(placed < c.neighbours ? c.element : WATR, 100 + dx, 100 + dy);
+                    placed++;
+                }
+
+        BehaveUntilChanged(scene, water, 20000);
+
+        EXPECT_EQ(scene.Particle(water).type, c.becomes);
+        EXPECT_EQ(scene.Count(ETRD), c.electrodesLeft);
+    }
+}
+
 TEST(DistilledWater, SaltSaltWaterAndTapWaterSpoilIt)
 {
     const struct
