@@ -32,6 +32,8 @@ constexpr int FarReachingLooks =
 // Fewer particles than this are drawn on one thread: handing out bands would cost more than it saves.
 constexpr int BandedDrawingFrom = 20000;
 constexpr int MostDrawingBands = 8;
+// The most particles whose looks are settled ahead of the bands, about 4 MB of settled looks.
+constexpr size_t MostSettledAhead = 65536;
 
 // How many rows above and below its own a look without far-reaching parts draws on.
 int ReachOf(int flags)
@@ -223,6 +225,11 @@ void Renderer::DrawParticles()
         DrawParticlesInBands();
         return;
     }
+    DrawParticlesOnOneThread(last);
+}
+
+void Renderer::DrawParticlesOnOneThread(int last)
+{
     const RowSpan whole{0, CanvasHeight};
     ParticleDraw draw;
     for (int i = 0; i <= last; i++)
@@ -251,9 +258,9 @@ void Renderer::DrawParticlesInBands()
     if (!state.workers || state.workers->Bands() != drawingBands)
         state.workers = std::make_unique<BandWorkers>(drawingBands);
     const int bands = drawingBands;
-    state.lists.resize(bands);
-    for (std::vector<uint32_t>& list : state.lists)
-        list.clear();
+    state.sorted.resize(static_cast<size_t>(bands) * bands);
+    state.unsettled.resize(bands);
+    state.settledByBand.resize(bands);
     state.prepared.clear();
     for (int type = 0; type < ElementId::TableSize; type++) {
         const AppearanceCacheEntry& cached = appearanceCache[type];
@@ -266,50 +273,85 @@ void Renderer::DrawParticlesInBands()
     // margin under the simulation area, where patterns at the bottom edge fall.
     const int bandRows = (SimAreaHeight / bands + CELL - 1) / CELL * CELL;
     const auto bandOf = [&](int row) { return std::min(std::max(row, 0) / bandRows, bands - 1); };
-    const auto enter = [&](uint32_t entry, int y, int reach) {
-        const int first = bandOf(y - reach), lastBand = bandOf(y + reach);
-        for (int band = first; band <= lastBand; band++)
-            state.lists[band].push_back(entry);
-    };
     const Simulation& sim = *simulation;
     const int last = std::min(sim.lastParticleIndex, MaxParticles - 1);
-    bool farReaching = false;
-    ParticleDraw draw;
-    for (int i = 0; i <= last; i++) {
-        const ParticleRecord& particle = sim.particles[i];
-        const int type = particle.type;
-        if (type < 1 || type > 255)
-            continue;
-        if (state.bandable[type]) {
+    const int chunk = (last + bands) / bands;
+
+    // Each helper sorts a run of slots into the bands their drawings reach, and sets aside those to settle here.
+    state.workers->Run([&](int part) {
+        std::vector<uint32_t>* const lists = &state.sorted[static_cast<size_t>(part) * bands];
+        std::vector<uint32_t>& unsettled = state.unsettled[part];
+        for (int band = 0; band < bands; band++)
+            lists[band].clear();
+        unsettled.clear();
+        const int from = part * chunk, to = std::min(last + 1, from + chunk);
+        for (int i = from; i < to; i++) {
+            const ParticleRecord& particle = sim.particles[i];
+            const int type = particle.type;
+            if (type < 1 || type > 255)
+                continue;
+            if (!state.bandable[type]) {
+                unsettled.push_back(static_cast<uint32_t>(i));
+                continue;
+            }
             const int x = Pixel(particle.x), y = Pixel(particle.y);
             if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
                 continue;
-            enter(static_cast<uint32_t>(i), y, state.reach[type]);
-            continue;
+            const int reach = state.reach[type];
+            const int first = bandOf(y - reach), lastBand = bandOf(y + reach);
+            for (int band = first; band <= lastBand; band++)
+                lists[band].push_back(static_cast<uint32_t>(i));
         }
-        if (!SettleParticle(i, draw))
-            continue;
-        DrawRandomsFor(particle, draw);
-        farReaching = farReaching || (draw.look.flags & FarReachingLooks) != 0;
-        enter(BandedDrawing::PreparedBit | static_cast<uint32_t>(state.prepared.size()), draw.y,
-              ReachOf(draw.look.flags));
-        state.prepared.push_back(draw);
-    }
+    });
 
+    // A field of many particles without a cached look (the first frame after a load, or a field of matter whose
+    // look changes from particle to particle) would need their settled looks kept in a large list: such frames are
+    // drawn on this thread.
+    size_t unsettledCount = 0;
+    for (const std::vector<uint32_t>& unsettled : state.unsettled)
+        unsettledCount += unsettled.size();
+    if (unsettledCount > MostSettledAhead) {
+        DrawParticlesOnOneThread(last);
+        return;
+    }
+    for (std::vector<uint32_t>& list : state.settledByBand)
+        list.clear();
+    bool farReaching = false;
+    ParticleDraw draw;
+    for (const std::vector<uint32_t>& unsettled : state.unsettled)
+        for (const uint32_t i : unsettled) {
+            if (!SettleParticle(static_cast<int>(i), draw))
+                continue;
+            DrawRandomsFor(sim.particles[i], draw);
+            farReaching = farReaching || (draw.look.flags & FarReachingLooks) != 0;
+            const int reach = ReachOf(draw.look.flags);
+            const int first = bandOf(draw.y - reach), lastBand = bandOf(draw.y + reach);
+            for (int band = first; band <= lastBand; band++)
+                state.settledByBand[band].push_back(static_cast<uint32_t>(state.prepared.size()));
+            state.prepared.push_back(draw);
+        }
     if (farReaching) {
         DrawSettledInSlotOrder(last);
         return;
     }
+
+    // Each band merges, by slot, the particles it settles itself with those settled here.
     state.workers->Run([&](int band) {
         const RowSpan rows{band * bandRows, band == bands - 1 ? CanvasHeight : (band + 1) * bandRows};
+        const std::vector<uint32_t>& settled = state.settledByBand[band];
+        size_t next = 0;
+        const auto paintSettledBefore = [&](uint32_t slot) {
+            for (; next < settled.size() && static_cast<uint32_t>(state.prepared[settled[next]].index) < slot; next++)
+                PaintParticle(state.prepared[settled[next]], rows);
+        };
         ParticleDraw own;
-        for (const uint32_t entry : state.lists[band]) {
-            if (entry & BandedDrawing::PreparedBit) {
-                PaintParticle(state.prepared[entry & ~BandedDrawing::PreparedBit], rows);
-            } else if (SettleParticle(static_cast<int>(entry), own)) {
-                PaintParticle(own, rows);
+        for (int part = 0; part < bands; part++)
+            for (const uint32_t i : state.sorted[static_cast<size_t>(part) * bands + band]) {
+                paintSettledBefore(i);
+                if (SettleParticle(static_cast<int>(i), own))
+                    PaintParticle(own, rows);
             }
-        }
+        paintSettledBefore(MaxParticles);
     });
 }
 

@@ -237,6 +237,7 @@ private:
     };
     struct BandedDrawing;
     void DrawGrid();
+    void DrawParticlesOnOneThread(int last);
     void DrawParticlesInBands();
     void DrawSettledInSlotOrder(int last);
     int SettledFlags(int flags) const;
