@@ -298,6 +298,10 @@ void Renderer::DrawParticlesInBands()
             if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
                 continue;
             const int reach = state.reach[type];
+            if (reach == 0) {
+                lists[y / bandRows].push_back(static_cast<uint32_t>(i));
+                continue;
+            }
             const int first = bandOf(y - reach), lastBand = bandOf(y + reach);
             for (int band = first; band <= lastBand; band++)
                 lists[band].push_back(static_cast<uint32_t>(i));
