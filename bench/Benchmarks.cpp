@@ -78,21 +78,36 @@ double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Times the work by the calling thread's processor time: on a machine shared with other work, time spent waiting
-// for a processor would otherwise swamp the figures. The frame loop runs on this one thread; the gravity worker's
-// transforms run beside it and are not counted.
-template <typename Work> void TimeIteration(benchmark::State& state, Work&& work)
+double WallSeconds()
 {
-    const double start = ThreadSeconds();
-    work();
-    state.SetIterationTime(ThreadSeconds() - start);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void Reference(benchmark::State& state)
+// Which clock times a row. The thread's processor time leaves out the waiting for a processor on a machine shared
+// with other work, which would otherwise swamp the figures, but also the work of helper threads (the gravity
+// worker's transforms, the particle drawing's bands); wall-clock time counts what a player waits for.
+enum class Clock
+{
+    Thread,
+    Wall,
+};
+
+template <typename Work> void TimeIteration(benchmark::State& state, Work&& work, Clock clock = Clock::Thread)
+{
+    const auto now = clock == Clock::Thread ? ThreadSeconds : WallSeconds;
+    const double start = now();
+    work();
+    state.SetIterationTime(now() - start);
+}
+
+void Reference(benchmark::State& state, Clock clock)
 {
     ReferencePass pass;
     for (auto _ : state) {
-        TimeIteration(state, [&] { pass.Run(); });
+        TimeIteration(
+            state, [&] { pass.Run(); }, clock);
         benchmark::DoNotOptimize(pass.Checksum());
     }
 }
@@ -114,7 +129,7 @@ void ApplyPreset(Renderer& renderer, const ViewPreset& preset)
 }
 
 // preset -1 keeps the renderer's own modes, which the game starts with.
-void Draw(benchmark::State& state, BenchScene scene, int preset)
+void Draw(benchmark::State& state, BenchScene scene, int preset, Clock clock = Clock::Thread)
 {
     RunningScene running(scene, false);
     Canvas canvas;
@@ -130,11 +145,50 @@ void Draw(benchmark::State& state, BenchScene scene, int preset)
                 ApplyPreset(*renderer, renderer->presets[preset]);
             drawn = &sim;
         }
-        TimeIteration(state, [&] {
-            renderer->ClearView();
-            renderer->DrawScene();
-        });
+        TimeIteration(
+            state,
+            [&] {
+                renderer->ClearView();
+                renderer->DrawScene();
+            },
+            clock);
     }
+}
+
+// A whole frame as the game shows it: the step, then the scene drawn in the game's starting modes.
+void WholeFrame(benchmark::State& state, BenchScene scene, Clock clock)
+{
+    RunningScene running(scene, false);
+    Canvas canvas;
+    canvas.ClearAll();
+    std::unique_ptr<Renderer> renderer;
+    Simulation* drawn = nullptr;
+    for (auto _ : state) {
+        Simulation& sim = running.Next();
+        if (drawn != &sim) {
+            renderer = std::make_unique<Renderer>(&canvas, &sim);
+            drawn = &sim;
+        }
+        TimeIteration(
+            state,
+            [&] {
+                StepFrame(sim);
+                renderer->ClearView();
+                renderer->DrawScene();
+            },
+            clock);
+    }
+}
+
+// The scenes of the whole-frame rows, by their row names.
+const std::vector<BenchSceneInfo>& WholeFrameScenes()
+{
+    static const std::vector<BenchSceneInfo> scenes = {{BenchScene::Solid, "solid"},
+                                                       {BenchScene::Powder, "powder"},
+                                                       {BenchScene::Liquid, "liquid"},
+                                                       {BenchScene::Life, "life"},
+                                                       {BenchScene::Burning, "burning"}};
+    return scenes;
 }
 
 std::unique_ptr<GameSave> ExportFullField(Simulation& sim)
@@ -200,16 +254,25 @@ void Register(const std::string& name, std::function<void(benchmark::State&)> bo
 
 void RegisterAll()
 {
-    Register("reference", Reference);
+    Register("reference", [](benchmark::State& state) { Reference(state, Clock::Thread); });
+    Register("reference_wall", [](benchmark::State& state) { Reference(state, Clock::Wall); });
     for (const BenchSceneInfo& info : BenchScenes())
         Register(std::string("step/") + info.name,
                  [scene = info.scene](benchmark::State& state) { Step(state, scene, false); });
     // On the solid field nothing moves, so what the pair adds is their own work and not a change in the scene.
     Register("step/solid_heat_gravity", [](benchmark::State& state) { Step(state, BenchScene::Solid, true); });
     Register("draw/powder_default", [](benchmark::State& state) { Draw(state, BenchScene::Powder, -1); });
+    Register("draw/powder_default_wall",
+             [](benchmark::State& state) { Draw(state, BenchScene::Powder, -1, Clock::Wall); });
     for (int preset = 0; preset < PresetCount; preset++)
         Register("draw/burning_preset_" + std::to_string(preset),
                  [preset](benchmark::State& state) { Draw(state, BenchScene::Burning, preset); });
+    for (const BenchSceneInfo& info : WholeFrameScenes()) {
+        Register(std::string("frame/") + info.name,
+                 [scene = info.scene](benchmark::State& state) { WholeFrame(state, scene, Clock::Thread); });
+        Register(std::string("frame/") + info.name + "_wall",
+                 [scene = info.scene](benchmark::State& state) { WholeFrame(state, scene, Clock::Wall); });
+    }
     Register("save/encode", Encode);
     Register("save/decode", Decode);
     Register("save/thumbnail", Thumbnail);
@@ -249,6 +312,17 @@ const std::vector<Limit>& Limits()
          [](const Passes& passes) { return passes("step/solid_heat_gravity") - passes("step/solid"); }, 0.5},
         {"drawing a full field in the default mode", one("draw/powder_default"), 1},
         {"drawing the burning scene in the costliest preset", CostliestPreset, 2.5},
+        {"the same default drawing, wall-clock", one("draw/powder_default_wall"), 1},
+        {"whole frame, full field of a solid (DMND)", one("frame/solid"), 4.5},
+        {"whole frame, full field of a powder (SAND)", one("frame/powder"), 4.5},
+        {"whole frame, full field of a liquid (WATR)", one("frame/liquid"), 4.5},
+        {"whole frame, full field of random Game-of-Life cells", one("frame/life"), 4.5},
+        {"whole frame, 50,000 particles of burning matter", one("frame/burning"), 4.5},
+        {"whole frame, solid, wall-clock", one("frame/solid_wall"), 4.5},
+        {"whole frame, powder, wall-clock", one("frame/powder_wall"), 4.5},
+        {"whole frame, liquid, wall-clock", one("frame/liquid_wall"), 4.5},
+        {"whole frame, Game of Life, wall-clock", one("frame/life_wall"), 4.5},
+        {"whole frame, burning, wall-clock", one("frame/burning_wall"), 4.5},
     };
     return limits;
 }
@@ -283,6 +357,10 @@ public:
         if (reference == milliseconds.end() || reference->second <= 0)
             return;
         const double pass = reference->second;
+        // Rows timed by the wall clock are set against the reference pass timed the same way, when it ran.
+        const auto wallReference = milliseconds.find("reference_wall");
+        const double wallPass =
+            wallReference != milliseconds.end() && wallReference->second > 0 ? wallReference->second : pass;
         bool missing = false;
         auto passes = [&](const std::string& name) {
             const auto found = milliseconds.find(name);
@@ -290,10 +368,12 @@ public:
                 missing = true;
                 return 0.0;
             }
-            return found->second / pass;
+            const bool wall = name.size() > 5 && name.compare(name.size() - 5, 5, "_wall") == 0;
+            return found->second / (wall ? wallPass : pass);
         };
-        std::printf("\nreference pass: %.3f ms (%.1f passes make a frame at 60 a second)\n", pass,
-                    UnitsPerSecond / 60.0 / pass);
+        std::printf("\nreference pass: %.3f ms by thread time, %.3f ms wall-clock (%.1f passes make a frame at 60 a "
+                    "second)\n",
+                    pass, wallPass, UnitsPerSecond / 60.0 / pass);
         std::printf("%-55s %8s %8s  %s\n", "scene", "passes", "limit", "");
         for (const Limit& limit : Limits()) {
             missing = false;
@@ -370,11 +450,16 @@ void PrintMemory(int frames)
     }
 }
 
-// Writes the full field of water, after its warm-up, as a save file: the running game opened with it holds what
-// the memory figures are about.
-bool WriteFullFieldSave(const std::string& path)
+// Writes a scene (by default the full field of water), after its warm-up, as a save file: the running game opened
+// with it holds what the memory figures are about, and shows its frame rate on such a field.
+bool WriteSceneSave(const std::string& path, const std::string& name)
 {
-    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Liquid);
+    const std::vector<BenchSceneInfo>& scenes = BenchScenes();
+    const auto found =
+        std::find_if(scenes.begin(), scenes.end(), [&](const BenchSceneInfo& info) { return info.name == name; });
+    if (found == scenes.end())
+        return false;
+    std::unique_ptr<Simulation> sim = BuildScene(found->scene);
     for (int frame = 0; frame < WarmUpFrames; frame++)
         StepFrame(*sim);
     const std::vector<char> bytes = ExportFullField(*sim)->Encode();
@@ -393,10 +478,11 @@ int main(int argc, char** argv)
         PrintMemory(std::max(std::atoi(argv[2]), 1));
         return 0;
     }
-    if (argc == 3 && std::string(argv[1]) == "--save") {
-        if (WriteFullFieldSave(argv[2]))
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--save") {
+        if (WriteSceneSave(argv[2], argc == 4 ? argv[3] : "liquid"))
             return 0;
-        std::fprintf(stderr, "could not write %s\n", argv[2]);
+        std::fprintf(stderr, "could not write %s%s%s\n", argv[2], argc == 4 ? " with the scene " : "",
+                     argc == 4 ? argv[3] : "");
         return 1;
     }
     RegisterAll();

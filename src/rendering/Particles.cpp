@@ -1,4 +1,5 @@
 #include "particles/Simulation.h"
+#include "rendering/BandedDrawing.h"
 #include "rendering/Renderer.h"
 
 #include "base/Random.h"
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -13,7 +15,9 @@ constexpr int GridAlpha = 80;
 constexpr int GridShade = 100;
 constexpr int BlobNear = 223; // orthogonal neighbours of a blob
 constexpr int BlobFar = 112;  // diagonal neighbours of a blob
+constexpr int GlowReach = 5;
 constexpr int GlowReachSquared = 29;
+constexpr int BlurReach = 3;
 constexpr int StickmanLabelReach = 2;
 // Offsets of the leg points' x in StickmanState::legs; y follows each.
 constexpr int Knee1 = 0, Foot1 = 4, Knee2 = 8, Foot2 = 12;
@@ -22,6 +26,26 @@ constexpr float HotGlowSpan = 800.0f;
 // Look bits that a heat or life colour mode turns into a blur: the fire bits and the glow.
 constexpr int FiryLooks = 0x00FF0008;
 constexpr int KeptByGradientModes = static_cast<int>(0xFF00FFF3);
+// Looks whose drawing reaches beyond the few pixels around the particle, or takes random numbers.
+constexpr int FarReachingLooks =
+    LookSparkle | LookFlare | LookBigFlare | LookStickman | LookLinks | LookPortalIn | LookPortalOut | LookChannelLines;
+// Fewer particles than this are drawn on one thread: handing out bands would cost more than it saves.
+constexpr int BandedDrawingFrom = 20000;
+constexpr int MostDrawingBands = 8;
+// The most particles whose looks are settled ahead of the bands, about 4 MB of settled looks.
+constexpr size_t MostSettledAhead = 65536;
+
+// How many rows above and below its own a look without far-reaching parts draws on.
+int ReachOf(int flags)
+{
+    if (flags & LookGlow)
+        return GlowReach;
+    if (flags & LookBlur)
+        return BlurReach;
+    if (flags & LookBlob)
+        return 1;
+    return 0;
+}
 
 struct Rgb
 {
@@ -197,8 +221,160 @@ void Renderer::DrawParticles()
     if (gridSize != 0)
         DrawGrid();
     const int last = std::min(simulation->lastParticleIndex, MaxParticles - 1);
+    if (drawingBands > 1 && last >= BandedDrawingFrom) {
+        DrawParticlesInBands();
+        return;
+    }
+    DrawParticlesOnOneThread(last);
+}
+
+void Renderer::DrawParticlesOnOneThread(int last)
+{
+    const RowSpan whole{0, CanvasHeight};
+    ParticleDraw draw;
     for (int i = 0; i <= last; i++)
-        DrawParticle(i);
+        if (SettleParticle(i, draw)) {
+            DrawRandomsFor(simulation->particles[i], draw);
+            PaintParticle(draw, whole);
+        }
+}
+
+int Renderer::DefaultDrawingBands()
+{
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(processors, 1, MostDrawingBands);
+}
+
+// Each pixel receives the drawings that reach it in slot order, whichever band draws it, so the picture is the one
+// drawn on one thread. What may not move off this thread, in slot order, is settled here first: looks that are not
+// cached yet (their functions may keep state or draw random numbers, and fill the cache), and the random parts of
+// sparkles and flares. Looks that reach far (figures, links, portal dots, sparkles, flares, channel lines) are drawn
+// on this thread with the whole frame.
+void Renderer::DrawParticlesInBands()
+{
+    if (!banded)
+        banded = std::make_unique<BandedDrawing>();
+    BandedDrawing& state = *banded;
+    if (!state.workers || state.workers->Bands() != drawingBands)
+        state.workers = std::make_unique<BandWorkers>(drawingBands);
+    const int bands = drawingBands;
+    state.sorted.resize(static_cast<size_t>(bands) * bands);
+    state.unsettled.resize(bands);
+    state.settledByBand.resize(bands);
+    state.prepared.clear();
+    for (int type = 0; type < ElementId::TableSize; type++) {
+        const AppearanceCacheEntry& cached = appearanceCache[type];
+        const int flags = cached.ready ? SettledFlags(cached.look.flags) : 0;
+        state.bandable[type] = cached.ready && (flags & FarReachingLooks) == 0;
+        state.reach[type] = ReachOf(flags);
+    }
+
+    // Band rows are whole cell rows, so that a fire-plane cell is fed by one band only; the last band takes the
+    // margin under the simulation area, where patterns at the bottom edge fall.
+    const int bandRows = (SimAreaHeight / bands + CELL - 1) / CELL * CELL;
+    const auto bandOf = [&](int row) { return std::min(std::max(row, 0) / bandRows, bands - 1); };
+    const Simulation& sim = *simulation;
+    const int last = std::min(sim.lastParticleIndex, MaxParticles - 1);
+    const int chunk = (last + bands) / bands;
+
+    // Each helper sorts a run of slots into the bands their drawings reach, and sets aside those to settle here.
+    state.workers->Run([&](int part) {
+        std::vector<uint32_t>* const lists = &state.sorted[static_cast<size_t>(part) * bands];
+        std::vector<uint32_t>& unsettled = state.unsettled[part];
+        for (int band = 0; band < bands; band++)
+            lists[band].clear();
+        unsettled.clear();
+        const int from = part * chunk, to = std::min(last + 1, from + chunk);
+        for (int i = from; i < to; i++) {
+            const ParticleRecord& particle = sim.particles[i];
+            const int type = particle.type;
+            if (type < 1 || type > 255)
+                continue;
+            if (!state.bandable[type]) {
+                unsettled.push_back(static_cast<uint32_t>(i));
+                continue;
+            }
+            const int x = Pixel(particle.x), y = Pixel(particle.y);
+            if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
+                continue;
+            const int reach = state.reach[type];
+            if (reach == 0) {
+                lists[y / bandRows].push_back(static_cast<uint32_t>(i));
+                continue;
+            }
+            const int first = bandOf(y - reach), lastBand = bandOf(y + reach);
+            for (int band = first; band <= lastBand; band++)
+                lists[band].push_back(static_cast<uint32_t>(i));
+        }
+    });
+
+    // A field of many particles without a cached look (the first frame after a load, or a field of matter whose
+    // look changes from particle to particle) would need their settled looks kept in a large list: such frames are
+    // drawn on this thread.
+    size_t unsettledCount = 0;
+    for (const std::vector<uint32_t>& unsettled : state.unsettled)
+        unsettledCount += unsettled.size();
+    if (unsettledCount > MostSettledAhead) {
+        DrawParticlesOnOneThread(last);
+        return;
+    }
+    for (std::vector<uint32_t>& list : state.settledByBand)
+        list.clear();
+    bool farReaching = false;
+    ParticleDraw draw;
+    for (const std::vector<uint32_t>& unsettled : state.unsettled)
+        for (const uint32_t i : unsettled) {
+            if (!SettleParticle(static_cast<int>(i), draw))
+                continue;
+            DrawRandomsFor(sim.particles[i], draw);
+            farReaching = farReaching || (draw.look.flags & FarReachingLooks) != 0;
+            const int reach = ReachOf(draw.look.flags);
+            const int first = bandOf(draw.y - reach), lastBand = bandOf(draw.y + reach);
+            for (int band = first; band <= lastBand; band++)
+                state.settledByBand[band].push_back(static_cast<uint32_t>(state.prepared.size()));
+            state.prepared.push_back(draw);
+        }
+    if (farReaching) {
+        DrawSettledInSlotOrder(last);
+        return;
+    }
+
+    // Each band merges, by slot, the particles it settles itself with those settled here.
+    state.workers->Run([&](int band) {
+        const RowSpan rows{band * bandRows, band == bands - 1 ? CanvasHeight : (band + 1) * bandRows};
+        const std::vector<uint32_t>& settled = state.settledByBand[band];
+        size_t next = 0;
+        const auto paintSettledBefore = [&](uint32_t slot) {
+            for (; next < settled.size() && static_cast<uint32_t>(state.prepared[settled[next]].index) < slot; next++)
+                PaintParticle(state.prepared[settled[next]], rows);
+        };
+        ParticleDraw own;
+        for (int part = 0; part < bands; part++)
+            for (const uint32_t i : state.sorted[static_cast<size_t>(part) * bands + band]) {
+                paintSettledBefore(i);
+                if (SettleParticle(static_cast<int>(i), own))
+                    PaintParticle(own, rows);
+            }
+        paintSettledBefore(MaxParticles);
+    });
+}
+
+// The whole frame on this thread, in slot order, with the looks already settled where they had to be.
+void Renderer::DrawSettledInSlotOrder(int last)
+{
+    const BandedDrawing& state = *banded;
+    const RowSpan whole{0, CanvasHeight};
+    size_t next = 0;
+    ParticleDraw own;
+    for (int i = 0; i <= last; i++) {
+        if (next < state.prepared.size() && state.prepared[next].index == i) {
+            PaintParticle(state.prepared[next++], whole);
+            continue;
+        }
+        const int type = simulation->particles[i].type;
+        if (type >= 1 && type <= 255 && state.bandable[type] && SettleParticle(i, own))
+            PaintParticle(own, whole);
+    }
 }
 
 void Renderer::DrawGrid()
@@ -238,20 +414,20 @@ const StickmanState* Renderer::FigureStateOf(const ParticleRecord& particle) con
     return nullptr;
 }
 
-void Renderer::DrawParticle(int i)
+bool Renderer::SettleParticle(int i, ParticleDraw& draw)
 {
     const Simulation& sim = *simulation;
     const ParticleRecord& particle = sim.particles[i];
     const int type = particle.type;
     if (type < 1 || type > 255)
-        return;
+        return false;
     const int x = Pixel(particle.x), y = Pixel(particle.y);
     if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
-        return;
+        return false;
     const Element& element = sim.elementTable[type];
     const bool figure = type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
     if (sim.photonMap[y][x] != 0 && !element.Has(ElemEnergy) && !figure)
-        return;
+        return false;
 
     const Decoration decoration = DecorationOf(particle, decorationsEnabled && blackDecorationsOnly);
     ParticleLook look = AppearanceOf(particle, element, x, y);
@@ -265,7 +441,47 @@ void Renderer::DrawParticle(int i)
     if (colourMode == ColourHeatGradient)
         ApplyHeatGradient(particle.temp, look);
     LimitChannels(look);
+    draw.index = i;
+    draw.x = x;
+    draw.y = y;
+    draw.look = look;
+    return true;
+}
 
+// The flag changes that SettleParticle makes, for a cached look: what every particle of the element is drawn with.
+int Renderer::SettledFlags(int flags) const
+{
+    flags = FitToRenderMode(flags, static_cast<int>(renderMode));
+    if (colourMode == ColourBasic)
+        flags = LookPlain;
+    if (colourMode == ColourHeat || colourMode == ColourLife) {
+        flags = BlurInsteadOfFire(flags);
+        if (flags == 0)
+            flags = LookPlain;
+    }
+    if (colourMode == ColourHeatGradient)
+        flags = BlurInsteadOfFire(flags);
+    return flags;
+}
+
+void Renderer::DrawRandomsFor(const ParticleRecord& particle, ParticleDraw& draw) const
+{
+    const int flags = draw.look.flags;
+    if ((flags & LookStickman) && FigureStateOf(particle) == nullptr)
+        return;
+    if (flags & LookSparkle)
+        draw.sparkleRandom = RandomBelow(20);
+    if (flags & LookFlare)
+        draw.flareRandom = RandomBelow(20);
+    if (flags & LookBigFlare)
+        draw.bigFlareRandom = RandomBelow(20);
+}
+
+void Renderer::PaintParticle(const ParticleDraw& draw, const RowSpan& rows)
+{
+    const ParticleRecord& particle = simulation->particles[draw.index];
+    const int x = draw.x, y = draw.y, type = particle.type;
+    ParticleLook look = draw.look;
     if ((look.flags & LookLinks) && type == ElementId::SOAP)
         DrawLinks(particle, x, y, look);
     if (look.flags & LookStickman) {
@@ -274,61 +490,75 @@ void Renderer::DrawParticle(int i)
             return;
         DrawStickman(particle, *state, x, y, look);
     }
-    DrawPixelLooks(x, y, look);
+    DrawPixelLooks(x, y, look, rows);
     if (look.flags & LookSparkle)
-        DrawSparkle(particle, x, y, look);
+        DrawSparkle(particle, x, y, look, draw.sparkleRandom);
     if (look.flags & LookFlare)
-        DrawFlare(particle, x, y, look, 0.8333333f);
+        DrawFlare(particle, x, y, look, 0.8333333f, draw.flareRandom);
     if (look.flags & LookBigFlare)
-        DrawFlare(particle, x, y, look, 0.990099f);
+        DrawFlare(particle, x, y, look, 0.990099f, draw.bigFlareRandom);
     if (look.flags & LookPortalIn)
         DrawPortalDots(particle, x, y, look, ElementId::PRTI);
     if (look.flags & LookPortalOut)
         DrawPortalDots(particle, x, y, look, ElementId::PRTO);
     if (look.flags & LookChannelLines)
-        DrawChannelLines(particle, i, x, y);
-    FeedFirePlanes(x, y, look.flags, look);
+        DrawChannelLines(particle, draw.index, x, y);
+    if (y >= rows.lo && y < rows.hi)
+        FeedFirePlanes(x, y, look.flags, look);
 }
 
-// The looks drawn on and right around the particle's own pixel.
-void Renderer::DrawPixelLooks(int x, int y, const ParticleLook& look)
+// The looks drawn on and right around the particle's own pixel, on the view rows given.
+void Renderer::DrawPixelLooks(int x, int y, const ParticleLook& look, const RowSpan& rows)
 {
     const int flags = look.flags, r = look.red, g = look.green, b = look.blue, a = look.alpha;
-    if (flags & LookPlain)
-        view[y * CanvasWidth + x] = PixelOps::PackColour(r, g, b);
-    if (flags & LookBlend)
-        MixPixel(x, y, r, g, b, a);
-    if (flags & LookAdd)
-        AddPixelRaw(x, y, r, g, b, a);
+    const auto inRows = [&rows](int row) { return row >= rows.lo && row < rows.hi; };
+    if (inRows(y)) {
+        if (flags & LookPlain)
+            view[y * CanvasWidth + x] = PixelOps::PackColour(r, g, b);
+        if (flags & LookBlend)
+            MixPixel(x, y, r, g, b, a);
+        if (flags & LookAdd)
+            AddPixelRaw(x, y, r, g, b, a);
+    }
     if (flags & LookBlob) {
-        view[y * CanvasWidth + x] = PixelOps::PackColour(r, g, b);
+        if (inRows(y))
+            view[y * CanvasWidth + x] = PixelOps::PackColour(r, g, b);
         for (int dy = -1; dy <= 1; dy++)
             for (int dx = -1; dx <= 1; dx++)
-                if ((dx != 0 || dy != 0) && x + dx >= 0 && y + dy >= 0)
+                if ((dx != 0 || dy != 0) && x + dx >= 0 && y + dy >= 0 && inRows(y + dy))
                     MixPixel(x + dx, y + dy, r, g, b, dx != 0 && dy != 0 ? BlobFar : BlobNear);
     }
     if (flags & LookGlow) {
-        AddPixelRaw(x, y, r, g, b, a * 192 / 255);
+        if (inRows(y))
+            AddPixelRaw(x, y, r, g, b, a * 192 / 255);
         const int near = a * 96 / 255;
-        if (x > 0)
+        if (x > 0 && inRows(y))
             AddPixelRaw(x - 1, y, r, g, b, near);
-        if (y > 0)
+        if (y > 0 && inRows(y - 1))
             AddPixelRaw(x, y - 1, r, g, b, near);
-        AddPixelRaw(x + 1, y, r, g, b, near);
-        AddPixelRaw(x, y + 1, r, g, b, near);
-        for (int dy = -5; dy <= 5; dy++)
-            for (int dx = -5; dx <= 5; dx++)
-                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= GlowReachSquared && x + dx >= 0 && y + dy >= 0)
+        if (inRows(y))
+            AddPixelRaw(x + 1, y, r, g, b, near);
+        if (inRows(y + 1))
+            AddPixelRaw(x, y + 1, r, g, b, near);
+        for (int dy = -GlowReach; dy <= GlowReach; dy++) {
+            if (y + dy < 0 || !inRows(y + dy))
+                continue;
+            for (int dx = -GlowReach; dx <= GlowReach; dx++)
+                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= GlowReachSquared && x + dx >= 0)
                     AddPixelRaw(x + dx, y + dy, r, g, b, a / 51);
+        }
     }
     if (flags & LookBlur) {
         const auto blendWithin = [&](int alpha, auto&& chosen) {
-            for (int dy = -3; dy <= 3; dy++)
-                for (int dx = -3; dx <= 3; dx++) {
+            for (int dy = -BlurReach; dy <= BlurReach; dy++) {
+                if (y + dy < 0 || !inRows(y + dy))
+                    continue;
+                for (int dx = -BlurReach; dx <= BlurReach; dx++) {
                     const int distance = std::abs(dx) + std::abs(dy);
-                    if (distance <= 3 && chosen(distance) && x + dx >= 0 && y + dy >= 0)
+                    if (distance <= BlurReach && chosen(distance) && x + dx >= 0)
                         MixPixel(x + dx, y + dy, r, g, b, alpha);
                 }
+            }
         };
         blendWithin(30, [](int distance) { return distance <= 1; });
         blendWithin(20, [](int distance) { return distance >= 1; });
@@ -466,10 +696,10 @@ void Renderer::DrawStickmanThrusters(const StickmanState& state)
     markFoot(leg[Foot2], leg[Foot2 + 1], (state.controls & (ControlRight | ControlUp)) != 0);
 }
 
-void Renderer::DrawSparkle(const ParticleRecord& particle, int x, int y, const ParticleLook& look)
+void Renderer::DrawSparkle(const ParticleRecord& particle, int x, int y, const ParticleLook& look, int randomPart)
 {
     // In floats, so that any life gives a finite length instead of an overflow.
-    float strength = static_cast<float>(RandomBelow(20)) + 4.0f * static_cast<float>(particle.life);
+    float strength = static_cast<float>(randomPart) + 4.0f * static_cast<float>(particle.life);
     for (int n = 0; strength > 0.5f; n++) {
         const int alpha = SaturateToInt(strength);
         if (x + n <= CanvasWidth - 1)
@@ -484,9 +714,10 @@ void Renderer::DrawSparkle(const ParticleRecord& particle, int x, int y, const P
     }
 }
 
-void Renderer::DrawFlare(const ParticleRecord& particle, int x, int y, const ParticleLook& look, float fade)
+void Renderer::DrawFlare(const ParticleRecord& particle, int x, int y, const ParticleLook& look, float fade,
+                         int randomPart)
 {
-    float strength = (std::fabs(particle.vx) + std::fabs(particle.vy)) * 17.0f + static_cast<float>(RandomBelow(20));
+    float strength = (std::fabs(particle.vx) + std::fabs(particle.vy)) * 17.0f + static_cast<float>(randomPart);
     if (!(strength == strength))
         strength = 0.0f;
     const int r = look.red, g = look.green, b = look.blue;

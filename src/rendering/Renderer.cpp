@@ -1,6 +1,7 @@
 #include "rendering/Renderer.h"
 
 #include "particles/Simulation.h"
+#include "rendering/BandedDrawing.h"
 
 #include <algorithm>
 #include <cstring>

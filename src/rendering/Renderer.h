@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class BandWorkers;
 class Element;
 class ImageBuffer;
 class Simulation;
@@ -120,6 +121,9 @@ public:
     std::unique_ptr<uint32_t[]> persistentBuffer; // CanvasWidth x SimAreaHeight
     std::unique_ptr<uint32_t[]> warpBuffer;       // CanvasWidth x CanvasHeight
     int gridSize = 0;                             // grid lines every 4 x gridSize pixels; 0 for none
+    // How many horizontal bands a crowded field's particles are drawn in at once, each on a thread of its own; 1
+    // draws them all on the calling thread. The picture is the same either way.
+    int drawingBands = DefaultDrawingBands();
 
     Renderer(Canvas* canvas, Simulation* simulation);
     ~Renderer();
@@ -204,6 +208,9 @@ public:
     void BlitPixels(const uint32_t* source, int x, int y, int w, int h, int a);
     void BlitImage(const ImageBuffer& image, int x, int y, int a);
 
+    // As many bands as the machine has processors, at most 8.
+    static int DefaultDrawingBands();
+
 private:
     // What the appearance functions see; refreshed from the members above before particles are drawn.
     AppearanceContext appearanceContext;
@@ -216,12 +223,33 @@ private:
     void BuildGradients();
 
     // Particle drawing in stages.
+    // A particle's pixel, its look after every transformation, and the random parts of its sparkle and flares.
+    struct ParticleDraw
+    {
+        int index = 0, x = 0, y = 0;
+        ParticleLook look;
+        int sparkleRandom = 0, flareRandom = 0, bigFlareRandom = 0;
+    };
+    // The view rows a drawing may write: lo up to, not including, hi.
+    struct RowSpan
+    {
+        int lo, hi;
+    };
+    struct BandedDrawing;
     void DrawGrid();
-    void DrawParticle(int i);
+    void DrawParticlesOnOneThread(int last);
+    void DrawParticlesInBands();
+    void DrawSettledInSlotOrder(int last);
+    int SettledFlags(int flags) const;
+    // The particle's pixel and settled look; false when it is not drawn.
+    bool SettleParticle(int i, ParticleDraw& draw);
+    // The random draws of the sparkle and the flares, in the order the particle's drawing takes them.
+    void DrawRandomsFor(const ParticleRecord& particle, ParticleDraw& draw) const;
+    void PaintParticle(const ParticleDraw& draw, const RowSpan& rows);
     // The element's look for the particle, from the cache when the element's look is constant.
     ParticleLook AppearanceOf(const ParticleRecord& particle, const Element& element, int x, int y);
     const StickmanState* FigureStateOf(const ParticleRecord& particle) const;
-    void DrawPixelLooks(int x, int y, const ParticleLook& look);
+    void DrawPixelLooks(int x, int y, const ParticleLook& look, const RowSpan& rows);
     void DrawStickman(const ParticleRecord& particle, const StickmanState& state, int x, int y, ParticleLook& look);
     // A stick figure's head and leg colours.
     struct FigureColours;
@@ -234,9 +262,11 @@ private:
     void DrawLinks(const ParticleRecord& particle, int x, int y, const ParticleLook& look);
     void DrawPortalDots(const ParticleRecord& particle, int x, int y, const ParticleLook& look, int avoidedType);
     void DrawChannelLines(const ParticleRecord& particle, int i, int x, int y);
-    void DrawSparkle(const ParticleRecord& particle, int x, int y, const ParticleLook& look);
-    void DrawFlare(const ParticleRecord& particle, int x, int y, const ParticleLook& look, float fade);
+    void DrawSparkle(const ParticleRecord& particle, int x, int y, const ParticleLook& look, int randomPart);
+    void DrawFlare(const ParticleRecord& particle, int x, int y, const ParticleLook& look, float fade, int randomPart);
     void FeedFirePlanes(int x, int y, int lookFlags, const ParticleLook& look);
+
+    std::unique_ptr<BandedDrawing> banded; // made on the first crowded frame drawn in bands
 
     // The wall layer's air-flow trace from a streamline cell.
     void DrawStreamline(int cellX, int cellY);
