@@ -13,6 +13,7 @@
 #include <array>
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -354,4 +355,66 @@ TEST(GameOnline, SaveLinkOnTheCommandLineOpensTheSave)
                                             request.query.at("ID") == "42");
     EXPECT_TRUE(askedForRecord);
     EXPECT_EQ(play.Quit(), 0) << play.Output();
+}
+
+namespace {
+
+// A field of the game's /proc status ("VmRSS", "VmHWM"), in bytes; 0 once the process has gone.
+long long StatusBytes(pid_t game, const std::string& field)
+{
+    std::ifstream status("/proc/" + std::to_string(game) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stoll(line.substr(field.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+size_t CountLines(const std::string& text, const std::string& line)
+{
+    size_t count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// A static server that sends thumbnails of a few hundred bytes, each declaring 8000 x 8000 pixels, for a whole page
+// of the browser: the game stays small, and shows the pictures as placeholders.
+TEST(GameOnline, HugeThumbnailsDoNotExhaustMemory)
+{
+    constexpr long long Limit = 300LL << 20;
+    standin::StandInSaveServer server;
+    standin::StandInSaveServer::StoredSave save;
+    save.owner = "ann";
+    save.packedThumbnail = standin::StandInSaveServer::PackedBlankPicture(8000, 8000);
+    ASSERT_LT(save.packedThumbnail.size(), 1000u);
+    for (int i = 0; i < 20; ++i) {
+        save.name = "huge " + std::to_string(i);
+        server.AddSave(save);
+    }
+    OnlineGame play("huge-thumbnails", server.Address());
+    ASSERT_TRUE(play.Start()) << play.Output();
+    const pid_t game = play.game.Child().Id();
+
+    // The front listing shows fewer tiles; a search fills the page with twenty.
+    play.Click(SearchButtonX, BarY);
+    ASSERT_TRUE(play.WaitForScreen("huge-thumbnails-search",
+                                   [&](const e2e::Screenshot& shot) { return play.Any(shot, QueryBox, Light); }));
+    play.TypeInto(QueryBox.x + 100, QueryBox.y + 8, "huge");
+    play.Key("Return");
+    ASSERT_TRUE(e2e::WaitFor(
+        [&] {
+            return StatusBytes(game, "VmHWM") > Limit ||
+                   CountLines(play.Output(), "Image too large, 8000 x 8000\n") == 20;
+        },
+        std::chrono::seconds(120)));
+    ASSERT_TRUE(play.WaitForScreen("huge-thumbnails-page", [&](const e2e::Screenshot& shot) {
+        return StatusBytes(game, "VmHWM") > Limit || play.Any(shot, ThirdTile, Light);
+    }));
+    const long long peak = StatusBytes(game, "VmHWM");
+    std::cout << "resident now " << (StatusBytes(game, "VmRSS") >> 20) << " MiB, at most " << (peak >> 20) << " MiB\n";
+    EXPECT_LT(peak, Limit);
 }
