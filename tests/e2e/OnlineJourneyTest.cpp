@@ -411,8 +411,10 @@ TEST(GameOnline, HugeThumbnailsDoNotExhaustMemory)
                    CountLines(play.Output(), "Image too large, 8000 x 8000\n") == 20;
         },
         std::chrono::seconds(120)));
+    // The placeholder's x shows inside the first tile's frame.
+    const e2e::Geometry firstPicture{FirstTile.x + 8, FirstTile.y + 4, 90, 55};
     ASSERT_TRUE(play.WaitForScreen("huge-thumbnails-page", [&](const e2e::Screenshot& shot) {
-        return StatusBytes(game, "VmHWM") > Limit || play.Any(shot, ThirdTile, Light);
+        return StatusBytes(game, "VmHWM") > Limit || play.Any(shot, firstPicture, Light);
     }));
     const long long peak = StatusBytes(game, "VmHWM");
     std::cout << "resident now " << (StatusBytes(game, "VmRSS") >> 20) << " MiB, at most " << (peak >> 20) << " MiB\n";
