@@ -80,6 +80,16 @@ std::optional<std::vector<char>> PackImage(const uint32_t* pixels, int width, in
     }
 }
 
+bool PackedImageSides(const char* data, std::size_t length, int& width, int& height)
+{
+    if (length < ShortestImage || std::memcmp(data, Magic, sizeof Magic) != 0)
+        return false;
+    const auto byte = [data](std::size_t at) { return static_cast<int>(static_cast<uint8_t>(data[at])); };
+    width = byte(4) | byte(5) << 8;
+    height = byte(6) | byte(7) << 8;
+    return true;
+}
+
 std::optional<std::vector<uint32_t>> UnpackImage(const char* data, std::size_t length, int& width, int& height)
 {
     if (length < ShortestImage) {

@@ -11,6 +11,10 @@
 // Nothing when the image does not fit the format or compression fails.
 std::optional<std::vector<char>> PackImage(const uint32_t* pixels, int width, int height);
 
+// The sides that a packed image declares in its header, read without decoding anything; false when the bytes do not
+// start as a packed image.
+bool PackedImageSides(const char* data, std::size_t length, int& width, int& height);
+
 // The pixels of a packed image, with its sides in width and height; nothing (and a line on standard output) when the
 // bytes are not a packed image.
 std::optional<std::vector<uint32_t>> UnpackImage(const char* data, std::size_t length, int& width, int& height);

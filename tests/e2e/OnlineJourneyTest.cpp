@@ -12,11 +12,16 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // The online screens in the real window against a save server on loopback: every step is checked in what the server
@@ -106,12 +111,18 @@ size_t CountRequests(const standin::Server& server, const std::string& method, c
 class OnlineGame : public e2e::Player
 {
 public:
-    OnlineGame(const std::string& folderName, const std::string& serverAddress, std::vector<std::string> arguments = {})
-        : Player(folderName, std::move(arguments),
-                 {{"KELVANE_SAVE_SERVER", serverAddress},
-                  {"KELVANE_STATIC_SERVER", serverAddress},
-                  {"KELVANE_UPDATE_SERVER", serverAddress}})
+    OnlineGame(const std::string& folderName, const std::string& serverAddress, std::vector<std::string> arguments = {},
+               std::map<std::string, std::string> environment = {})
+        : Player(folderName, std::move(arguments), WithServers(std::move(environment), serverAddress))
     {}
+
+    static std::map<std::string, std::string> WithServers(std::map<std::string, std::string> environment,
+                                                          const std::string& serverAddress)
+    {
+        for (const char* name : {"KELVANE_SAVE_SERVER", "KELVANE_STATIC_SERVER", "KELVANE_UPDATE_SERVER"})
+            environment[name] = serverAddress;
+        return environment;
+    }
 
     // Into the text box under the pointer, which a click has focused.
     void TypeInto(int x, int y, const std::string& text) const
@@ -354,4 +365,155 @@ TEST(GameOnline, SaveLinkOnTheCommandLineOpensTheSave)
                                             request.query.at("ID") == "42");
     EXPECT_TRUE(askedForRecord);
     EXPECT_EQ(play.Quit(), 0) << play.Output();
+}
+
+namespace {
+
+// A field of the game's /proc status ("VmRSS", "VmHWM"), in bytes; 0 once the process has gone.
+long long StatusBytes(pid_t game, const std::string& field)
+{
+    std::ifstream status("/proc/" + std::to_string(game) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stoll(line.substr(field.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+size_t CountLines(const std::string& text, const std::string& line)
+{
+    size_t count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// A static server that sends thumbnails of a few hundred bytes, each declaring 8000 x 8000 pixels, for a whole page
+// of the browser: the game stays small, and shows the pictures as placeholders.
+TEST(GameOnline, HugeThumbnailsDoNotExhaustMemory)
+{
+    constexpr long long Limit = 300LL << 20;
+    standin::StandInSaveServer server;
+    standin::StandInSaveServer::StoredSave save;
+    save.owner = "ann";
+    save.packedThumbnail = standin::StandInSaveServer::PackedBlankPicture(8000, 8000);
+    ASSERT_LT(save.packedThumbnail.size(), 1000u);
+    for (int i = 0; i < 20; ++i) {
+        save.name = "huge " + std::to_string(i);
+        server.AddSave(save);
+    }
+    OnlineGame play("huge-thumbnails", server.Address());
+    ASSERT_TRUE(play.Start()) << play.Output();
+    const pid_t game = play.game.Child().Id();
+
+    // The front listing shows fewer tiles; a search fills the page with twenty.
+    play.Click(SearchButtonX, BarY);
+    ASSERT_TRUE(play.WaitForScreen("huge-thumbnails-search",
+                                   [&](const e2e::Screenshot& shot) { return play.Any(shot, QueryBox, Light); }));
+    play.TypeInto(QueryBox.x + 100, QueryBox.y + 8, "huge");
+    play.Key("Return");
+    ASSERT_TRUE(e2e::WaitFor(
+        [&] {
+            return StatusBytes(game, "VmHWM") > Limit ||
+                   CountLines(play.Output(), "Image too large, 8000 x 8000\n") == 20;
+        },
+        std::chrono::seconds(120)));
+    // The placeholder's x shows inside the first tile's frame.
+    const e2e::Geometry firstPicture{FirstTile.x + 8, FirstTile.y + 4, 90, 55};
+    ASSERT_TRUE(play.WaitForScreen("huge-thumbnails-page", [&](const e2e::Screenshot& shot) {
+        return StatusBytes(game, "VmHWM") > Limit || play.Any(shot, firstPicture, Light);
+    }));
+    const long long peak = StatusBytes(game, "VmHWM");
+    std::cout << "resident now " << (StatusBytes(game, "VmRSS") >> 20) << " MiB, at most " << (peak >> 20) << " MiB\n";
+    EXPECT_LT(peak, Limit);
+}
+
+namespace {
+
+// The processes whose parent is the given one: their ids, and whether each has ended without being reaped.
+std::vector<std::pair<pid_t, bool>> ChildrenOf(pid_t parent)
+{
+    std::vector<std::pair<pid_t, bool>> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        char state = 0;
+        pid_t of = 0;
+        fields >> state >> of;
+        if (of == parent)
+            children.emplace_back(static_cast<pid_t>(std::stoi(entry.path().filename().string())), state == 'Z');
+    }
+    return children;
+}
+
+} // namespace
+
+// Without a desktop the opener runs the browser in the foreground until it is closed. The stand-in opener on the
+// game's search path does the same (it waits for the test's word, or gives up after a minute); meanwhile the game
+// goes on, and the opener is never left as a zombie of the game's.
+TEST(GameOnline, TheGameGoesOnWhileTheBrowserRuns)
+{
+    standin::StandInSaveServer server;
+    standin::StandInSaveServer::StoredSave save;
+    save.owner = "ann";
+    save.name = "stone";
+    save.data = StoneSave();
+    const int id = server.AddSave(save);
+
+    std::string folder = testing::TempDir() + "kelvane_e2e_opener_XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    {
+        std::ofstream script(folder + "/xdg-open");
+        script << "#!/bin/sh\n"
+               << "printf '%s' \"$1\" > '" << folder << "/argument'\n"
+               << "echo $$ > '" << folder << "/pid.new' && mv '" << folder << "/pid.new' '" << folder << "/pid'\n"
+               << "n=0; while [ ! -e '" << folder << "/release' ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n";
+    }
+    std::filesystem::permissions(folder + "/xdg-open", std::filesystem::perms::owner_all);
+    const char* searchPath = std::getenv("PATH");
+    OnlineGame play("browser-opener", server.Address(), {},
+                    {{"PATH", folder + ":" + std::string(searchPath ? searchPath : "/usr/bin:/bin")}});
+    ASSERT_TRUE(play.Start()) << play.Output();
+    const pid_t game = play.game.Child().Id();
+
+    play.Click(SearchButtonX, BarY);
+    ASSERT_TRUE(play.WaitForScreen("opener-search",
+                                   [&](const e2e::Screenshot& shot) { return play.Any(shot, QueryBox, Light); }));
+    play.TypeInto(QueryBox.x + 100, QueryBox.y + 8, "stone");
+    play.Key("Return");
+    ASSERT_TRUE(play.WaitForScreen("opener-found",
+                                   [&](const e2e::Screenshot& shot) { return play.Any(shot, FirstTile, Lit); }));
+    play.Click(FirstTile.x + FirstTile.width / 2, FirstTile.y + FirstTile.height / 2);
+    ASSERT_TRUE(play.WaitForWindow("opener-preview", PreviewWindow));
+    play.Click(PreviewWindow.x + 199 + 54, PreviewWindow.y + PreviewWindow.height - 10); // "Open in browser"
+    ASSERT_TRUE(e2e::WaitFor([&] { return std::filesystem::exists(folder + "/pid"); })) << play.Output();
+    EXPECT_EQ(e2e::ReadFile(folder + "/argument"),
+              "http://" + server.Address() + "/Browse/View.html?ID=" + std::to_string(id));
+
+    // While the browser runs, the game still takes input: Escape closes the preview.
+    play.Key("Escape");
+    const e2e::Geometry browserButton{PreviewWindow.x + 199, PreviewWindow.y + PreviewWindow.height - 18, 108, 16};
+    EXPECT_TRUE(play.WaitForScreen("opener-preview-closed", [&](const e2e::Screenshot& shot) {
+        return shot.width > 0 && !play.Any(shot, browserButton, Light);
+    }));
+    const pid_t opener = std::stoi(e2e::ReadFile(folder + "/pid"));
+    const auto children = ChildrenOf(game);
+    EXPECT_TRUE(std::none_of(children.begin(), children.end(),
+                             [&](const auto& child) { return child.first == opener || child.second; }));
+
+    std::ofstream(folder + "/release") << "go\n";
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        return !std::filesystem::exists("/proc/" + std::to_string(opener) + "/cmdline") || ChildrenOf(game).empty();
+    }));
+    const auto after = ChildrenOf(game);
+    EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const auto& child) { return child.second; }))
+        << "nothing of the game's is left unreaped";
+    EXPECT_EQ(play.Quit(), 0);
+    std::filesystem::remove_all(folder);
 }

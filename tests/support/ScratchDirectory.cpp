@@ -1,6 +1,7 @@
 #include "support/ScratchDirectory.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 ScratchDirectory::ScratchDirectory()
@@ -39,6 +41,18 @@ std::string ReadText(const std::string& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::string ReadTextOnceLines(const std::string& path, std::size_t lines)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        const std::string text = ReadText(path);
+        if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= lines ||
+            std::chrono::steady_clock::now() > limit)
+            return text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void WriteText(const std::string& path, const std::string& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ private:
 };
 
 std::string ReadText(const std::string& path);
+// The file's text once it holds that many lines, for a file that a program started beside the test is still
+// writing; what it holds after a generous limit otherwise.
+std::string ReadTextOnceLines(const std::string& path, std::size_t lines);
 void WriteText(const std::string& path, const std::string& text);
 // The permission bits of the file, or -1 when it does not exist.
 int PermissionsOf(const std::string& path);

@@ -1,5 +1,6 @@
 #include "client/requests/ImageRequest.h"
 
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,22 @@ std::unique_ptr<ImageBuffer> ImageRequest::DecodePicture(const char* data, int l
 {
     int pictureWidth = 0;
     int pictureHeight = 0;
-    const auto pixels = UnpackImage(data, static_cast<std::size_t>(length), pictureWidth, pictureHeight);
-    if (pixels && pictureWidth > 0 && pictureHeight > 0)
-        return std::make_unique<ImageBuffer>(pixels->data(), pictureWidth, pictureHeight);
+    const std::size_t size = static_cast<std::size_t>(length);
+    const bool tooLarge = PackedImageSides(data, size, pictureWidth, pictureHeight) &&
+                          static_cast<long long>(pictureWidth) * pictureHeight > LargestPicturePixels;
+    if (tooLarge) {
+        std::printf("Image too large, %d x %d\n", pictureWidth, pictureHeight);
+        std::fflush(stdout);
+    }
+    const auto pixels = tooLarge ? std::nullopt : UnpackImage(data, size, pictureWidth, pictureHeight);
+    if (pixels && pictureWidth > 0 && pictureHeight > 0) {
+        auto picture = std::make_unique<ImageBuffer>(pixels->data(), pictureWidth, pictureHeight);
+        if (pictureWidth > KeptPictureSide || pictureHeight > KeptPictureSide)
+            picture->ScaleTo(KeptPictureSide, KeptPictureSide, true, true);
+        // A sliver that shrinks to nothing is not resized at all; it is no picture for any screen either.
+        if (picture->width <= KeptPictureSide && picture->height <= KeptPictureSide)
+            return picture;
+    }
     auto placeholder = std::make_unique<ImageBuffer>(PlaceholderSide, PlaceholderSide);
     placeholder->SetGlyph(PlaceholderGlyphAt, PlaceholderGlyphAt, PlaceholderGlyph, White, White, White, Opaque);
     return placeholder;

@@ -24,7 +24,12 @@ public:
 
     // The side of the placeholder that stands for a picture that arrived but cannot be decoded.
     static constexpr int PlaceholderSide = 32;
-    // The picture of a reply body: the packed image, or the placeholder.
+    // No screen draws a thumbnail or an avatar larger than the simulation field, so a picture is kept at most this
+    // large; one that declares more than LargestPicturePixels pixels is not even decoded (a packed image of a few
+    // hundred bytes may declare 65535 x 65535) and stands as the placeholder.
+    static constexpr int KeptPictureSide = 612;
+    static constexpr long long LargestPicturePixels = 2048LL * 2048;
+    // The picture of a reply body: the packed image, shrunk to fit KeptPictureSide square, or the placeholder.
     static std::unique_ptr<ImageBuffer> DecodePicture(const char* data, int length);
 
 private:

@@ -271,8 +271,13 @@ const ImageBuffer* RequestBroker::FindCachedImage(const std::string& url) const
 
 const ImageBuffer& RequestBroker::CacheImage(std::string url, std::unique_ptr<ImageBuffer> picture)
 {
-    while (imageCache.size() >= ImageCacheSize)
+    const auto bytesOf = [](const ImageBuffer& image) { return image.pixels.size() * sizeof(uint32_t); };
+    const std::size_t bytes = bytesOf(*picture);
+    while (!imageCache.empty() && (imageCache.size() >= ImageCacheSize || imageCacheBytes + bytes > ImageCacheBytes)) {
+        imageCacheBytes -= bytesOf(*imageCache.front().second);
         imageCache.pop_front();
+    }
+    imageCacheBytes += bytes;
     imageCache.emplace_back(std::move(url), std::move(picture));
     return *imageCache.back().second;
 }

@@ -67,6 +67,8 @@ public:
 
     static constexpr int MaxActiveRequests = 6;
     static constexpr int ImageCacheSize = 256;
+    // The cache also drops its oldest pictures to keep their pixels within this many bytes, whatever the server sends.
+    static constexpr std::size_t ImageCacheBytes = 32u << 20;
     // The worker ends once more than this many whole seconds have passed with nothing active.
     static constexpr long long WorkerIdleSeconds = 2;
 
@@ -101,7 +103,7 @@ public:
     // The worker's own state, for the requests it steps.
     const std::vector<std::unique_ptr<Request>>& ActiveRequests() const { return activeRequests; }
     const ImageBuffer* FindCachedImage(const std::string& url) const;
-    // Keeps the picture, dropping the oldest one when the cache is full.
+    // Keeps the picture, dropping the oldest ones while the cache is full by count or by bytes.
     const ImageBuffer& CacheImage(std::string url, std::unique_ptr<ImageBuffer> picture);
 
 private:
@@ -122,6 +124,7 @@ private:
     bool workerUnjoined = false;
     std::vector<ListenerKey> listeners;
     std::deque<CachedImage> imageCache;
+    std::size_t imageCacheBytes = 0; // the pixels of every cached picture
     std::deque<std::unique_ptr<Request>> completedRequests;
     std::vector<std::unique_ptr<Request>> newRequests;
     std::vector<std::unique_ptr<Request>> activeRequests;

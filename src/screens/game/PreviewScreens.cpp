@@ -10,7 +10,8 @@
 
 #include <exception>
 
-// A preview closed with "Open" puts its save into the game.
+// A preview closed with "Open" puts its save into the game, once the save's data has loaded: a record alone (data
+// that failed to download or to decode) leaves the game's save, field, title and tags as they were.
 class GameController::SaveOpenCallback : public ControllerCallback
 {
 public:
@@ -19,7 +20,7 @@ public:
     void ChildClosed() override
     {
         const PreviewController& preview = *controller.preview;
-        if (!preview.OpenRequested() || !preview.PreviewedSave())
+        if (!preview.OpenRequested() || !preview.PreviewedSave() || !preview.PreviewedSave()->GetContent())
             return;
         try {
             controller.LoadOnlineSave(preview.PreviewedSave());

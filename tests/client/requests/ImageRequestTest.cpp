@@ -1,6 +1,7 @@
 #include <bzlib.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "client/requests/BrokerTesting.h"
 #include "client/requests/ImageRequest.h"
 #include "graphics/PackedImage.h"
+#include "support/servers/StandInSaveServer.h"
 #include "support/servers/StandInServer.h"
 
 using namespace brokertest;
@@ -219,4 +221,82 @@ TEST(ImageRequestThreads, StoppingWhileAServerStallsDropsTheDownload)
     Broker().DeliverCompleted();
     EXPECT_TRUE(listener.results.empty());
     EXPECT_EQ(listener.Failures(), 0U);
+}
+
+namespace {
+
+// The most this process has held resident so far, in bytes.
+long long PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A packed image of a few hundred bytes may declare 8000 x 8000 pixels. No screen draws anything near that: such a
+// picture stands as the placeholder without being decoded, and a large but sane one is kept shrunk to the field's
+// width, so the memory a static server can demand stays small.
+TEST(ImageRequestThreads, PicturesFarLargerThanAnyScreenAreRefusedOrShrunk)
+{
+    ResetBroker();
+    standin::Server server;
+    const std::string huge = standin::StandInSaveServer::PackedBlankPicture(8000, 8000);
+    ASSERT_LT(huge.size(), 1000u);
+    const std::string large = Fresh("/large.kvi");
+    server.Route("GET", large, Serve(PackedPicture(1224, 768)));
+    std::vector<std::string> huges;
+    for (int i = 0; i < 3; ++i) {
+        huges.push_back(Fresh("/huge.kvi"));
+        server.Route("GET", huges.back(), Serve(huge));
+    }
+    const long long before = PeakResidentBytes();
+
+    ImageListener listener;
+    for (const std::string& path : huges)
+        Broker().FetchImage(server.Url(path), -1, -1, &listener);
+    ASSERT_TRUE(DeliverUntil([&] { return listener.results.size() == huges.size(); }));
+    for (const auto& picture : listener.results)
+        EXPECT_TRUE(IsPlaceholder(*picture));
+    EXPECT_LT(PeakResidentBytes() - before, 64LL << 20);
+
+    Broker().FetchImage(server.Url(large), -1, -1, &listener);
+    Broker().FetchImage(server.Url(large), 119, 75, &listener);
+    ASSERT_TRUE(DeliverUntil([&] { return listener.results.size() == huges.size() + 2; }));
+    std::vector<std::pair<int, int>> sides;
+    for (std::size_t i = huges.size(); i < listener.results.size(); ++i)
+        sides.emplace_back(listener.results[i]->width, listener.results[i]->height);
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<std::pair<int, int>>{{119, 74}, {612, 384}}));
+}
+
+TEST(ImageRequestThreads, TheCacheDropsItsOldestPicturesToStayWithinItsBytes)
+{
+    ResetBroker();
+    standin::Server server;
+    server.Fallback(Serve(PackedPicture(612, 384)));
+    ImageListener listener;
+    const std::string prefix = Fresh("/");
+    const auto path = [&](int i) { return prefix + std::to_string(i); };
+    const auto fetched = [&](std::size_t count) {
+        return DeliverUntil([&] { return listener.results.size() == count; });
+    };
+    const int pictures = static_cast<int>(RequestBroker::ImageCacheBytes / (612 * 384 * 4)) + 2;
+    ASSERT_LT(pictures, RequestBroker::ImageCacheSize);
+
+    Broker().FetchImage(server.Url(path(0)), 1, 1, &listener);
+    ASSERT_TRUE(fetched(1));
+    for (int i = 1; i < pictures; ++i)
+        Broker().FetchImage(server.Url(path(i)), 1, 1, &listener);
+    ASSERT_TRUE(fetched(pictures));
+    Broker().FetchImage(server.Url(path(pictures - 1)), 1, 1, &listener);
+    Broker().FetchImage(server.Url(path(0)), 1, 1, &listener);
+    ASSERT_TRUE(fetched(pictures + 2));
+    EXPECT_EQ(Downloads(server, path(pictures - 1)), 1) << "the newest stays cached";
+    EXPECT_EQ(Downloads(server, path(0)), 2) << "the oldest made room";
 }

@@ -41,14 +41,9 @@ public:
     }
     ~FakeBrowserOpener() { setenv("PATH", savedPath.c_str(), 1); }
 
-    // One line per opening.
-    std::string Opened() const
-    {
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    // One line per opening, in the order the openers ran; the game does not wait for them, so this waits until the
+    // number of openings expected have been written down.
+    std::string Opened(std::size_t openings) const { return ReadTextOnceLines(log, openings); }
 
 private:
     std::string folder;

@@ -94,7 +94,7 @@ TEST_F(SignLinkTest, AThreadSignOpensTheForumThreadInTheBrowser)
     AddSign("{t:1234|Thread}", 200, 150);
     EXPECT_EQ(ClickAt(202, 140), std::make_pair(false, false));
     const std::string site = "https://" + GetSettings().webAddress;
-    EXPECT_EQ(opener.Opened(), site + "/Discussions/Thread/View.html?Thread=1234\n");
+    EXPECT_EQ(opener.Opened(1), site + "/Discussions/Thread/View.html?Thread=1234\n");
 }
 
 TEST_F(GameControllerTest, ArrowKeysSteerTheFirstStickFigure)

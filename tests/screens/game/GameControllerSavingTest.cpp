@@ -152,7 +152,7 @@ TEST_F(GameControllerTest, ServerNoticesOpenOnlyWebAddresses)
     ASSERT_EQ(notices.size(), 4u);
     for (Notification* notice : notices)
         notice->Activate();
-    const std::string opened = opener.Opened();
+    const std::string opened = opener.Opened(2);
     EXPECT_NE(opened.find("https://kelvane.example/news\n"), std::string::npos);
     EXPECT_NE(opened.find("http://kelvane.example/plain\n"), std::string::npos);
     EXPECT_EQ(opened.find("passwd"), std::string::npos);

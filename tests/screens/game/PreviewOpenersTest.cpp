@@ -7,6 +7,7 @@
 #include "saves/GameSave.h"
 #include "screens/online/preview/PreviewView.h"
 #include "support/servers/StandInSaveServer.h"
+#include "ui/dialogues/ErrorMessage.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/CopyTextButton.h"
 
@@ -38,6 +39,42 @@ protected:
     }
 
     bool RunsUntil(const std::function<bool()>& condition) { return driver.RunUntil(condition, 5000); }
+
+    int StoneCount()
+    {
+        int stone = 0;
+        for (const ParticleRecord& particle : Sim().particles)
+            stone += particle.type == STNE;
+        return stone;
+    }
+
+    // A save whose data is spoiled as the row says: bytes that are no save, or a data file the server refuses.
+    int AddBrokenSave(bool refused)
+    {
+        standin::StandInSaveServer::StoredSave save;
+        save.owner = "bob";
+        save.name = "broken";
+        save.tags = {"empty"};
+        save.data = "no save in here";
+        const int id = server.AddSave(save);
+        if (refused)
+            server.Http().Route("GET", "/" + std::to_string(id) + ".kvb",
+                                [](const standin::Request&) { return standin::Reply::Text("Gone", 404); });
+        return id;
+    }
+
+    // Leaves every message and the preview with Escape, once the failure has been shown.
+    bool LeaveAfterTheFailure()
+    {
+        if (!RunsUntil([&] { return dynamic_cast<ErrorMessage*>(driver.Manager().TopWindow()) != nullptr; }))
+            return false;
+        return RunsUntil([&] {
+            if (driver.Manager().TopWindow() == controller->View())
+                return true;
+            driver.Key(ui::Key::Escape);
+            return false;
+        });
+    }
 };
 
 } // namespace
@@ -142,4 +179,29 @@ TEST_F(PreviewOpenerTest, SaveLinksTheConsoleAndTheReloadButtonOpenPreviews)
     EXPECT_EQ(targets, (std::vector<std::string>{"/" + idText + ".kvb",
                                                  "/Browse/Comments.json?ID=" + idText + "&Start=0&Count=20",
                                                  "/Browse/View.json?ID=" + idText}));
+}
+
+TEST_F(PreviewOpenerTest, ASaveWhoseDataDidNotLoadNeverBecomesTheGamesSave)
+{
+    const int kept = AddHotStoneSave();
+    controller->OpenPreview(kept, 0, true);
+    ASSERT_TRUE(RunsUntil([&] { return controller->Model()->CurrentOnlineSave() != nullptr; }));
+    ASSERT_EQ(StoneCount(), 90);
+
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "data refused by the server" : "data that is no save");
+        const int broken = AddBrokenSave(refused);
+        controller->OpenPreview(broken, 0, false);
+        ASSERT_NE(ShownPreview(), nullptr);
+        ShownPreview()->OpenButton()->FireAction();
+        ASSERT_TRUE(LeaveAfterTheFailure());
+        driver.Frames(2);
+
+        const OnlineSave* current = controller->Model()->CurrentOnlineSave();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->GetID(), kept);
+        EXPECT_EQ(current->GetName(), "hot stone");
+        EXPECT_TRUE(current->GetTags().empty());
+        EXPECT_EQ(StoneCount(), 90) << "the field stays as it was";
+    }
 }

@@ -10,6 +10,7 @@
 #include "screens/online/search/SearchModel.h"
 #include "screens/online/search/SearchView.h"
 #include "support/servers/StandInSaveServer.h"
+#include "ui/dialogues/ErrorMessage.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/SaveButton.h"
 #include "ui/widgets/Spinner.h"
@@ -110,6 +111,42 @@ TEST_F(SearchOpenerTest, ASaveOpenedFromTheSearchsPreviewGoesIntoTheGame)
     ASSERT_TRUE(driver.RunUntil([&] { return driver.Manager().TopWindow() == controller->View(); }, 5000));
     ASSERT_NE(controller->Model()->CurrentOnlineSave(), nullptr);
     EXPECT_EQ(controller->Model()->CurrentOnlineSave()->GetID(), id);
+    int stone = 0;
+    for (const ParticleRecord& particle : Sim().particles)
+        stone += particle.type == STNE;
+    EXPECT_EQ(stone, 30);
+}
+
+TEST_F(SearchOpenerTest, ASaveThatFailedToDecodeIsNotOpenedFromTheSearch)
+{
+    const int kept = AddStoneSave();
+    controller->OpenPreview(kept, 0, true);
+    ASSERT_TRUE(driver.RunUntil([&] { return controller->Model()->CurrentOnlineSave() != nullptr; }, 5000));
+    standin::StandInSaveServer::StoredSave broken;
+    broken.owner = "bob";
+    broken.name = "broken";
+    broken.data = "no save in here";
+    server.AddSave(broken);
+
+    controller->OpenSaveSearch("broken");
+    SearchView* search = ShownSearch();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(driver.RunUntil([&] { return search->Tiles().size() == 1; }, 5000));
+    ASSERT_TRUE(PageShown(search));
+    const ui::Vec2 at = search->Tiles()[0]->position;
+    driver.Click(at.x + 60, at.y + 40);
+    auto* preview = dynamic_cast<PreviewView*>(driver.Manager().TopWindow());
+    ASSERT_NE(preview, nullptr);
+    preview->OpenButton()->FireAction();
+    ASSERT_TRUE(
+        driver.RunUntil([&] { return dynamic_cast<ErrorMessage*>(driver.Manager().TopWindow()) != nullptr; }, 5000));
+    driver.Key(ui::Key::Escape); // the message
+    driver.Key(ui::Key::Escape); // the preview
+    driver.Frames(2);
+
+    EXPECT_EQ(driver.Manager().TopWindow(), search) << "the browser stays open with nothing chosen";
+    ASSERT_NE(controller->Model()->CurrentOnlineSave(), nullptr);
+    EXPECT_EQ(controller->Model()->CurrentOnlineSave()->GetID(), kept);
     int stone = 0;
     for (const ParticleRecord& particle : Sim().particles)
         stone += particle.type == STNE;

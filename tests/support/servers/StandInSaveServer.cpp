@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include <bzlib.h>
 #include <json/json.h>
 
 #include "client/MD5.h"
@@ -640,12 +641,52 @@ Reply StandInSaveServer::StaticContent(const Request& request)
             continue;
         if (data)
             return Reply::Text(save.data);
+        if (!save.packedThumbnail.empty())
+            return Reply::Text(save.packedThumbnail);
         const auto packed = PackImage(save.thumbnail.data(), save.thumbnailWidth, save.thumbnailHeight);
         if (!packed)
             return Reply::Text("Internal Server Error", 500);
         return Reply::Text(std::string(packed->begin(), packed->end()));
     }
     return Reply::Text("Not Found", 404);
+}
+
+std::string StandInSaveServer::PackedBlankPicture(int width, int height)
+{
+    std::string packed = {'K',
+                          'V',
+                          'i',
+                          1,
+                          static_cast<char>(width & 0xFF),
+                          static_cast<char>(width >> 8),
+                          static_cast<char>(height & 0xFF),
+                          static_cast<char>(height >> 8)};
+    bz_stream stream{};
+    if (BZ2_bzCompressInit(&stream, 9, 0, 0) != BZ_OK)
+        return {};
+    std::vector<char> zeros(1 << 20, 0);
+    std::vector<char> out(1 << 16);
+    unsigned long long left = 3ull * static_cast<unsigned>(width) * static_cast<unsigned>(height);
+    for (;;) {
+        if (stream.avail_in == 0 && left > 0) {
+            const unsigned chunk = static_cast<unsigned>(std::min<unsigned long long>(left, zeros.size()));
+            stream.next_in = zeros.data();
+            stream.avail_in = chunk;
+            left -= chunk;
+        }
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<unsigned>(out.size());
+        const int result = BZ2_bzCompress(&stream, left == 0 && stream.avail_in == 0 ? BZ_FINISH : BZ_RUN);
+        packed.append(out.data(), out.size() - stream.avail_out);
+        if (result == BZ_STREAM_END)
+            break;
+        if (result < 0) {
+            packed.clear();
+            break;
+        }
+    }
+    BZ2_bzCompressEnd(&stream);
+    return packed;
 }
 
 } // namespace standin

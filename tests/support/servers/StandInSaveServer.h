@@ -61,6 +61,7 @@ public:
         int views = 0;
         std::string data;                // the save in its container format
         std::vector<uint32_t> thumbnail; // 0x00RRGGBB, thumbnailWidth x thumbnailHeight
+        std::string packedThumbnail;     // when not empty, served as it stands in place of the thumbnail above
         int thumbnailWidth = 0;
         int thumbnailHeight = 0;
     };
@@ -84,6 +85,9 @@ public:
 
     std::optional<Account> FindAccount(int userId) const;
     // The colour of every pixel of the account's avatar.
+    // A packed image of the sides given, all black: a few hundred bytes even for 8000 x 8000, made without holding
+    // the planes in memory.
+    static std::string PackedBlankPicture(int width, int height);
     static uint32_t AvatarColour(int userId) { return 0x405060u + static_cast<uint32_t>(userId); }
     std::optional<StoredSave> FindSave(int saveId) const;
 

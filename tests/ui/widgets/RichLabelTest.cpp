@@ -1,12 +1,16 @@
 #include "ui/widgets/RichLabel.h"
+#include "support/ScratchDirectory.h"
 #include "support/driver/Driver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -43,12 +47,16 @@ public:
     }
     ~FakeOpener() { setenv("PATH", savedPath.c_str(), 1); }
 
-    std::string Opened() const
+    // The game does not wait for the openers, so they may finish in any order: the lines come sorted, once there are
+    // as many as expected.
+    std::vector<std::string> Opened(std::size_t openings) const
     {
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        std::istringstream text(ReadTextOnceLines(log, openings));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
     }
 
 private:
@@ -113,5 +121,5 @@ TEST(RichLabel, AClickOpensWebLinksOnly)
         Font::CaretPosition(shown, index + 1, x, line);
         driver.Click(textX + x, y);
     }
-    EXPECT_EQ(opener.Opened(), "https://kelvane.example/a\nhttp://kelvane.example/b\n");
+    EXPECT_EQ(opener.Opened(2), (std::vector<std::string>{"http://kelvane.example/b", "https://kelvane.example/a"}));
 }

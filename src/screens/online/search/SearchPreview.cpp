@@ -1,5 +1,6 @@
 #include "screens/online/search/SearchController.h"
 
+#include "client/OnlineSave.h"
 #include "game/ScreenCallbacks.h"
 #include "graphics/Canvas.h"
 #include "screens/online/preview/PreviewController.h"
@@ -19,7 +20,8 @@ constexpr int ShadeAlpha = 150;
 
 } // namespace
 
-// Told by the preview as it closes, while the preview still holds its save.
+// Told by the preview as it closes, while the preview still holds its save. Only a save whose data loaded is
+// chosen: a record alone would replace the game's save with an empty one.
 class SearchController::OpenCallback : public ControllerCallback
 {
 public:
@@ -28,7 +30,7 @@ public:
     void ChildClosed() override
     {
         PreviewController* preview = controller.preview.get();
-        if (preview && preview->OpenRequested() && preview->PreviewedSave())
+        if (preview && preview->OpenRequested() && preview->PreviewedSave() && preview->PreviewedSave()->GetContent())
             controller.model->SetChosenSave(preview->PreviewedSave());
         else
             controller.model->SetChosenSave(nullptr);

@@ -407,7 +407,9 @@ TEST_F(OptionsScreenTest, OpenDataFolderHandsTheWorkingFolderToTheOpener)
     const std::filesystem::path record = std::filesystem::path(folder.Path()) / "opened";
     {
         std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record.string() << "'\n";
+        script << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record.string() << ".new'\n"
+               << "echo >> '" << record.string() << ".new' && mv '" << record.string() << ".new' '" << record.string()
+               << "'\n";
     }
     std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
     const char* oldPath = std::getenv("PATH");
@@ -419,10 +421,8 @@ TEST_F(OptionsScreenTest, OpenDataFolderHandsTheWorkingFolderToTheOpener)
     driver.Click(view.position.x + 50, view.position.y + 318);
     setenv("PATH", savedPath.c_str(), 1);
 
-    std::ifstream opened(record);
-    std::stringstream text;
-    text << opened.rdbuf();
-    EXPECT_EQ(text.str(), folder.Path() + "|");
+    // The game does not wait for the opener.
+    EXPECT_EQ(ReadTextOnceLines(record.string(), 1), folder.Path() + "|\n");
     EXPECT_FALSE(options->closed);
 }
 
