@@ -167,3 +167,40 @@ TEST(Stamps, ADamagedStampGivesTheDecodersMessage)
     EXPECT_EQ(missing->GetContent(), nullptr);
     EXPECT_EQ(missing->GetLoadError(), "");
 }
+
+TEST(Stamps, AnIdThatNamesAPlaceOutsideTheFolderIsNeverJoinedIntoAPath)
+{
+    ScratchDirectory scratch;
+    Client client;
+    mkdir("stamps", 0755);
+    const std::vector<char> stamp = SmallSave()->Encode();
+    WriteText("outside.stm", std::string(stamp.begin(), stamp.end()));
+    // Ten characters, as an id in the index file holds.
+    const std::string escaping = "../outside";
+    client.PromoteStamp(escaping);
+    EXPECT_EQ(client.LoadStamp(escaping)->GetContent(), nullptr);
+    client.RemoveStamp(escaping);
+    EXPECT_EQ(client.StampCount(), 0);
+    EXPECT_EQ(ReadText("outside.stm"), std::string(stamp.begin(), stamp.end()));
+    EXPECT_EQ(Index(), std::string(1, '\0'));
+}
+
+TEST(Stamps, NoReadWaitsOnAPipeInAFilesPlace)
+{
+    ScratchDirectory scratch;
+    mkdir("stamps", 0755);
+    // Nothing ever writes to these pipes: a read that opened one as a file would wait for ever.
+    for (const char* pipe : {"stamps/fifo000000.stm", "pipe000000", "kelvane.pref"})
+        ASSERT_EQ(mkfifo(pipe, 0600), 0) << pipe;
+    Client client;
+    EXPECT_TRUE(client.IsNewInstall());
+    EXPECT_EQ(client.LoadStamp("fifo000000")->GetContent(), nullptr);
+    EXPECT_EQ(client.LoadStamp("pipe000000")->GetContent(), nullptr);
+    EXPECT_TRUE(Client::ReadWholeFile("pipe000000").empty());
+    EXPECT_TRUE(Client::PathExists("pipe000000"));
+    // Preferences that could not be read are not replaced either.
+    client.SavePreferences();
+    struct stat status;
+    ASSERT_EQ(lstat("kelvane.pref", &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
