@@ -5,6 +5,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/File.h"
@@ -34,6 +35,12 @@ bool IsStampName(const std::string& id)
 std::string StampPath(const std::string& id)
 {
     return std::string(StampFolder) + "/" + id + StampExtension;
+}
+
+bool NameTaken(const std::string& path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
 }
 
 struct DirectoryCloser
@@ -67,8 +74,9 @@ std::string Client::MakeStampId()
 std::string Client::StoreStamp(const GameSave* save)
 {
     std::string id = MakeStampId();
-    // A stamp file already there under that id (the clock set back, say) is never overwritten.
-    while (PathExists(StampPath(id)))
+    // A stamp file already there under that id (the clock set back, say) is never overwritten, nor is a link of that
+    // name written through.
+    while (NameTaken(StampPath(id)))
         id = MakeStampId();
     CreateFolder(StampFolder);
     const std::vector<char> bytes = save ? save->Encode() : std::vector<char>();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "client/Client.h"
 #include "client/SaveFile.h"
@@ -183,6 +184,29 @@ TEST(Stamps, AnIdThatNamesAPlaceOutsideTheFolderIsNeverJoinedIntoAPath)
     EXPECT_EQ(client.StampCount(), 0);
     EXPECT_EQ(ReadText("outside.stm"), std::string(stamp.begin(), stamp.end()));
     EXPECT_EQ(Index(), std::string(1, '\0'));
+}
+
+TEST(Stamps, ANewStampIsNeverWrittenThroughALinkOfItsName)
+{
+    ScratchDirectory scratch;
+    Client client;
+    mkdir("stamps", 0755);
+    // Links that name nothing yet, under the ids of the next few seconds.
+    const long long now = static_cast<long long>(std::time(nullptr));
+    for (long long second = now; second < now + 4; ++second) {
+        char id[11];
+        std::snprintf(id, sizeof id, "%08llx00", second & 0xFFFFFFFFll);
+        ASSERT_EQ(symlink((std::string("../elsewhere-") + id).c_str(), ("stamps/" + std::string(id) + ".stm").c_str()),
+                  0);
+    }
+    const std::string id = client.StoreStamp(SmallSave().get());
+    ASSERT_FALSE(id.empty());
+    EXPECT_NE(id.substr(8), "00");
+    struct stat status;
+    ASSERT_EQ(lstat(("stamps/" + id + ".stm").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    for (const std::string& name : FolderNames("."))
+        EXPECT_EQ(name.find("elsewhere"), std::string::npos) << name;
 }
 
 TEST(Stamps, NoReadWaitsOnAPipeInAFilesPlace)
