@@ -322,7 +322,9 @@ TEST_F(FileBrowserThreads, RenamesOnlyWithinTheFolderAndNeverOverAnotherSave)
         std::filesystem::remove_all("Saves");
         std::filesystem::create_directories("Saves/sub");
         WriteSaves({"a.kvb", "b.kvb"});
+        const std::vector<char> aOriginal = ReadFile("Saves/a.kvb");
         const std::vector<char> bOriginal = ReadFile("Saves/b.kvb");
+        ASSERT_NE(aOriginal, bOriginal);
         FileBrowserActivity* browser = Open();
         ASSERT_TRUE(AwaitTiles(browser, 2));
         auto tile = std::find_if(browser->ShownTiles().begin(), browser->ShownTiles().end(),
@@ -343,6 +345,8 @@ TEST_F(FileBrowserThreads, RenamesOnlyWithinTheFolderAndNeverOverAnotherSave)
         EXPECT_EQ(files, c.files);
         EXPECT_FALSE(std::filesystem::exists("x.kvb"));
         EXPECT_TRUE(std::filesystem::is_empty("Saves/sub"));
+        // Both saves keep their bytes, under the new name or the old one.
+        EXPECT_EQ(ReadFile("Saves/" + c.files[c.files[0] == "a.kvb" ? 0 : 1]), aOriginal);
         EXPECT_EQ(ReadFile("Saves/b.kvb"), bOriginal);
 
         // The browser lists the folder again after a rename; the tiles stay after a refusal.
