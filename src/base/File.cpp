@@ -7,33 +7,93 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-struct FileCloser
+class Descriptor
 {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    ~Descriptor()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return descriptor; }
+    explicit operator bool() const { return descriptor >= 0; }
+
+private:
+    int descriptor;
 };
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// O_NONBLOCK keeps the open of a pipe with no writer, or of a device, from waiting; on a regular file it changes
+// nothing.
+int OpenForReading(const std::string& path)
+{
+    return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
 
 } // namespace
 
-std::optional<std::vector<char>> ReadFileToBuffer(const std::string& path)
+FileRead ReadRegularFile(const std::string& path, std::size_t limit)
 {
-    const FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return std::nullopt;
-    // A directory opens too, and reports a length that is no length at all.
+    FileRead read;
+    const Descriptor file(OpenForReading(path));
+    if (!file) {
+        read.error = errno;
+        read.outcome = errno == ENOENT ? FileRead::Outcome::Missing : FileRead::Outcome::Unreadable;
+        return read;
+    }
+    read.outcome = FileRead::Outcome::Unreadable;
     struct stat status;
-    if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode))
+    if (fstat(file.Get(), &status) != 0) {
+        read.error = errno;
+        return read;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        read.error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return read;
+    }
+    if (static_cast<unsigned long long>(status.st_size) > limit) {
+        read.error = EFBIG;
+        read.outcome = FileRead::Outcome::TooLarge;
+        return read;
+    }
+    std::vector<char> bytes(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            // A file cut short while it was read is no whole file.
+            read.error = got < 0 ? errno : EIO;
+            return read;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    read.outcome = FileRead::Outcome::Read;
+    read.bytes = std::move(bytes);
+    return read;
+}
+
+std::optional<std::vector<char>> ReadFileToBuffer(const std::string& path, std::size_t limit)
+{
+    FileRead read = ReadRegularFile(path, limit);
+    if (read.outcome != FileRead::Outcome::Read)
         return std::nullopt;
-    std::vector<char> contents(static_cast<std::size_t>(status.st_size));
-    if (std::fread(contents.data(), 1, contents.size(), file.get()) != contents.size())
-        return std::nullopt;
-    return contents;
+    return std::move(read.bytes);
+}
+
+bool CanOpenForReading(const std::string& path)
+{
+    return static_cast<bool>(Descriptor(OpenForReading(path)));
 }
 
 namespace {
@@ -44,6 +104,8 @@ bool WriteAll(int descriptor, std::string_view bytes)
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -51,28 +113,39 @@ bool WriteAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-// A new file is named after the file it replaces, the writing process and six random characters.
-constexpr std::string_view NewFileMark = ".new-";
+// A new file is named after the file it replaces, a mark that no other program uses, the writing process and the six
+// characters that mkstemp picks: "<name>.kelvane-new-<pid>-XXXXXX".
+constexpr std::string_view NewFileMark = ".kelvane-new-";
 constexpr std::size_t RandomPartLength = 6;
+constexpr pid_t LargestProcessId = 1 << 22;
 
 struct DirectoryCloser
 {
     void operator()(DIR* directory) const { closedir(directory); }
 };
 
-// The process id in a new file's name ("<name>.new-<pid>-XXXXXX"), or 0 when the name is no such name.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The process id in a new file's name, or 0 when the name is no such name.
 pid_t WriterOf(const std::string& name)
 {
     const std::size_t mark = name.rfind(NewFileMark);
-    if (mark == std::string::npos || name.size() < mark + NewFileMark.size() + 2 + RandomPartLength)
+    if (mark == std::string::npos || mark == 0 || name.size() < mark + NewFileMark.size() + 2 + RandomPartLength)
         return 0;
     const std::size_t digits = mark + NewFileMark.size();
     const std::size_t dash = name.size() - RandomPartLength - 1;
     if (name[dash] != '-' || dash == digits)
         return 0;
+    for (std::size_t at = dash + 1; at < name.size(); ++at)
+        if (!std::isalnum(static_cast<unsigned char>(name[at])))
+            return 0;
     pid_t pid = 0;
     for (std::size_t at = digits; at < dash; ++at) {
-        if (!std::isdigit(static_cast<unsigned char>(name[at])) || pid > (1 << 24))
+        if (!std::isdigit(static_cast<unsigned char>(name[at])) || pid > LargestProcessId)
             return 0;
         pid = pid * 10 + (name[at] - '0');
     }
@@ -80,11 +153,10 @@ pid_t WriterOf(const std::string& name)
 }
 
 // A writer killed between making its new file and renaming it leaves that file behind. The next write in the same
-// folder removes such files, but only those whose writer no longer runs: a live one may be about to rename its file.
-void RemoveAbandonedNewFiles(const std::string& path)
+// folder removes such files, but only those whose writer no longer runs (a live one may be about to rename its file),
+// and only plain files of this user that no other name shares: nothing else can be a leftover of this helper.
+void RemoveAbandonedNewFiles(const std::string& folder)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
     const std::unique_ptr<DIR, DirectoryCloser> listing(opendir(folder.c_str()));
     if (!listing)
         return;
@@ -94,26 +166,85 @@ void RemoveAbandonedNewFiles(const std::string& path)
         const pid_t writer = WriterOf(name);
         if (writer <= 0 || writer == self || kill(writer, 0) == 0 || errno != ESRCH)
             continue;
-        unlink((folder + "/" + name).c_str());
+        const std::string path = folder + "/" + name;
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
+            status.st_nlink != 1)
+            continue;
+        unlink(path.c_str());
     }
+}
+
+// What a chain of links at the path names in the end; the path itself when it is no link. A link that names nothing
+// yet gives the path it names, so the file is made there.
+std::string LinkTarget(std::string path)
+{
+    constexpr int MostLinksFollowed = 40;
+    for (int followed = 0; followed < MostLinksFollowed; ++followed) {
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        char target[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        if (length <= 0)
+            return path;
+        const std::string named(target, static_cast<std::size_t>(length));
+        path = named.front() == '/' || path.find('/') == std::string::npos ? named : FolderOf(path) + "/" + named;
+    }
+    return path;
+}
+
+// Writes the bytes over the file and syncs them; 0, or the system's error number of the first step that failed.
+int WriteAndSync(int descriptor, std::string_view bytes, unsigned permissions, bool truncate)
+{
+    int failure = 0;
+    if (fchmod(descriptor, static_cast<mode_t>(permissions)) != 0 || (truncate && ftruncate(descriptor, 0) != 0) ||
+        !WriteAll(descriptor, bytes) || fsync(descriptor) != 0)
+        failure = errno != 0 ? errno : EIO;
+    if (close(descriptor) != 0 && failure == 0)
+        failure = errno;
+    return failure;
+}
+
+bool WriteInPlace(const std::string& path, std::string_view bytes, unsigned permissions)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (descriptor < 0)
+        return false;
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        errno = EINVAL;
+        return false;
+    }
+    errno = WriteAndSync(descriptor, bytes, permissions, true);
+    return errno == 0;
 }
 
 } // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, unsigned permissions)
+bool ReplaceFile(const std::string& link, std::string_view bytes, unsigned permissions, WhenNoNewFile whenNoNewFile)
 {
-    RemoveAbandonedNewFiles(path);
+    const std::string path = LinkTarget(link);
+    RemoveAbandonedNewFiles(FolderOf(path));
     std::string temporary = path + std::string(NewFileMark) + std::to_string(getpid()) + "-XXXXXX";
     // mkstemp creates the file readable by its owner alone, so nobody else sees it before fchmod narrows or widens it.
     const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return false;
-    bool written = fchmod(descriptor, static_cast<mode_t>(permissions)) == 0 && WriteAll(descriptor, bytes) &&
-                   fsync(descriptor) == 0;
-    written = close(descriptor) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
+    if (descriptor < 0) {
+        const int failure = errno;
+        struct stat status;
+        if (whenNoNewFile == WhenNoNewFile::WriteInPlace && (failure == EACCES || failure == EPERM) &&
+            lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            return WriteInPlace(path, bytes, permissions);
+        errno = failure;
         return false;
     }
-    return true;
+    int failure = WriteAndSync(descriptor, bytes, permissions, false);
+    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    if (failure == 0)
+        failure = errno;
+    unlink(temporary.c_str());
+    errno = failure;
+    return false;
 }

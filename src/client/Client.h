@@ -228,4 +228,9 @@ private:
     // before the file is first replaced, and dropped once that is done.
     std::string unreadableFile;
     bool keepUnreadableFile = false;
+    // A file too large to read is set aside by renaming it, not by copying its bytes.
+    bool moveUnreadableFile = false;
+    // The file is there but could not be read at all (no permission, no regular file): it is never replaced, since
+    // nothing of it could be kept.
+    bool preferencesLocked = false;
 };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -84,6 +85,11 @@ std::vector<unsigned char> EncodeRgbaPng(const DesktopIcon& icon)
 
 bool WriteTemporary(const char* name, std::string_view bytes)
 {
+    // The file is the game's own and is removed again: a link in its place is not written through, so the file it
+    // names is left alone.
+    struct stat status;
+    if (lstat(name, &status) == 0 && S_ISLNK(status.st_mode))
+        unlink(name);
     return ReplaceFile(name, bytes, TemporaryFilePermissions);
 }
 

@@ -79,11 +79,7 @@ int Client::WriteWholeFile(const std::vector<unsigned char>& bytes, const std::s
 
 bool Client::PathExists(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
+    return CanOpenForReading(path);
 }
 
 int Client::CreateFolder(const std::string& path)

@@ -1,6 +1,8 @@
 #include "client/Client.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -14,6 +16,8 @@ constexpr const char* PreferencesFile = "kelvane.pref";
 constexpr const char* SetAsideFile = "kelvane.pref.bad";
 // The file holds the session, so only its owner may read it.
 constexpr unsigned PreferencesPermissions = 0600;
+// Settings, found elements and a login take a few kilobytes; a file far beyond that is damaged.
+constexpr std::size_t LargestPreferencesFile = std::size_t(16) << 20;
 
 std::pair<std::string, std::string> SplitAtFirstDot(const std::string& path)
 {
@@ -114,12 +118,25 @@ std::string WriteDocument(const Json::Value& document)
 
 void Client::ReadPreferencesFile()
 {
-    const std::optional<std::vector<char>> bytes = ReadFileToBuffer(PreferencesFile);
-    if (!bytes) {
+    const FileRead file = ReadRegularFile(PreferencesFile, LargestPreferencesFile);
+    if (file.outcome == FileRead::Outcome::Missing) {
         freshInstall = true;
         return;
     }
-    const std::string text(bytes->begin(), bytes->end());
+    if (file.outcome == FileRead::Outcome::Unreadable) {
+        std::fprintf(stderr, "Client: could not read %s: %s; it will be left as it is\n", PreferencesFile,
+                     std::strerror(file.error));
+        freshInstall = true;
+        preferencesLocked = true;
+        return;
+    }
+    if (file.outcome == FileRead::Outcome::TooLarge) {
+        std::fprintf(stderr, "Client: could not read %s: it is larger than %zu bytes\n", PreferencesFile,
+                     LargestPreferencesFile);
+        moveUnreadableFile = true;
+        return;
+    }
+    const std::string text(file.bytes.begin(), file.bytes.end());
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -139,6 +156,9 @@ void Client::ReadPreferencesFile()
         keepUnreadableFile = true;
     }
     prefDocument = std::move(document);
+    // A half-read "User" may be anybody's: nobody is logged in from a broken file.
+    if (!parsed)
+        return;
 
     try {
         const Json::Value& document = prefDocument;
@@ -248,7 +268,8 @@ void Client::StorePref(const std::string& path, const Json::Value& value)
 
 void Client::StorePrefList(const std::string& path, const std::vector<Json::Value>& values)
 {
-    Json::Value list;
+    // An empty list is stored as an empty array, which reads back as an empty list as null would.
+    Json::Value list(Json::arrayValue);
     for (const Json::Value& value : values)
         list.append(value);
     StorePref(path, list);
@@ -259,8 +280,13 @@ void Client::SavePreferences()
     std::string text;
     std::string setAside;
     bool keepSetAside = false;
+    bool moveAside = false;
     {
         const std::lock_guard lock(stateLock);
+        if (preferencesLocked) {
+            std::fprintf(stderr, "Client: %s was not replaced, since it could not be read\n", PreferencesFile);
+            return;
+        }
         if (!prefDocument.isObject())
             prefDocument = Json::Value(Json::objectValue);
         if (loggedInUser.UserID != 0) {
@@ -278,14 +304,24 @@ void Client::SavePreferences()
         text = WriteDocument(prefDocument);
         keepSetAside = keepUnreadableFile;
         setAside = unreadableFile;
+        moveAside = moveUnreadableFile;
     }
     // A broken file is kept for its owner to repair; should that fail, the broken file stays rather than be lost.
-    if (keepSetAside) {
-        if (!ReplaceFile(SetAsideFile, setAside, PreferencesPermissions))
+    if (keepSetAside || moveAside) {
+        const bool setAsideDone = moveAside ? std::rename(PreferencesFile, SetAsideFile) == 0
+                                            : ReplaceFile(SetAsideFile, setAside, PreferencesPermissions);
+        if (!setAsideDone) {
+            std::fprintf(stderr, "Client: could not set %s aside as %s: %s\n", PreferencesFile, SetAsideFile,
+                         std::strerror(errno));
             return;
+        }
         const std::lock_guard lock(stateLock);
         keepUnreadableFile = false;
+        moveUnreadableFile = false;
         unreadableFile.clear();
     }
-    ReplaceFile(PreferencesFile, text, PreferencesPermissions);
+    // In a folder where no new file can be made, the file is written over: a settings file that is not updated loses
+    // every change of the run.
+    if (!ReplaceFile(PreferencesFile, text, PreferencesPermissions, WhenNoNewFile::WriteInPlace))
+        std::fprintf(stderr, "Client: could not write %s: %s\n", PreferencesFile, std::strerror(errno));
 }

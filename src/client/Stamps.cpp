@@ -5,6 +5,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/File.h"
@@ -23,9 +24,23 @@ constexpr std::size_t StampIdLength = 10;
 constexpr int StampsPerSecond = 256;
 constexpr std::size_t StampFileNameLength = StampIdLength + 4;
 
+// An id comes from the index file, which anyone may have written: one that could name a place outside the stamps
+// folder names no stamp.
+bool IsStampName(const std::string& id)
+{
+    return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos &&
+           id.find('\0') == std::string::npos;
+}
+
 std::string StampPath(const std::string& id)
 {
     return std::string(StampFolder) + "/" + id + StampExtension;
+}
+
+bool NameTaken(const std::string& path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
 }
 
 struct DirectoryCloser
@@ -59,8 +74,9 @@ std::string Client::MakeStampId()
 std::string Client::StoreStamp(const GameSave* save)
 {
     std::string id = MakeStampId();
-    // A stamp file already there under that id (the clock set back, say) is never overwritten.
-    while (PathExists(StampPath(id)))
+    // A stamp file already there under that id (the clock set back, say) is never overwritten, nor is a link of that
+    // name written through.
+    while (NameTaken(StampPath(id)))
         id = MakeStampId();
     CreateFolder(StampFolder);
     const std::vector<char> bytes = save ? save->Encode() : std::vector<char>();
@@ -76,6 +92,8 @@ std::string Client::StoreStamp(const GameSave* save)
 std::unique_ptr<SaveFile> Client::LoadStamp(const std::string& id)
 {
     auto file = std::make_unique<SaveFile>(id);
+    if (!IsStampName(id))
+        return file;
     std::string path = StampPath(id);
     if (!PathExists(path))
         path = id;
@@ -110,7 +128,8 @@ void Client::RemoveStamp(const std::string& id)
 {
     const auto found = std::find(stampList.begin(), stampList.end(), id);
     if (found != stampList.end()) {
-        unlink(StampPath(id).c_str());
+        if (IsStampName(id))
+            unlink(StampPath(id).c_str());
         stampList.erase(found);
     }
     WriteStampIndex();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -50,7 +51,7 @@ TEST(File, ReplacesAFileWholeOrNotAtAll)
     std::filesystem::remove_all(folder);
 }
 
-TEST(File, ReplacingRemovesWhatKilledWritersLeftInTheFolder)
+TEST(File, ReplacingRemovesOnlyWhatKilledWritersOfItsOwnLeftInTheFolder)
 {
     const std::string folder = testing::TempDir() + "kelvane_replace_leftovers_test";
     std::filesystem::remove_all(folder);
@@ -61,22 +62,68 @@ TEST(File, ReplacingRemovesWhatKilledWritersLeftInTheFolder)
     ASSERT_GT(gone, 0);
     waitpid(gone, nullptr, 0);
     const auto name = [](const std::string& file, pid_t writer) {
-        return file + ".new-" + std::to_string(writer) + "-a1B2c3";
+        return file + ".kelvane-new-" + std::to_string(writer) + "-a1B2c3";
     };
+    const std::string dead = std::to_string(gone);
     const std::vector<std::string> abandoned = {name("settings", gone), name("other.stm", gone)};
-    // Written right now by this process or a live one, or not a new file at all.
-    const std::vector<std::string> kept = {name("settings", getpid()), name("settings", getppid()),
-                                           "settings.new-a1B2c3", "notes.new-12-ab", "notes.new-x12-a1B2c3"};
+    // Written right now by this process or a live one; made by the player or another program, however alike the name
+    // looks; or left by an older game, whose names were less distinct.
+    const std::vector<std::string> kept = {name("settings", getpid()),
+                                           name("settings", getppid()),
+                                           "notes.new-" + dead + "-backup",
+                                           "notes.new-2024-backup",
+                                           "settings.new-" + dead + "-a1B2c3",
+                                           name("", gone),
+                                           "settings.kelvane-new-" + dead + "-a1.2c3",
+                                           "settings.kelvane-new-x12-a1B2c3"};
     for (const std::vector<std::string>* names : {&abandoned, &kept})
         for (const std::string& file : *names)
             std::fclose(std::fopen((folder + "/" + file).c_str(), "wb"));
+    // A link and a second name of a file are no leftovers either.
+    const std::vector<std::string> others = {name("link", gone), name("hard", gone)};
+    std::filesystem::create_symlink("settings", folder + "/" + others[0]);
+    std::filesystem::create_hard_link(folder + "/" + kept[2], folder + "/" + others[1]);
 
     ASSERT_TRUE(ReplaceFile(folder + "/settings", "data"));
     for (const std::string& file : abandoned)
         EXPECT_FALSE(std::filesystem::exists(folder + "/" + file)) << file;
-    for (const std::string& file : kept)
-        EXPECT_TRUE(std::filesystem::exists(folder + "/" + file)) << file;
+    for (const std::vector<std::string>* names : {&kept, &others})
+        for (const std::string& file : *names)
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder + "/" + file))) << file;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
-              static_cast<std::ptrdiff_t>(kept.size() + 1));
+              static_cast<std::ptrdiff_t>(kept.size() + others.size() + 1));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(File, ReplacingALinkReplacesWhatItNames)
+{
+    const std::string folder = testing::TempDir() + "kelvane_replace_link_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/real");
+    // A relative link to a relative link; the last one names a file not made yet.
+    std::filesystem::create_symlink("real/middle", folder + "/settings");
+    std::filesystem::create_symlink("target", folder + "/real/middle");
+
+    ASSERT_TRUE(ReplaceFile(folder + "/settings", "first"));
+    ASSERT_TRUE(ReplaceFile(folder + "/settings", "second"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/settings"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/real/middle"));
+    const std::optional<std::vector<char>> read = ReadFileToBuffer(folder + "/real/target");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(std::string(read->begin(), read->end()), "second");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(File, ReadingTakesRegularFilesOnlyAndNeverWaitsOnAPipe)
+{
+    const std::string folder = testing::TempDir() + "kelvane_read_pipe_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    // No one ever writes to the pipe: a read that opened it as a file would wait for ever.
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", folder + "/link");
+    EXPECT_FALSE(ReadFileToBuffer(folder + "/pipe").has_value());
+    EXPECT_FALSE(ReadFileToBuffer(folder + "/link").has_value());
+    EXPECT_FALSE(ReadFileToBuffer("/dev/null").has_value());
     std::filesystem::remove_all(folder);
 }

@@ -107,6 +107,18 @@ TEST(DesktopIntegration, EveryToolRunIsMadeInOrderAndAnyFailureCounts)
     }
 }
 
+TEST(DesktopIntegration, ALinkInThePlaceOfADescriptionIsNotWrittenThrough)
+{
+    ScratchDirectory scratch;
+    const std::string log = scratch.Path() + "/runs.log";
+    const ScopedEnvironment path("PATH", FakeTools(scratch.Path() + "/tools", log, "") + ":/usr/bin:/bin");
+    WriteText("mine", "the player's");
+    ASSERT_EQ(symlink("mine", "kelvane-save.xml"), 0);
+    EXPECT_TRUE(DesktopIntegration::Install("/games/kelvane"));
+    EXPECT_EQ(ReadText("mine"), "the player's");
+    EXPECT_EQ(FolderNames("."), (std::vector<std::string>{"mine", "runs.log", "tools"}));
+}
+
 TEST(DesktopIntegration, WithoutToolsOrAWritableFolderNothingCountsAsDone)
 {
     {

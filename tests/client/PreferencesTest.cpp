@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "client/Client.h"
 #include "support/ScratchDirectory.h"
@@ -154,7 +157,8 @@ TEST(Preferences, ListsAreAllOrNothing)
     EXPECT_EQ(client.ReadPrefStringList("Console.History"), (std::vector<std::string>{"first", "second"}));
     client.StorePrefList("Console.History", {});
     EXPECT_TRUE(client.ReadPrefStringList("Console.History").empty());
-    EXPECT_TRUE(SavedDocument(client)["Console"]["History"].isNull());
+    // An empty list is written as an empty array, as the lists of the game's own settings are.
+    EXPECT_EQ(SavedDocument(client)["Console"]["History"], Json::Value(Json::arrayValue));
 }
 
 TEST(Preferences, TheUserIsReadAndWrittenWithItsElevation)
@@ -242,6 +246,126 @@ TEST(Preferences, ACutFileStillStartsAndIsKeptAsideBeforeItIsReplaced)
     WriteText("kelvane.pref.bad", "kept");
     client.SavePreferences();
     EXPECT_EQ(ReadText("kelvane.pref.bad"), "kept");
+}
+
+TEST(Preferences, ABrokenFileLogsNobodyIn)
+{
+    ScratchDirectory scratch;
+    WriteText("kelvane.pref", R"({"User": {"ID": 7, "Username": "eve", "SessionID": "s", "SessionKey": "k"}, "Sca)");
+    Client client;
+    EXPECT_EQ(client.GetLoggedInUser().UserID, 0);
+    EXPECT_EQ(client.GetLoggedInUser().Username, "");
+    EXPECT_TRUE(SavedDocument(client)["User"].isNull());
+}
+
+TEST(Preferences, AFileFarTooLargeIsSetAsideUnread)
+{
+    ScratchDirectory scratch;
+    // A sparse file of 100 GiB takes no room on the disk, and no memory unless something reads it.
+    constexpr off_t Huge = off_t(100) << 30;
+    WriteText("kelvane.pref", "{\"Scale\": 2}");
+    ASSERT_EQ(truncate("kelvane.pref", Huge), 0);
+    Client client;
+    EXPECT_FALSE(client.IsNewInstall());
+    EXPECT_EQ(client.ReadPrefInt("Scale", 1), 1);
+    client.StorePref("Scale", 3);
+    EXPECT_EQ(SavedDocument(client)["Scale"], 3);
+    EXPECT_EQ(std::filesystem::file_size("kelvane.pref.bad"), static_cast<std::uintmax_t>(Huge));
+}
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// Runs the work in a child process under another user when the tests run as root, whom no permission stops; as
+// anyone else the permissions already hold. The files the child must meet are given to that user first.
+void AsAnotherUser(const std::vector<std::string>& theirs, const std::function<void()>& work)
+{
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const std::string& path : theirs)
+            ASSERT_EQ(lchown(path.c_str(), Nobody, Nobody), 0) << path;
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(2);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+void StoreScaleAndSave(const std::string& folder)
+{
+    if (chdir(folder.c_str()) != 0)
+        return;
+    Client client;
+    client.StorePref("Scale", 3);
+    client.SavePreferences();
+}
+
+} // namespace
+
+TEST(Preferences, AFileThatCannotBeReadOrReplacedIsKeptOrWrittenWhereItIs)
+{
+    const std::string original = "{\"Scale\": 2, \"User\": {\"ID\": 9, \"SessionKey\": \"k\"}}";
+    const auto scaleIn = [](const std::string& path) { return ParseJson(ReadText(path))["Scale"]; };
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string& folder)> run;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a file its owner may not read is left as it is",
+         [&](const std::string& folder) {
+             WriteText("kelvane.pref", original);
+             chmod("kelvane.pref", 0);
+             AsAnotherUser({folder, "kelvane.pref"}, [&] { StoreScaleAndSave(folder); });
+         },
+         [&] {
+             EXPECT_EQ(PermissionsOf("kelvane.pref"), 0);
+             chmod("kelvane.pref", 0600);
+             EXPECT_EQ(ReadText("kelvane.pref"), original);
+         }},
+        {"a link is written through to what it names",
+         [&](const std::string& folder) {
+             std::filesystem::create_directory("real");
+             WriteText("real/settings.json", original);
+             std::filesystem::create_symlink("real/settings.json", "kelvane.pref");
+             StoreScaleAndSave(folder);
+         },
+         [&] {
+             EXPECT_TRUE(std::filesystem::is_symlink("kelvane.pref"));
+             EXPECT_EQ(scaleIn("real/settings.json"), 3);
+             EXPECT_EQ(ParseJson(ReadText("real/settings.json"))["User"]["SessionKey"], "k");
+         }},
+        {"in a folder where nothing can be made the file is written in place",
+         [&](const std::string& folder) {
+             std::filesystem::create_directory("locked");
+             WriteText("locked/kelvane.pref", original);
+             chmod("locked/kelvane.pref", 0600);
+             chmod("locked", 0555);
+             AsAnotherUser({"locked", "locked/kelvane.pref"}, [&] { StoreScaleAndSave(folder + "/locked"); });
+         },
+         [&] {
+             EXPECT_EQ(scaleIn("locked/kelvane.pref"), 3);
+             EXPECT_EQ(FolderNames("locked"), std::vector<std::string>{"kelvane.pref"});
+             chmod("locked", 0755);
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ScratchDirectory scratch;
+        // The other user has to reach into the scratch folder.
+        chmod(scratch.Path().c_str(), 0755);
+        row.run(scratch.Path());
+        row.check();
+    }
 }
 
 TEST(Preferences, ADocumentThatIsNoObjectIsReplacedByOne)

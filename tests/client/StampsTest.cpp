@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "client/Client.h"
 #include "client/SaveFile.h"
@@ -166,4 +167,64 @@ TEST(Stamps, ADamagedStampGivesTheDecodersMessage)
     const std::unique_ptr<SaveFile> missing = client.LoadStamp(Id(4));
     EXPECT_EQ(missing->GetContent(), nullptr);
     EXPECT_EQ(missing->GetLoadError(), "");
+}
+
+TEST(Stamps, AnIdThatNamesAPlaceOutsideTheFolderIsNeverJoinedIntoAPath)
+{
+    ScratchDirectory scratch;
+    Client client;
+    mkdir("stamps", 0755);
+    const std::vector<char> stamp = SmallSave()->Encode();
+    WriteText("outside.stm", std::string(stamp.begin(), stamp.end()));
+    // Ten characters, as an id in the index file holds.
+    const std::string escaping = "../outside";
+    client.PromoteStamp(escaping);
+    EXPECT_EQ(client.LoadStamp(escaping)->GetContent(), nullptr);
+    client.RemoveStamp(escaping);
+    EXPECT_EQ(client.StampCount(), 0);
+    EXPECT_EQ(ReadText("outside.stm"), std::string(stamp.begin(), stamp.end()));
+    EXPECT_EQ(Index(), std::string(1, '\0'));
+}
+
+TEST(Stamps, ANewStampIsNeverWrittenThroughALinkOfItsName)
+{
+    ScratchDirectory scratch;
+    Client client;
+    mkdir("stamps", 0755);
+    // Links that name nothing yet, under the ids of the next few seconds.
+    const long long now = static_cast<long long>(std::time(nullptr));
+    for (long long second = now; second < now + 4; ++second) {
+        char id[11];
+        std::snprintf(id, sizeof id, "%08llx00", second & 0xFFFFFFFFll);
+        ASSERT_EQ(symlink((std::string("../elsewhere-") + id).c_str(), ("stamps/" + std::string(id) + ".stm").c_str()),
+                  0);
+    }
+    const std::string id = client.StoreStamp(SmallSave().get());
+    ASSERT_FALSE(id.empty());
+    EXPECT_NE(id.substr(8), "00");
+    struct stat status;
+    ASSERT_EQ(lstat(("stamps/" + id + ".stm").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    for (const std::string& name : FolderNames("."))
+        EXPECT_EQ(name.find("elsewhere"), std::string::npos) << name;
+}
+
+TEST(Stamps, NoReadWaitsOnAPipeInAFilesPlace)
+{
+    ScratchDirectory scratch;
+    mkdir("stamps", 0755);
+    // Nothing ever writes to these pipes: a read that opened one as a file would wait for ever.
+    for (const char* pipe : {"stamps/fifo000000.stm", "pipe000000", "kelvane.pref"})
+        ASSERT_EQ(mkfifo(pipe, 0600), 0) << pipe;
+    Client client;
+    EXPECT_TRUE(client.IsNewInstall());
+    EXPECT_EQ(client.LoadStamp("fifo000000")->GetContent(), nullptr);
+    EXPECT_EQ(client.LoadStamp("pipe000000")->GetContent(), nullptr);
+    EXPECT_TRUE(Client::ReadWholeFile("pipe000000").empty());
+    EXPECT_TRUE(Client::PathExists("pipe000000"));
+    // Preferences that could not be read are not replaced either.
+    client.SavePreferences();
+    struct stat status;
+    ASSERT_EQ(lstat("kelvane.pref", &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }

@@ -270,7 +270,7 @@ int StrayTemporaries()
     int strays = 0;
     for (const char* folder : {".", "saves", "stamps"})
         for (const std::string& name : FolderNames(folder))
-            if (name.find(".new-") != std::string::npos)
+            if (name.find(".kelvane-new-") != std::string::npos)
                 strays++;
     return strays;
 }

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -87,7 +88,16 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& to)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    // A file system that cannot refuse by itself: look first.
+    // A file system that cannot refuse in a rename: a new link is refused just as surely when the name is taken.
+    if (link(from.c_str(), to.c_str()) == 0) {
+        if (unlink(from.c_str()) == 0)
+            return true;
+        unlink(to.c_str());
+        return false;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return false;
+    // Nor any links: all that is left is to look first.
     struct stat existing;
     if (lstat(to.c_str(), &existing) == 0)
         return false;

@@ -21,34 +21,61 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sys/fanotify.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int FrameLimit = 2000000;
 
-// Whether a thread of this process other than the calling one waits inside a call that opens a file: the kernel
-// names each thread's current call in its task folder.
-bool AnotherThreadWaitsToOpen()
+// Holds every open of one file until it is released: the kernel asks this listener before it lets such an open go on,
+// so a worker that reaches the file waits there however it opens it.
+class OpenHold
 {
-    const std::string self = std::to_string(gettid());
-    const std::string opening = std::to_string(SYS_openat);
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        if (task.path().filename() == self)
-            continue;
-        std::ifstream call(task.path() / "syscall");
-        std::string number;
-        if (call >> number && number == opening)
-            return true;
+public:
+    explicit OpenHold(const std::string& path)
+        : listener(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY))
+    {
+        if (listener < 0 || fanotify_mark(listener, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, path.c_str()) != 0)
+            ADD_FAILURE() << "cannot watch " << path << ": " << std::strerror(errno);
     }
-    return false;
-}
+    ~OpenHold()
+    {
+        Release();
+        if (listener >= 0)
+            close(listener);
+    }
+    OpenHold(const OpenHold&) = delete;
+    OpenHold& operator=(const OpenHold&) = delete;
+
+    // Whether an open waits at the file (does not wait itself).
+    bool Holding()
+    {
+        fanotify_event_metadata event;
+        while (read(listener, &event, sizeof event) == static_cast<ssize_t>(sizeof event))
+            held.push_back(event.fd);
+        return !held.empty();
+    }
+    void Release()
+    {
+        for (const int opened : held) {
+            const fanotify_response answer{opened, FAN_ALLOW};
+            EXPECT_EQ(write(listener, &answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
+            close(opened);
+        }
+        held.clear();
+    }
+
+private:
+    int listener;
+    std::vector<int> held;
+};
 
 struct Choices
 {
@@ -295,7 +322,9 @@ TEST_F(FileBrowserThreads, RenamesOnlyWithinTheFolderAndNeverOverAnotherSave)
         std::filesystem::remove_all("Saves");
         std::filesystem::create_directories("Saves/sub");
         WriteSaves({"a.kvb", "b.kvb"});
+        const std::vector<char> aOriginal = ReadFile("Saves/a.kvb");
         const std::vector<char> bOriginal = ReadFile("Saves/b.kvb");
+        ASSERT_NE(aOriginal, bOriginal);
         FileBrowserActivity* browser = Open();
         ASSERT_TRUE(AwaitTiles(browser, 2));
         auto tile = std::find_if(browser->ShownTiles().begin(), browser->ShownTiles().end(),
@@ -316,6 +345,8 @@ TEST_F(FileBrowserThreads, RenamesOnlyWithinTheFolderAndNeverOverAnotherSave)
         EXPECT_EQ(files, c.files);
         EXPECT_FALSE(std::filesystem::exists("x.kvb"));
         EXPECT_TRUE(std::filesystem::is_empty("Saves/sub"));
+        // Both saves keep their bytes, under the new name or the old one.
+        EXPECT_EQ(ReadFile("Saves/" + c.files[c.files[0] == "a.kvb" ? 0 : 1]), aOriginal);
         EXPECT_EQ(ReadFile("Saves/b.kvb"), bOriginal);
 
         // The browser lists the folder again after a rename; the tiles stay after a refusal.
@@ -356,12 +387,13 @@ TEST_F(FileBrowserThreads, DeletesASaveOnlyOnceConfirmed)
 
 TEST_F(FileBrowserThreads, ClosingWhileTheListingRunsLeavesTheWorkerToEndOnItsOwn)
 {
-    // Opening the pipe for reading waits until a writer comes, so once the worker waits there the listing cannot
-    // end before the test opens the other side, which it does only after the window has closed.
+    // The worker's open of the held file waits until the test lets it go, which it does only after the window has
+    // closed, so the listing cannot end before.
     WriteSaves({"early.kvb"});
-    ASSERT_EQ(mkfifo("Saves/held.kvb", 0600), 0);
+    std::ofstream("Saves/held.kvb") << "no save";
+    OpenHold hold("Saves/held.kvb");
     FileBrowserActivity* browser = Open();
-    ASSERT_TRUE(driver->RunUntil(AnotherThreadWaitsToOpen, FrameLimit));
+    ASSERT_TRUE(driver->RunUntil([&] { return hold.Holding(); }, FrameLimit));
     ASSERT_TRUE(browser->IsListing());
 
     driver->Key(ui::Key::Escape);
@@ -370,11 +402,9 @@ TEST_F(FileBrowserThreads, ClosingWhileTheListingRunsLeavesTheWorkerToEndOnItsOw
     EXPECT_TRUE(choices.chosen.empty());
     EXPECT_EQ(FileBrowserActivity::AbandonedListingCount(), 1);
 
-    // Let the worker go: it skips the pipe, which is no save file, and ends.
-    const int writer = open("Saves/held.kvb", O_WRONLY | O_NONBLOCK);
-    ASSERT_GE(writer, 0);
+    // Let the worker go: it skips the file, which is no save, and ends.
+    hold.Release();
     EXPECT_TRUE(driver->RunUntil([] { return FileBrowserActivity::AbandonedListingCount() == 0; }, FrameLimit));
-    close(writer);
 }
 
 TEST_F(FileBrowserThreads, ClosingWhileThumbnailsAreRenderedIsClean)
