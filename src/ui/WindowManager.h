@@ -97,13 +97,11 @@ private:
     struct ClosedWindow
     {
         std::unique_ptr<Window> window;
-        int closedAtDepth; // the dispatch depth when it closed: it goes once that dispatch has returned
     };
     struct RetiredComponent
     {
         std::unique_ptr<Component> component;
         Window* window; // the window it was taken from; its dispatches can still reach the component
-        int removedAtDepth;
     };
     struct PointerPosition
     {
