@@ -580,16 +580,17 @@ std::vector<std::pair<std::string, Monkey::Opener>> Monkey::Openers()
     const auto controller = [this]() -> GameController& { return *game->controller; };
     return {
         {"search", [=, this] { controller().OpenSaveSearch(Chance(50) ? "" : "monkey"); }},
-        {"preview",
+        {"preview", [=, this] { controller().OpenPreview(Chance(80) ? 1000 + Pick(4) : Pick(5000), 0, Chance(30)); }},
+        {"preview, then quit",
          [=, this] {
-             controller().OpenPreview(Chance(80) ? 1000 + Pick(4) : Pick(5000), 0, Chance(30));
-             // Its downloads have only just begun.
-             if (Chance(25)) {
-                 ++totals.quits;
-                 ++totals.quitsMidDownload;
-                 Note("quit while the preview downloads");
-                 Manager().Stop();
-             }
+             controller().OpenPreview(1000 + Pick(4), 0, false);
+             // Its downloads have only just begun; a frame or two lets the worker start them.
+             for (int frames = Pick(3); frames > 0 && Manager().IsRunning(); --frames)
+                 Frame();
+             ++totals.quits;
+             ++totals.quitsMidDownload;
+             Note("quit while the preview downloads");
+             Manager().Stop();
          }},
         {"tags", [=] { controller().OpenTagEditor(); }},
         {"login",
