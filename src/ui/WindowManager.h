@@ -88,6 +88,8 @@ public:
 
     // The lifetime rules of windows and components; the window's own operations call these.
     void EnterDispatch() { ++dispatchDepth; }
+    // Dispatches running now, nested ones included.
+    int DispatchDepth() const { return dispatchDepth; }
     void LeaveDispatch();
     void AdoptClosedWindow(Window* window);
     void RetireComponent(std::unique_ptr<Component> component, Window* window);
