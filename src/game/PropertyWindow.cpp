@@ -242,6 +242,11 @@ void PropertyWindow::RequestExit(CloseReason)
     Close();
 }
 
+void PropertyWindow::HandleClosing()
+{
+    Close();
+}
+
 void PropertyWindow::HandleKeyDown(int key, int, bool, bool, bool)
 {
     if (key != ui::Key::Up && key != ui::Key::Down)

@@ -47,6 +47,8 @@ public:
 
     void HandlePaint() override;
     void RequestExit(CloseReason reason) override;
+    // The desktop's close request closes the window as Escape does.
+    void HandleClosing() override;
     void HandleKeyDown(int key, int character, bool shift, bool ctrl, bool alt) override;
 
     // Parses the text by the chosen field's kind and hands field and value to the tool; a refusal shows why.

@@ -296,3 +296,8 @@ void SignWindow::RequestExit(CloseReason)
 {
     Close();
 }
+
+void SignWindow::HandleClosing()
+{
+    Close();
+}

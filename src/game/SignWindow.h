@@ -39,6 +39,8 @@ public:
     void DispatchKeyUp(int key, int character, bool shift, bool ctrl, bool alt) override;
     void HandlePaint() override;
     void RequestExit(CloseReason reason) override;
+    // The desktop's close request closes the window as Escape does.
+    void HandleClosing() override;
 
     bool IsMovingSign() const { return signMoving; }
     ui::Vec2 SignPosition() const { return signPosition; }

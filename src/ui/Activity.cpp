@@ -15,6 +15,13 @@ void WindowActivity::Finish()
     CloseSelf();
 }
 
+void WindowActivity::HandleClosing()
+{
+    RequestExit(CloseReason::EscapeKey);
+    if (!IsClosing())
+        Finish();
+}
+
 void WindowActivity::Display()
 {
     ui::WindowManager& manager = ui::WindowManager::Instance();

@@ -29,4 +29,7 @@ public:
     void Display() override;
     // Pops the window when it is on top; otherwise nothing.
     void Withdraw() override;
+    // The desktop's close request acts as Escape, and finishes the activity if Escape left it open: the window is
+    // deleted rather than only taken off the stack.
+    void HandleClosing() override;
 };

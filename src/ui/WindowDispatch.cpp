@@ -4,7 +4,7 @@
 
 namespace ui {
 
-// Marks a dispatcher of this window as running. When the outermost dispatcher returns, whatever was closed or
+// Marks a dispatcher of this window as running. When the last dispatcher of any window returns, whatever was closed or
 // removed inside it is deleted, this window included: nothing may touch the window after the scope ends, so it is
 // the first local of every dispatcher.
 class Window::DispatchScope

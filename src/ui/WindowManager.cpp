@@ -215,29 +215,29 @@ void WindowManager::LeaveDispatch()
 
 void WindowManager::AdoptClosedWindow(Window* window)
 {
-    closedWindows.push_back({std::unique_ptr<Window>(window), dispatchDepth});
+    closedWindows.push_back({std::unique_ptr<Window>(window)});
 }
 
 void WindowManager::RetireComponent(std::unique_ptr<Component> component, Window* window)
 {
     if (component)
-        retiredComponents.push_back({std::move(component), window, dispatchDepth});
+        retiredComponents.push_back({std::move(component), window});
 }
 
-// Deletes what was closed or removed inside dispatches that have all returned. Something closed outside any
-// dispatch goes at the end of the next outermost one, never inside the call that closed it.
+// Deletes what was closed or removed once every dispatch has returned, the outermost included: a nested dispatch
+// (a clipboard wait, a blocking dialogue) may run inside another window's dispatch whose call is still working on
+// what closed, as a paste chosen from a menu works on the text box below it. Something closed outside any dispatch
+// goes at the end of the next outermost one, never inside the call that closed it.
 void WindowManager::DeleteSettled()
 {
     if (deleting)
         return;
     deleting = true;
-    auto settled = [this](int depth, const Window* window) {
-        return dispatchDepth < std::max(depth, 1) && !(window && window->IsDispatching());
-    };
+    auto settled = [this](const Window* window) { return dispatchDepth == 0 && !(window && window->IsDispatching()); };
     for (bool found = true; found;) {
         found = false;
         for (size_t i = 0; i < closedWindows.size(); ++i) {
-            if (settled(closedWindows[i].closedAtDepth, closedWindows[i].window.get())) {
+            if (settled(closedWindows[i].window.get())) {
                 std::unique_ptr<Window> window = std::move(closedWindows[i].window);
                 closedWindows.erase(closedWindows.begin() + static_cast<std::ptrdiff_t>(i));
                 window.reset();
@@ -246,7 +246,7 @@ void WindowManager::DeleteSettled()
             }
         }
         for (size_t i = 0; !found && i < retiredComponents.size(); ++i) {
-            if (settled(retiredComponents[i].removedAtDepth, retiredComponents[i].window)) {
+            if (settled(retiredComponents[i].window)) {
                 std::unique_ptr<Component> component = std::move(retiredComponents[i].component);
                 retiredComponents.erase(retiredComponents.begin() + static_cast<std::ptrdiff_t>(i));
                 component.reset();

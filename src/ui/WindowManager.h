@@ -88,6 +88,8 @@ public:
 
     // The lifetime rules of windows and components; the window's own operations call these.
     void EnterDispatch() { ++dispatchDepth; }
+    // Dispatches running now, nested ones included.
+    int DispatchDepth() const { return dispatchDepth; }
     void LeaveDispatch();
     void AdoptClosedWindow(Window* window);
     void RetireComponent(std::unique_ptr<Component> component, Window* window);
@@ -97,13 +99,11 @@ private:
     struct ClosedWindow
     {
         std::unique_ptr<Window> window;
-        int closedAtDepth; // the dispatch depth when it closed: it goes once that dispatch has returned
     };
     struct RetiredComponent
     {
         std::unique_ptr<Component> component;
         Window* window; // the window it was taken from; its dispatches can still reach the component
-        int removedAtDepth;
     };
     struct PointerPosition
     {

@@ -1,10 +1,16 @@
 #include "shell/X11Clipboard.h"
 
+#include "shell/SilentClipboardOwner.h"
+
 #include "e2e/Harness.h"
 #include "graphics/Canvas.h"
 #include "shell/SdlFrontEnd.h"
+#include "ui/Keys.h"
 #include "ui/Window.h"
 #include "ui/WindowManager.h"
+#include "ui/dialogues/TextPrompt.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/Textbox.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +182,54 @@ TEST_F(TextboxOnServer, CopiesToAndPastesFromOtherPrograms)
         PressWithCtrl('v');
         return textbox->Content() == "pasted";
     })) << textbox->Content();
+}
+
+namespace {
+
+class NotedAnswer : public TextDialogueCallback
+{
+public:
+    explicit NotedAnswer(int& answers) : answers(answers) {}
+    void Answered(DialogueAnswer, const std::string&) override { ++answers; }
+
+private:
+    int& answers;
+};
+
+} // namespace
+
+// The paste waits for the other program and passes input on meanwhile; Escape then closes the prompt that holds the
+// text box. The prompt, its text box and the menu must outlive the paste that started inside them.
+TEST_F(TextboxOnServer, APromptClosedWhileItsPasteWaitsOutlivesThePaste)
+{
+    SilentClipboardOwner owner(display->Name());
+    ASSERT_TRUE(owner.Owns());
+    int answers = 0;
+    auto* prompt = new TextPrompt("Name", "", "typed", "", false, std::make_unique<NotedAnswer>(answers));
+    ASSERT_EQ(manager.TopWindow(), prompt);
+    const ui::Vec2 box = prompt->TextBox()->ScreenPosition() + ui::Vec2{5, 5};
+    manager.InputButtonDown(box.x, box.y, ui::MouseButton::Right);
+    manager.InputButtonUp(box.x, box.y, ui::MouseButton::Right);
+    const auto* menu = dynamic_cast<const ui::ContextMenu*>(manager.TopWindow());
+    ASSERT_NE(menu, nullptr);
+    const ui::Button* paste = nullptr;
+    for (int i = 0; i < menu->CountComponents(); ++i)
+        if (const auto* button = dynamic_cast<const ui::Button*>(menu->ComponentAt(i)))
+            if (button->Caption() == "Paste")
+                paste = button;
+    ASSERT_NE(paste, nullptr);
+    const ui::Vec2 entry = paste->ScreenPosition() + ui::Vec2{5, 5};
+
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.type = SDL_KEYDOWN;
+    escape.key.state = SDL_PRESSED;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&escape), 0);
+    manager.InputButtonDown(entry.x, entry.y, ui::MouseButton::Left);
+    manager.InputButtonUp(entry.x, entry.y, ui::MouseButton::Left);
+
+    EXPECT_EQ(answers, 1) << "Escape during the wait cancelled the prompt";
+    EXPECT_EQ(manager.StackDepth(), 1);
+    EXPECT_NE(manager.TopWindow(), prompt);
 }

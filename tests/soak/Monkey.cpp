@@ -1,14 +1,18 @@
 #include "soak/Monkey.h"
 
 #include "client/Client.h"
+#include "client/http/HttpClient.h"
 #include "elements/ElementIds.h"
 #include "game/GameModel.h"
 #include "game/Notification.h"
 #include "particles/Simulation.h"
 #include "screens/game/GameView.h"
 #include "screens/online/login/LoginView.h"
+#include "screens/online/preview/PreviewView.h"
 #include "ui/Keys.h"
 #include "ui/WindowManager.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/Textbox.h"
 
 #include <cxxabi.h>
@@ -55,6 +59,9 @@ constexpr int NestingLimit = 6;
 // The client hands finished requests over every this many frames.
 constexpr int PollInterval = 4;
 constexpr long ProgressInterval = 10000;
+
+// A paste whose clipboard owner never answers passes on this many rounds of input at most before it gives up.
+constexpr int StalledPasteRounds = 4;
 
 // Live particles beyond which the monkey clears the field.
 constexpr int CrowdedField = 2500;
@@ -118,6 +125,11 @@ void MonkeyDesktop::RunFrameLoop()
     --depth;
 }
 
+std::string MonkeyDesktop::FetchClipboardText()
+{
+    return monkey.AnswerPaste(clipboard);
+}
+
 Monkey::Monkey(uint32_t seed, long events) : draws(seed), budget(events), desktop(*this)
 {
     started = std::chrono::steady_clock::now();
@@ -136,6 +148,13 @@ Monkey::~Monkey()
 ui::WindowManager& Monkey::Manager()
 {
     return game->driver->Manager();
+}
+
+void Monkey::EndGame()
+{
+    HttpCleanup();
+    game.reset();
+    HttpStartup(nullptr);
 }
 
 void Monkey::StartGame()
@@ -162,6 +181,7 @@ void Monkey::Run()
         if (!Manager().IsRunning()) {
             ++totals.restarts;
             Note("restart");
+            EndGame();
             StartGame();
         }
         Act();
@@ -248,8 +268,12 @@ void Monkey::SendEvent()
         KeyPress();
     else if (roll < 88)
         ToggleHeldModifier();
-    else
+    else if (roll < 95)
         TypeIntoTextbox();
+    else if (roll < 99)
+        Paste();
+    else
+        Quit();
 }
 
 void Monkey::NoteTopWindow()
@@ -458,6 +482,76 @@ void Monkey::TypeIntoTextbox()
         SendKey(ui::Key::Return, ui::Key::Return);
 }
 
+// A paste into a text box of the window on top: Ctrl+V, or the box's menu entry, sometimes after a copy. The text
+// box is clicked first so that it has the focus.
+void Monkey::Paste()
+{
+    const ui::Window* top = Manager().TopWindow();
+    const ui::Component* box = nullptr;
+    for (int i = 0; top && i < top->CountComponents(); ++i)
+        if (dynamic_cast<const ui::Textbox*>(top->ComponentAt(i)) && top->ComponentAt(i)->IsUsable())
+            box = top->ComponentAt(i);
+    ++totals.pastes;
+    const HeldModifiers before = held;
+    held.ctrl = true;
+    if (Chance(30)) {
+        Note("copy on " + KindOf(top));
+        SendKey('c', 0);
+    }
+    const bool fromMenu = box && Chance(50);
+    if (!fromMenu) {
+        if (box) {
+            const ui::Vec2 at = PointIn(box->ScreenPosition(), box->size);
+            game->driver->Click(at.x, at.y);
+        }
+        Note("paste with ctrl+v on " + KindOf(Manager().TopWindow()));
+        if (Manager().IsRunning())
+            SendKey('v', 0);
+        held = before;
+        return;
+    }
+    held = before;
+    const ui::Vec2 at = PointIn(box->ScreenPosition(), box->size);
+    Note("paste from the menu on " + KindOf(top));
+    game->driver->Click(at.x, at.y, ui::MouseButton::Right);
+    const auto* menu = dynamic_cast<const ui::ContextMenu*>(Manager().TopWindow());
+    const ui::Button* entry = nullptr;
+    for (int i = 0; menu && i < menu->CountComponents(); ++i)
+        if (const auto* button = dynamic_cast<const ui::Button*>(menu->ComponentAt(i)))
+            if (button->Caption() == "Paste" && button->enabled)
+                entry = button;
+    if (!entry || !Manager().IsRunning())
+        return;
+    const ui::Vec2 point = PointIn(entry->ScreenPosition(), entry->size);
+    game->driver->Click(point.x, point.y);
+}
+
+// Mostly the game's own text comes back at once. Now and then the owner stalls: the wait passes the monkey's input
+// on, as the desktop's wait does, then gives up with nothing.
+std::string Monkey::AnswerPaste(const std::string& offered)
+{
+    if (!game || !Chance(35))
+        return offered;
+    ++totals.stalledPastes;
+    Note("the clipboard's owner stalls");
+    const int rounds = 1 + Pick(StalledPasteRounds);
+    for (int i = 0; i < rounds && Manager().IsRunning(); ++i)
+        Act();
+    Note("the paste gives up");
+    return {};
+}
+
+// The desktop's close request with quit-at-once on, most often over a save preview, whose downloads may still run.
+void Monkey::Quit()
+{
+    const bool overPreview = dynamic_cast<const PreviewView*>(Manager().TopWindow()) != nullptr;
+    if (!overPreview && !Chance(20))
+        return;
+    ++totals.quits;
+    Note("quit on " + KindOf(Manager().TopWindow()));
+    Manager().Stop();
+}
+
 // Opens the next screen of a shuffled round of all of them, when the game's own screen is on top; otherwise an
 // Escape goes towards it and the opening waits.
 bool Monkey::OpenScreen()
@@ -487,6 +581,17 @@ std::vector<std::pair<std::string, Monkey::Opener>> Monkey::Openers()
     return {
         {"search", [=, this] { controller().OpenSaveSearch(Chance(50) ? "" : "monkey"); }},
         {"preview", [=, this] { controller().OpenPreview(Chance(80) ? 1000 + Pick(4) : Pick(5000), 0, Chance(30)); }},
+        {"preview, then quit",
+         [=, this] {
+             controller().OpenPreview(1000 + Pick(4), 0, false);
+             // Its downloads have only just begun; a frame or two lets the worker start them.
+             for (int frames = Pick(3); frames > 0 && Manager().IsRunning(); --frames)
+                 Frame();
+             ++totals.quits;
+             ++totals.quitsMidDownload;
+             Note("quit while the preview downloads");
+             Manager().Stop();
+         }},
         {"tags", [=] { controller().OpenTagEditor(); }},
         {"login",
          [=, this] {
@@ -538,6 +643,8 @@ std::string Monkey::Summary() const
     text << "monkey: " << totals.events << " events, " << totals.frames << " frames, " << totals.restarts
          << " restarts, " << totals.clearings << " clearings, " << totals.nestedLoops << " nested frame loops, "
          << static_cast<long>(seconds) << " s\n";
+    text << "monkey: " << totals.pastes << " pastes, " << totals.stalledPastes << " of them stalled; " << totals.quits
+         << " quits, " << totals.quitsMidDownload << " of them while a preview downloaded\n";
     text << "monkey: on top while events were sent:\n";
     for (const auto& [kind, count] : totals.screensOnTop)
         text << "  " << count << "  " << kind << "\n";

@@ -26,7 +26,8 @@ public:
 
     void RunFrameLoop() override;
     void SetClipboardText(const std::string& text) override { clipboard = text; }
-    std::string FetchClipboardText() override { return clipboard; }
+    // Another program owns the clipboard now and then, and sometimes it never answers.
+    std::string FetchClipboardText() override;
     int QueryModifierKeys() override { return modifiers; }
     void ShowSystemCursor(bool) override {}
 
@@ -52,6 +53,10 @@ public:
         int restarts = 0;
         int clearings = 0;
         int nestedLoops = 0;
+        int pastes = 0;
+        int stalledPastes = 0;                    // pastes whose clipboard owner never answered while input went on
+        int quits = 0;                            // quits on purpose
+        int quitsMidDownload = 0;                 // of those, quits just after a save preview began its downloads
         std::map<std::string, long> screensOnTop; // events sent while a window of this kind was on top
         std::map<std::string, int> screensOpened; // openings on purpose
     };
@@ -70,6 +75,8 @@ public:
     // One round of input, called by the outer loop and by any frame loop a dialogue enters.
     void Act();
     void Frame();
+    // The clipboard's answer to a paste: the text offered, or nothing after a wait that passes input on.
+    std::string AnswerPaste(const std::string& offered);
 
 private:
     // The game screen as start-up builds it, over the driver; the property tool outlives the controller, which may
@@ -84,6 +91,9 @@ private:
     using Opener = std::function<void()>;
 
     void StartGame();
+    // Ends the game in the order the program's shutdown follows: the HTTP layer first, then the screens. The layer
+    // starts again for the next game.
+    void EndGame();
     ui::WindowManager& Manager();
     bool GameOnTop();
     void NoteTopWindow();
@@ -97,6 +107,8 @@ private:
     void KeyPress();
     void ToggleHeldModifier();
     void TypeIntoTextbox();
+    void Paste();
+    void Quit();
     void Unwind();
     bool OpenScreen();
 

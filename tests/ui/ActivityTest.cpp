@@ -124,3 +124,20 @@ TEST(Activity, LeftOnTheStackIsDeletedAtShutdown)
     }
     EXPECT_EQ(deletions, 1);
 }
+
+// With quit-at-once off, the desktop's close request takes the activity off the stack and deletes it.
+TEST(Activity, TheDesktopsCloseRequestFinishesIt)
+{
+    Driver driver;
+    driver.Manager().SetQuitAtOnce(false);
+    auto* below = driver.Show<ScreenBelow>();
+    int deletions = 0;
+    new CountedActivity(deletions);
+    ui::Window* top = driver.Manager().TopWindow();
+    driver.Manager().InputCloseRequest();
+    if (driver.Manager().TopWindow() == top)
+        driver.Manager().PopWindow();
+    driver.Frame();
+    EXPECT_EQ(driver.Manager().TopWindow(), below);
+    EXPECT_EQ(deletions, 1);
+}

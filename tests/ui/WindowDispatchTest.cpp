@@ -399,10 +399,11 @@ TEST(WindowDispatch, WindowClosedByAnotherWindowsDispatchGoesAfterThatDispatch)
     EXPECT_EQ(driver.Manager().TopWindow(), first);
 }
 
-TEST(WindowDispatch, BlockingDialogueClosedInANestedLoopIsDeletedBeforeTheLoopReturns)
+TEST(WindowDispatch, BlockingDialogueClosedInANestedLoopIsDeletedOnceTheOuterDispatchReturns)
 {
     // A press opens a dialogue and waits for its answer in a nested frame loop; the dialogue's button answers,
-    // closes the dialogue and ends the loop.
+    // closes the dialogue and ends the loop. The press's dispatch may still reach the dialogue after the loop, so
+    // the dialogue goes only when that dispatch has returned.
     Driver driver;
     CallLog log;
     int deleted = 0;
@@ -425,9 +426,10 @@ TEST(WindowDispatch, BlockingDialogueClosedInANestedLoopIsDeletedBeforeTheLoopRe
         driver.Desktop().QueueFrameStep([&] { driver.Click(264 + 15, 182 + 15); });
         ui::RunFrameLoop();
         EXPECT_TRUE(answered);
-        EXPECT_EQ(deleted, 1);
+        EXPECT_EQ(deleted, 0);
     };
     driver.Press(5, 5);
+    EXPECT_EQ(deleted, 1);
     EXPECT_EQ(driver.Desktop().nestedFrames, 2);
     EXPECT_EQ(driver.Manager().TopWindow(), screen);
     EXPECT_FALSE(driver.Manager().InnerLoopEnded());

@@ -151,6 +151,7 @@ FetchJobRunner& FetchJobRunner::Instance()
 FetchJobRunner::~FetchJobRunner()
 {
     Stop();
+    runningJobs.clear();
 }
 
 void FetchJobRunner::Enqueue(FetchJob* job)
@@ -206,19 +207,29 @@ void FetchJobRunner::Stop()
     {
         const std::lock_guard runningGuard(runningLock);
         const std::lock_guard jobGuard(jobLock);
-        const auto cancel = [](std::unique_ptr<FetchJob>& job) {
-            if (job->context != nullptr)
-                HttpAbortRequest(job->context);
-            job->cancelled = true;
-            job.reset();
-        };
-        for (auto& job : runningJobs)
-            cancel(job);
-        runningJobs.clear();
+        while (!newJobs.empty()) {
+            runningJobs.push_back(std::move(newJobs.front()));
+            newJobs.pop_front();
+        }
+        // A job that its owner still holds ends as a request the network refused and stays until the owner takes
+        // or aborts it: the owner's pointer must never dangle, whatever the order of shutdown.
+        for (auto job = runningJobs.begin(); job != runningJobs.end();) {
+            FetchJob& current = **job;
+            if (current.context != nullptr)
+                HttpAbortRequest(current.context);
+            if (current.cancelled) {
+                job = runningJobs.erase(job);
+                continue;
+            }
+            if (!current.done) {
+                HttpReleaseRequest(current.context);
+                current.context = nullptr;
+                current.status = HttpNetworkNotAvailable;
+                current.done = true;
+            }
+            ++job;
+        }
         stopped = true;
-        for (auto& job : newJobs)
-            cancel(job);
-        newJobs.clear();
         if (workerStarted) {
             ending = std::move(worker);
             workerStarted = false;

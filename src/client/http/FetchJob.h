@@ -77,7 +77,8 @@ public:
     void LaunchThread();
     void LockJobs();
     void UnlockJobs();
-    // Cancels and deletes every job and stops the worker; no job runs until the layer is started again.
+    // Stops the worker and every request; no job runs until the layer is started again. Jobs given up are deleted;
+    // a job still held ends with 604 and no body, and is deleted once its owner takes or aborts it.
     void Stop();
     // Lets jobs run again after Stop, as the layer starts again.
     void Resume();

@@ -181,6 +181,11 @@ void DropDownWindow::RequestExit(CloseReason)
     CloseSelf();
 }
 
+void DropDownWindow::HandleClosing()
+{
+    RequestExit(CloseReason::EscapeKey);
+}
+
 void DropDownWindow::Chosen(const std::string& text)
 {
     if (IsClosing())

@@ -76,6 +76,8 @@ public:
 
     void HandlePaint() override;
     void RequestExit(CloseReason reason) override;
+    // The desktop's close request closes the list as Escape does.
+    void HandleClosing() override;
 
     void Chosen(const std::string& text);
 

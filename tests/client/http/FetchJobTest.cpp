@@ -136,15 +136,25 @@ TEST_F(FetchJobThreads, NoJobRunsWhileTheLayerIsStoppedAndQueuedOnesRunOnRestart
     auto* running = new FetchJob(server.Url("/stall"), false);
     running->Begin();
     ASSERT_TRUE(Eventually([&] { return server.OpenConnections() == 1; }));
+    auto* givenUp = new FetchJob(server.Url("/stall"), false);
+    givenUp->Begin();
+    givenUp->Abort();
     HttpCleanup();
     EXPECT_FALSE(FetchJobRunner::Instance().IsRunning());
     EXPECT_TRUE(Eventually([&] { return server.OpenConnections() == 0; }));
+    // The owner still holds the job it has not given up: it ends as refused by the network, with no body.
+    ASSERT_TRUE(running->IsDone());
+    const JobResult ended = Take(running);
+    EXPECT_EQ(ended.status, HttpNetworkNotAvailable);
+    EXPECT_EQ(ended.body, "");
 
-    // A job begun while stopped waits; stopping again drops it with its request.
-    auto* dropped = new FetchJob(server.Url("/save"), false);
-    dropped->Begin();
-    EXPECT_FALSE(dropped->IsDone());
+    // A job begun while stopped waits; stopping again ends it with its request.
+    auto* waiting = new FetchJob(server.Url("/save"), false);
+    waiting->Begin();
+    EXPECT_FALSE(waiting->IsDone());
     HttpCleanup();
+    EXPECT_TRUE(waiting->IsDone());
+    waiting->Abort();
 
     auto* queued = new FetchJob(server.Url("/save"), false);
     EXPECT_FALSE(FetchJobRunner::Instance().IsRunning());

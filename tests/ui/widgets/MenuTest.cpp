@@ -1,4 +1,5 @@
 #include "support/driver/Driver.h"
+#include "ui/dialogues/DialogueProbes.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/DropDown.h"
@@ -160,6 +161,27 @@ TEST(DropDown, AListWithoutOptionsOpensEmptyAndEscapeClosesIt)
     driver.Frame();
     EXPECT_EQ(driver.Manager().TopWindow(), window);
     EXPECT_EQ(list->OpenList(), nullptr);
+}
+
+// With quit-at-once off, the desktop's close request closes an open list like Escape: the drop-down opens lists
+// again afterwards, and the list window is deleted.
+TEST(DropDown, TheDesktopsCloseRequestClosesAnOpenList)
+{
+    Driver driver;
+    driver.Manager().SetQuitAtOnce(false);
+    auto* window = driver.Show<ui::Window>(ui::Vec2{100, 100}, ui::Vec2{300, 200});
+    auto* list = window->InsertComponent(std::make_unique<ui::DropDown>(ui::Vec2{20, 20}, ui::Vec2{100, 16}));
+    list->ReplaceOptions({{"Void", 0}, {"Solid", 1}});
+    for (int round = 0; round < 2; ++round) {
+        driver.Click(130, 125);
+        ASSERT_NE(list->OpenList(), nullptr) << "round " << round;
+        ASSERT_EQ(driver.Manager().TopWindow(), list->OpenList());
+        RequestCloseAsTheDesktopDoes(driver.Manager());
+        driver.Frame();
+        EXPECT_EQ(driver.Manager().TopWindow(), window);
+        EXPECT_EQ(list->OpenList(), nullptr) << "the closed list is deleted";
+        EXPECT_TRUE(driver.Manager().IsRunning());
+    }
 }
 
 TEST(ContextMenu, AMenuStillOpenWhenTheProgramEndsIsDeletedOnce)
