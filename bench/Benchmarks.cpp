@@ -128,8 +128,9 @@ void ApplyPreset(Renderer& renderer, const ViewPreset& preset)
     renderer.SelectColourMode(preset.ColourMode);
 }
 
+// Draws a frame of the scene after each step; with the step timed too, it is a whole frame as the game shows it.
 // preset -1 keeps the renderer's own modes, which the game starts with.
-void Draw(benchmark::State& state, BenchScene scene, int preset, Clock clock = Clock::Thread)
+void DrawFrames(benchmark::State& state, BenchScene scene, int preset, bool stepTimed, Clock clock)
 {
     RunningScene running(scene, false);
     Canvas canvas;
@@ -138,7 +139,8 @@ void Draw(benchmark::State& state, BenchScene scene, int preset, Clock clock = C
     Simulation* drawn = nullptr;
     for (auto _ : state) {
         Simulation& sim = running.Next();
-        StepFrame(sim);
+        if (!stepTimed)
+            StepFrame(sim);
         if (drawn != &sim) {
             renderer = std::make_unique<Renderer>(&canvas, &sim);
             if (preset >= 0)
@@ -148,6 +150,8 @@ void Draw(benchmark::State& state, BenchScene scene, int preset, Clock clock = C
         TimeIteration(
             state,
             [&] {
+                if (stepTimed)
+                    StepFrame(sim);
                 renderer->ClearView();
                 renderer->DrawScene();
             },
@@ -155,29 +159,14 @@ void Draw(benchmark::State& state, BenchScene scene, int preset, Clock clock = C
     }
 }
 
-// A whole frame as the game shows it: the step, then the scene drawn in the game's starting modes.
+void Draw(benchmark::State& state, BenchScene scene, int preset, Clock clock = Clock::Thread)
+{
+    DrawFrames(state, scene, preset, false, clock);
+}
+
 void WholeFrame(benchmark::State& state, BenchScene scene, Clock clock)
 {
-    RunningScene running(scene, false);
-    Canvas canvas;
-    canvas.ClearAll();
-    std::unique_ptr<Renderer> renderer;
-    Simulation* drawn = nullptr;
-    for (auto _ : state) {
-        Simulation& sim = running.Next();
-        if (drawn != &sim) {
-            renderer = std::make_unique<Renderer>(&canvas, &sim);
-            drawn = &sim;
-        }
-        TimeIteration(
-            state,
-            [&] {
-                StepFrame(sim);
-                renderer->ClearView();
-                renderer->DrawScene();
-            },
-            clock);
-    }
+    DrawFrames(state, scene, -1, true, clock);
 }
 
 // The scenes of the whole-frame rows, by their row names.

@@ -1,4 +1,5 @@
 #include "base/Process.h"
+#include "support/Processes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,25 +45,6 @@ TEST(Process, ExitStatusAndMissingProgramsAreReported)
 
 namespace {
 
-// The process ids of our children, and whether each has ended without being reaped.
-std::vector<std::pair<int, bool>> ChildrenOfThisProcess()
-{
-    std::vector<std::pair<int, bool>> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
-            continue;
-        std::istringstream fields(line.substr(line.rfind(')') + 2));
-        char state = 0;
-        int parent = 0;
-        fields >> state >> parent;
-        if (parent == getpid())
-            children.emplace_back(std::stoi(entry.path().filename().string()), state == 'Z');
-    }
-    return children;
-}
-
 bool WaitForFile(const std::string& path)
 {
     for (int pass = 0; pass < 20000; ++pass) {
@@ -103,7 +85,7 @@ TEST(Process, TheBrowserOpenerRunsOnItsOwn)
     std::ifstream pidFile(folder + "/pid");
     int opener = 0;
     pidFile >> opener;
-    const std::vector<std::pair<int, bool>> children = ChildrenOfThisProcess();
+    const std::vector<std::pair<pid_t, bool>> children = ChildrenOf(getpid());
     EXPECT_TRUE(std::none_of(children.begin(), children.end(), [&](const auto& child) {
         return child.first == opener || child.second;
     })) << "the opener is none of ours to reap, and nothing is left unreaped";

@@ -2,6 +2,7 @@
 #include "elements/ElementIds.h"
 #include "particles/Simulation.h"
 #include "saves/GameSave.h"
+#include "support/Processes.h"
 #include "support/servers/StandInSaveServer.h"
 #include "support/servers/StandInServer.h"
 
@@ -430,29 +431,6 @@ TEST(GameOnline, HugeThumbnailsDoNotExhaustMemory)
     std::cout << "resident now " << (StatusBytes(game, "VmRSS") >> 20) << " MiB, at most " << (peak >> 20) << " MiB\n";
     EXPECT_LT(peak, Limit);
 }
-
-namespace {
-
-// The processes whose parent is the given one: their ids, and whether each has ended without being reaped.
-std::vector<std::pair<pid_t, bool>> ChildrenOf(pid_t parent)
-{
-    std::vector<std::pair<pid_t, bool>> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
-            continue;
-        std::istringstream fields(line.substr(line.rfind(')') + 2));
-        char state = 0;
-        pid_t of = 0;
-        fields >> state >> of;
-        if (of == parent)
-            children.emplace_back(static_cast<pid_t>(std::stoi(entry.path().filename().string())), state == 'Z');
-    }
-    return children;
-}
-
-} // namespace
 
 // Without a desktop the opener runs the browser in the foreground until it is closed. The stand-in opener on the
 // game's search path does the same (it waits for the test's word, or gives up after a minute); meanwhile the game
