@@ -1,5 +1,7 @@
 #pragma once
 
+#include "elements/ElementIds.h"
+
 // What the early stages of one particle's update work out and hand on to the later ones.
 struct ParticleStep
 {
@@ -20,7 +22,7 @@ class Simulation;
 // table, so that a particle tests one byte for the rules its element has none of.
 struct HeatRuleKinds
 {
-    unsigned char of[256];
+    unsigned char of[ElementId::TableSize];
 };
 
 void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds);

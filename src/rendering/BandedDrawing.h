@@ -4,10 +4,26 @@
 #include "rendering/BandWorkers.h"
 #include "rendering/Renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+// How the view's rows are shared among the bands. Band rows are whole cell rows, so that a fire-plane cell is fed by
+// one band only; the last band takes the margin under the simulation area, where patterns at the bottom edge fall.
+struct Renderer::BandLayout
+{
+    explicit BandLayout(int bands) : bands(bands), bandRows((SimAreaHeight / bands + CELL - 1) / CELL * CELL) {}
+    int BandOf(int row) const { return std::min(std::max(row, 0) / bandRows, bands - 1); }
+    RowSpan RowsOf(int band) const
+    {
+        return {band * bandRows, band == bands - 1 ? CanvasHeight : (band + 1) * bandRows};
+    }
+
+    int bands;
+    int bandRows;
+};
 
 // What drawing the particles in bands keeps from frame to frame: the helpers and the lists, whose room is reused.
 struct Renderer::BandedDrawing

@@ -252,6 +252,30 @@ int Renderer::DefaultDrawingBands()
 // on this thread with the whole frame.
 void Renderer::DrawParticlesInBands()
 {
+    const BandedDrawing& state = PrepareBands();
+    const BandLayout layout(drawingBands);
+    const int last = std::min(simulation->lastParticleIndex, MaxParticles - 1);
+    SortIntoBands(layout, last);
+    // A field of many particles without a cached look (the first frame after a load, or a field of matter whose
+    // look changes from particle to particle) would need their settled looks kept in a large list: such frames are
+    // drawn on this thread.
+    size_t unsettledCount = 0;
+    for (const std::vector<uint32_t>& unsettled : state.unsettled)
+        unsettledCount += unsettled.size();
+    if (unsettledCount > MostSettledAhead) {
+        DrawParticlesOnOneThread(last);
+        return;
+    }
+    if (SettleSetAside(layout)) {
+        DrawSettledInSlotOrder(last);
+        return;
+    }
+    PaintBands(layout);
+}
+
+// The helpers and the lists for this frame's bands, and what each element's cached look allows.
+Renderer::BandedDrawing& Renderer::PrepareBands()
+{
     if (!banded)
         banded = std::make_unique<BandedDrawing>();
     BandedDrawing& state = *banded;
@@ -268,16 +292,16 @@ void Renderer::DrawParticlesInBands()
         state.bandable[type] = cached.ready && (flags & FarReachingLooks) == 0;
         state.reach[type] = ReachOf(flags);
     }
+    return state;
+}
 
-    // Band rows are whole cell rows, so that a fire-plane cell is fed by one band only; the last band takes the
-    // margin under the simulation area, where patterns at the bottom edge fall.
-    const int bandRows = (SimAreaHeight / bands + CELL - 1) / CELL * CELL;
-    const auto bandOf = [&](int row) { return std::min(std::max(row, 0) / bandRows, bands - 1); };
+// Each helper sorts a run of slots into the bands their drawings reach, and sets aside those to settle here.
+void Renderer::SortIntoBands(const BandLayout& layout, int last)
+{
+    BandedDrawing& state = *banded;
     const Simulation& sim = *simulation;
-    const int last = std::min(sim.lastParticleIndex, MaxParticles - 1);
+    const int bands = layout.bands;
     const int chunk = (last + bands) / bands;
-
-    // Each helper sorts a run of slots into the bands their drawings reach, and sets aside those to settle here.
     state.workers->Run([&](int part) {
         std::vector<uint32_t>* const lists = &state.sorted[static_cast<size_t>(part) * bands];
         std::vector<uint32_t>& unsettled = state.unsettled[part];
@@ -288,7 +312,7 @@ void Renderer::DrawParticlesInBands()
         for (int i = from; i < to; i++) {
             const ParticleRecord& particle = sim.particles[i];
             const int type = particle.type;
-            if (type < 1 || type > 255)
+            if (type < 1 || type >= ElementId::TableSize)
                 continue;
             if (!state.bandable[type]) {
                 unsettled.push_back(static_cast<uint32_t>(i));
@@ -299,25 +323,21 @@ void Renderer::DrawParticlesInBands()
                 continue;
             const int reach = state.reach[type];
             if (reach == 0) {
-                lists[y / bandRows].push_back(static_cast<uint32_t>(i));
+                lists[y / layout.bandRows].push_back(static_cast<uint32_t>(i));
                 continue;
             }
-            const int first = bandOf(y - reach), lastBand = bandOf(y + reach);
+            const int first = layout.BandOf(y - reach), lastBand = layout.BandOf(y + reach);
             for (int band = first; band <= lastBand; band++)
                 lists[band].push_back(static_cast<uint32_t>(i));
         }
     });
+}
 
-    // A field of many particles without a cached look (the first frame after a load, or a field of matter whose
-    // look changes from particle to particle) would need their settled looks kept in a large list: such frames are
-    // drawn on this thread.
-    size_t unsettledCount = 0;
-    for (const std::vector<uint32_t>& unsettled : state.unsettled)
-        unsettledCount += unsettled.size();
-    if (unsettledCount > MostSettledAhead) {
-        DrawParticlesOnOneThread(last);
-        return;
-    }
+// Settles, on this thread and in slot order, the looks set aside by the sorting, with their random draws, and notes
+// for each band which of them reach its rows. True when one of them reaches far, so the frame is painted here.
+bool Renderer::SettleSetAside(const BandLayout& layout)
+{
+    BandedDrawing& state = *banded;
     for (std::vector<uint32_t>& list : state.settledByBand)
         list.clear();
     bool farReaching = false;
@@ -326,22 +346,24 @@ void Renderer::DrawParticlesInBands()
         for (const uint32_t i : unsettled) {
             if (!SettleParticle(static_cast<int>(i), draw))
                 continue;
-            DrawRandomsFor(sim.particles[i], draw);
+            DrawRandomsFor(simulation->particles[i], draw);
             farReaching = farReaching || (draw.look.flags & FarReachingLooks) != 0;
             const int reach = ReachOf(draw.look.flags);
-            const int first = bandOf(draw.y - reach), lastBand = bandOf(draw.y + reach);
+            const int first = layout.BandOf(draw.y - reach), lastBand = layout.BandOf(draw.y + reach);
             for (int band = first; band <= lastBand; band++)
                 state.settledByBand[band].push_back(static_cast<uint32_t>(state.prepared.size()));
             state.prepared.push_back(draw);
         }
-    if (farReaching) {
-        DrawSettledInSlotOrder(last);
-        return;
-    }
+    return farReaching;
+}
 
-    // Each band merges, by slot, the particles it settles itself with those settled here.
+// Each band merges, by slot, the particles it settles itself with those settled here, and paints its own rows.
+void Renderer::PaintBands(const BandLayout& layout)
+{
+    const BandedDrawing& state = *banded;
+    const int bands = layout.bands;
     state.workers->Run([&](int band) {
-        const RowSpan rows{band * bandRows, band == bands - 1 ? CanvasHeight : (band + 1) * bandRows};
+        const RowSpan rows = layout.RowsOf(band);
         const std::vector<uint32_t>& settled = state.settledByBand[band];
         size_t next = 0;
         const auto paintSettledBefore = [&](uint32_t slot) {
@@ -372,7 +394,7 @@ void Renderer::DrawSettledInSlotOrder(int last)
             continue;
         }
         const int type = simulation->particles[i].type;
-        if (type >= 1 && type <= 255 && state.bandable[type] && SettleParticle(i, own))
+        if (type >= 1 && type < ElementId::TableSize && state.bandable[type] && SettleParticle(i, own))
             PaintParticle(own, whole);
     }
 }
@@ -419,7 +441,7 @@ bool Renderer::SettleParticle(int i, ParticleDraw& draw)
     const Simulation& sim = *simulation;
     const ParticleRecord& particle = sim.particles[i];
     const int type = particle.type;
-    if (type < 1 || type > 255)
+    if (type < 1 || type >= ElementId::TableSize)
         return false;
     const int x = Pixel(particle.x), y = Pixel(particle.y);
     if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)

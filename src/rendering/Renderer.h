@@ -236,9 +236,15 @@ private:
         int lo, hi;
     };
     struct BandedDrawing;
+    struct BandLayout;
     void DrawGrid();
     void DrawParticlesOnOneThread(int last);
     void DrawParticlesInBands();
+    // The stages of drawing in bands (Particles.cpp).
+    BandedDrawing& PrepareBands();
+    void SortIntoBands(const BandLayout& layout, int last);
+    bool SettleSetAside(const BandLayout& layout);
+    void PaintBands(const BandLayout& layout);
     void DrawSettledInSlotOrder(int last);
     int SettledFlags(int flags) const;
     // The particle's pixel and settled look; false when it is not drawn.
