@@ -88,10 +88,9 @@ struct Decoration
     Rgb colour;
 };
 
-Decoration DecorationOf(const ParticleRecord& particle, bool blackOnly)
+Decoration DecorationOf(unsigned dcolour, bool blackOnly)
 {
-    Decoration decoration{static_cast<int>(particle.dcolour >> 24),
-                          ChannelsOf(static_cast<int>(particle.dcolour & 0xFFFFFF))};
+    Decoration decoration{static_cast<int>(dcolour >> 24), ChannelsOf(static_cast<int>(dcolour & 0xFFFFFF))};
     if (!blackOnly)
         return decoration;
     const Rgb& c = decoration.colour;
@@ -132,16 +131,15 @@ int BlurInsteadOfFire(int flags)
     return (flags & FiryLooks) ? (flags & KeptByGradientModes) | LookBlur : flags;
 }
 
-void ApplyColourMode(uint32_t colourMode, const ParticleRecord& particle, Rgb own, ParticleLook& look)
+void ApplyColourMode(uint32_t colourMode, float kelvin, int life, Rgb own, ParticleLook& look)
 {
     if (colourMode == ColourHeat) {
-        const auto& heat = HeatColourTable[HeatColourIndex(particle.temp)];
+        const auto& heat = HeatColourTable[HeatColourIndex(kelvin)];
         look.red = look.fireRed = heat[0];
         look.green = look.fireGreen = heat[1];
         look.blue = look.fireBlue = heat[2];
         look.alpha = look.fireAlpha = 255;
     } else if (colourMode == ColourLife) {
-        const int life = particle.life;
         const int v = life < 5 ? life : SaturateToInt(std::sqrt(static_cast<double>(life)));
         look.red = look.green = look.blue = SaturateToInt(std::sin(v * 0.4) * 100 + 128);
         look.alpha = 255;
@@ -252,17 +250,13 @@ int Renderer::DefaultDrawingBands()
 // on this thread with the whole frame.
 void Renderer::DrawParticlesInBands()
 {
-    const BandedDrawing& state = PrepareBands();
+    PrepareBands();
     const BandLayout layout(drawingBands);
     const int last = std::min(simulation->lastParticleIndex, MaxParticles - 1);
-    SortIntoBands(layout, last);
     // A field of many particles without a cached look (the first frame after a load, or a field of matter whose
-    // look changes from particle to particle) would need their settled looks kept in a large list: such frames are
-    // drawn on this thread.
-    size_t unsettledCount = 0;
-    for (const std::vector<uint32_t>& unsettled : state.unsettled)
-        unsettledCount += unsettled.size();
-    if (unsettledCount > MostSettledAhead) {
+    // look changes from particle to particle) would need their settled looks kept in a large list, and a frame with
+    // a look that reaches far is painted here in slot order: such frames are drawn on this thread.
+    if (!SortIntoBands(layout, last)) {
         DrawParticlesOnOneThread(last);
         return;
     }
@@ -281,56 +275,61 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
     BandedDrawing& state = *banded;
     if (!state.workers || state.workers->Bands() != drawingBands)
         state.workers = std::make_unique<BandWorkers>(drawingBands);
-    const int bands = drawingBands;
-    state.sorted.resize(static_cast<size_t>(bands) * bands);
-    state.unsettled.resize(bands);
-    state.settledByBand.resize(bands);
+    state.sorted.resize(drawingBands);
+    state.settledByBand.resize(drawingBands);
     state.prepared.clear();
     for (int type = 0; type < ElementId::TableSize; type++) {
         const AppearanceCacheEntry& cached = appearanceCache[type];
         const int flags = cached.ready ? SettledFlags(cached.look.flags) : 0;
         state.bandable[type] = cached.ready && (flags & FarReachingLooks) == 0;
+        state.reachesFar[type] = cached.ready && (flags & FarReachingLooks) != 0;
         state.reach[type] = ReachOf(flags);
+        state.hiddenUnderPhotons[type] = HiddenUnderPhotons(type, simulation->elementTable[type]);
     }
     return state;
 }
 
-// Each helper sorts a run of slots into the bands their drawings reach, and sets aside those to settle here.
-void Renderer::SortIntoBands(const BandLayout& layout, int last)
+// Sorts the particles, in slot order, into the bands their drawings reach, with what of their records their cached
+// looks need, and sets aside those to settle here. This runs on the frame's own thread: the particle array is the
+// step's, and a helper that read it would leave copies in other processors' caches that every store of the next
+// step must then invalidate. False when the frame is drawn on one thread instead: when more looks are set aside than
+// are kept, or when a cached look reaches far, since such a frame is painted on this thread in slot order anyway.
+bool Renderer::SortIntoBands(const BandLayout& layout, int last)
 {
     BandedDrawing& state = *banded;
     const Simulation& sim = *simulation;
-    const int bands = layout.bands;
-    const int chunk = (last + bands) / bands;
-    state.workers->Run([&](int part) {
-        std::vector<uint32_t>* const lists = &state.sorted[static_cast<size_t>(part) * bands];
-        std::vector<uint32_t>& unsettled = state.unsettled[part];
-        for (int band = 0; band < bands; band++)
-            lists[band].clear();
-        unsettled.clear();
-        const int from = part * chunk, to = std::min(last + 1, from + chunk);
-        for (int i = from; i < to; i++) {
-            const ParticleRecord& particle = sim.particles[i];
-            const int type = particle.type;
-            if (type < 1 || type >= ElementId::TableSize)
-                continue;
-            if (!state.bandable[type]) {
-                unsettled.push_back(static_cast<uint32_t>(i));
-                continue;
-            }
-            const int x = Pixel(particle.x), y = Pixel(particle.y);
-            if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
-                continue;
-            const int reach = state.reach[type];
-            if (reach == 0) {
-                lists[y / layout.bandRows].push_back(static_cast<uint32_t>(i));
-                continue;
-            }
-            const int first = layout.BandOf(y - reach), lastBand = layout.BandOf(y + reach);
-            for (int band = first; band <= lastBand; band++)
-                lists[band].push_back(static_cast<uint32_t>(i));
+    for (BandList& list : state.sorted)
+        list.Clear();
+    state.unsettled.clear();
+    for (int i = 0; i <= last; i++) {
+        const ParticleRecord& particle = sim.particles[i];
+        const int type = particle.type;
+        if (type < 1 || type >= ElementId::TableSize)
+            continue;
+        if (!state.bandable[type]) {
+            if (state.reachesFar[type])
+                return false;
+            state.unsettled.push_back(static_cast<uint32_t>(i));
+            if (state.unsettled.size() > MostSettledAhead)
+                return false;
+            continue;
         }
-    });
+        const int x = Pixel(particle.x), y = Pixel(particle.y);
+        if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
+            continue;
+        if (state.hiddenUnderPhotons[type] && sim.photonMap[y][x] != 0)
+            continue;
+        const int reach = state.reach[type];
+        if (reach == 0) {
+            state.sorted[y / layout.bandRows].Append(static_cast<uint32_t>(i), x, y, particle);
+            continue;
+        }
+        const int first = layout.BandOf(y - reach), lastBand = layout.BandOf(y + reach);
+        for (int band = first; band <= lastBand; band++)
+            state.sorted[band].Append(static_cast<uint32_t>(i), x, y, particle);
+    }
+    BandList::Publish();
+    return true;
 }
 
 // Settles, on this thread and in slot order, the looks set aside by the sorting, with their random draws, and notes
@@ -342,18 +341,17 @@ bool Renderer::SettleSetAside(const BandLayout& layout)
         list.clear();
     bool farReaching = false;
     ParticleDraw draw;
-    for (const std::vector<uint32_t>& unsettled : state.unsettled)
-        for (const uint32_t i : unsettled) {
-            if (!SettleParticle(static_cast<int>(i), draw))
-                continue;
-            DrawRandomsFor(simulation->particles[i], draw);
-            farReaching = farReaching || (draw.look.flags & FarReachingLooks) != 0;
-            const int reach = ReachOf(draw.look.flags);
-            const int first = layout.BandOf(draw.y - reach), lastBand = layout.BandOf(draw.y + reach);
-            for (int band = first; band <= lastBand; band++)
-                state.settledByBand[band].push_back(static_cast<uint32_t>(state.prepared.size()));
-            state.prepared.push_back(draw);
-        }
+    for (const uint32_t i : state.unsettled) {
+        if (!SettleParticle(static_cast<int>(i), draw))
+            continue;
+        DrawRandomsFor(simulation->particles[i], draw);
+        farReaching = farReaching || (draw.look.flags & FarReachingLooks) != 0;
+        const int reach = ReachOf(draw.look.flags);
+        const int first = layout.BandOf(draw.y - reach), lastBand = layout.BandOf(draw.y + reach);
+        for (int band = first; band <= lastBand; band++)
+            state.settledByBand[band].push_back(static_cast<uint32_t>(state.prepared.size()));
+        state.prepared.push_back(draw);
+    }
     return farReaching;
 }
 
@@ -361,7 +359,6 @@ bool Renderer::SettleSetAside(const BandLayout& layout)
 void Renderer::PaintBands(const BandLayout& layout)
 {
     const BandedDrawing& state = *banded;
-    const int bands = layout.bands;
     state.workers->Run([&](int band) {
         const RowSpan rows = layout.RowsOf(band);
         const std::vector<uint32_t>& settled = state.settledByBand[band];
@@ -371,12 +368,11 @@ void Renderer::PaintBands(const BandLayout& layout)
                 PaintParticle(state.prepared[settled[next]], rows);
         };
         ParticleDraw own;
-        for (int part = 0; part < bands; part++)
-            for (const uint32_t i : state.sorted[static_cast<size_t>(part) * bands + band]) {
-                paintSettledBefore(i);
-                if (SettleParticle(static_cast<int>(i), own))
-                    PaintParticle(own, rows);
-            }
+        for (const BandedParticle& particle : state.sorted[band]) {
+            paintSettledBefore(particle.index);
+            SettleBanded(particle, own);
+            PaintParticle(own, rows);
+        }
         paintSettledBefore(MaxParticles);
     });
 }
@@ -447,27 +443,46 @@ bool Renderer::SettleParticle(int i, ParticleDraw& draw)
     if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
         return false;
     const Element& element = sim.elementTable[type];
-    const bool figure = type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
-    if (sim.photonMap[y][x] != 0 && !element.Has(ElemEnergy) && !figure)
+    if (sim.photonMap[y][x] != 0 && HiddenUnderPhotons(type, element))
         return false;
-
-    const Decoration decoration = DecorationOf(particle, decorationsEnabled && blackDecorationsOnly);
-    ParticleLook look = AppearanceOf(particle, element, x, y);
-    AddHotGlow(element, particle.temp, look);
-    look.flags = FitToRenderMode(look.flags, static_cast<int>(renderMode));
-    ApplyColourMode(colourMode, particle, ChannelsOf(element.Colour), look);
-    if ((colourMode == ColourNormal || colourMode == ColourHeatGradient) && decorationsEnabled && decoration.alpha != 0)
-        ApplyDecoration(decoration, look);
-    if (highlightedElement != 0)
-        ApplyHighlight(type == highlightedElement, look);
-    if (colourMode == ColourHeatGradient)
-        ApplyHeatGradient(particle.temp, look);
-    LimitChannels(look);
+    const unsigned dcolour = particle.dcolour;
+    draw.look = AppearanceOf(particle, element, x, y);
+    FinishLook({type, particle.temp, particle.life, dcolour}, element, draw.look);
     draw.index = i;
     draw.x = x;
     draw.y = y;
-    draw.look = look;
     return true;
+}
+
+bool Renderer::HiddenUnderPhotons(int type, const Element& element)
+{
+    const bool figure = type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
+    return !element.Has(ElemEnergy) && !figure;
+}
+
+void Renderer::SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const
+{
+    draw.look = appearanceCache[particle.type].look;
+    FinishLook({particle.type, particle.temp, particle.life, particle.dcolour},
+               simulation->elementTable[particle.type], draw.look);
+    draw.index = static_cast<int>(particle.index);
+    draw.x = particle.x;
+    draw.y = particle.y;
+}
+
+void Renderer::FinishLook(const LookInputs& inputs, const Element& element, ParticleLook& look) const
+{
+    const Decoration decoration = DecorationOf(inputs.dcolour, decorationsEnabled && blackDecorationsOnly);
+    AddHotGlow(element, inputs.temp, look);
+    look.flags = FitToRenderMode(look.flags, static_cast<int>(renderMode));
+    ApplyColourMode(colourMode, inputs.temp, inputs.life, ChannelsOf(element.Colour), look);
+    if ((colourMode == ColourNormal || colourMode == ColourHeatGradient) && decorationsEnabled && decoration.alpha != 0)
+        ApplyDecoration(decoration, look);
+    if (highlightedElement != 0)
+        ApplyHighlight(inputs.type == highlightedElement, look);
+    if (colourMode == ColourHeatGradient)
+        ApplyHeatGradient(inputs.temp, look);
+    LimitChannels(look);
 }
 
 // The flag changes that SettleParticle makes, for a cached look: what every particle of the element is drawn with.
@@ -501,10 +516,12 @@ void Renderer::DrawRandomsFor(const ParticleRecord& particle, ParticleDraw& draw
 
 void Renderer::PaintParticle(const ParticleDraw& draw, const RowSpan& rows)
 {
+    // Only the far-reaching looks read the record: the bands, which never draw those, leave the particle array to
+    // the frame's thread.
     const ParticleRecord& particle = simulation->particles[draw.index];
-    const int x = draw.x, y = draw.y, type = particle.type;
+    const int x = draw.x, y = draw.y;
     ParticleLook look = draw.look;
-    if ((look.flags & LookLinks) && type == ElementId::SOAP)
+    if ((look.flags & LookLinks) && particle.type == ElementId::SOAP)
         DrawLinks(particle, x, y, look);
     if (look.flags & LookStickman) {
         const StickmanState* state = FigureStateOf(particle);

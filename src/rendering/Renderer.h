@@ -237,18 +237,34 @@ private:
     };
     struct BandedDrawing;
     struct BandLayout;
+    struct BandedParticle;
+    class BandList;
+    // What of a particle's record a look needs once it is known.
+    struct LookInputs
+    {
+        int type;
+        float temp;
+        int life;
+        unsigned dcolour;
+    };
     void DrawGrid();
     void DrawParticlesOnOneThread(int last);
     void DrawParticlesInBands();
     // The stages of drawing in bands (Particles.cpp).
     BandedDrawing& PrepareBands();
-    void SortIntoBands(const BandLayout& layout, int last);
+    bool SortIntoBands(const BandLayout& layout, int last);
     bool SettleSetAside(const BandLayout& layout);
     void PaintBands(const BandLayout& layout);
     void DrawSettledInSlotOrder(int last);
     int SettledFlags(int flags) const;
     // The particle's pixel and settled look; false when it is not drawn.
     bool SettleParticle(int i, ParticleDraw& draw);
+    // The same for a particle sorted into a band, whose look is cached.
+    void SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const;
+    // The look's colour mode, decoration, highlight and limits.
+    void FinishLook(const LookInputs& inputs, const Element& element, ParticleLook& look) const;
+    // A particle under a photon is not drawn unless it is energy itself or a figure.
+    static bool HiddenUnderPhotons(int type, const Element& element);
     // The random draws of the sparkle and the flares, in the order the particle's drawing takes them.
     void DrawRandomsFor(const ParticleRecord& particle, ParticleDraw& draw) const;
     void PaintParticle(const ParticleDraw& draw, const RowSpan& rows);
