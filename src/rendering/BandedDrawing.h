@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <emmintrin.h>
@@ -33,45 +34,42 @@ struct Renderer::BandLayout
 struct Renderer::BandedParticle
 {
     uint32_t index;
-    int16_t x, y;
+    int x, y;
     int type;
     float temp;
     int life;
     unsigned dcolour;
 };
 
-// A band's particles for this frame. The frame's thread writes them with streaming stores: the helpers read the
-// list every frame, and ordinary stores would first have to fetch each line back from the helpers' caches.
-class Renderer::BandList
+// A list that the frame's thread fills and the helpers read, every frame. It is written with streaming stores:
+// ordinary stores would first have to fetch each line back from the helpers' caches. Entries are copied a 32-bit
+// word at a time, as they were stored.
+template <typename Entry> class Renderer::StreamedList
 {
-    static_assert(sizeof(BandedParticle) == 24, "a banded particle is three 64-bit words");
+    static_assert(sizeof(Entry) % sizeof(int) == 0 && std::is_trivially_copyable_v<Entry>,
+                  "entries are whole 32-bit words");
 
 public:
     void Clear() { count = 0; }
-    void Append(uint32_t index, int x, int y, const ParticleRecord& particle)
+    void Append(const Entry& entry)
     {
         if (count == entries.size())
-            entries.resize(std::max<size_t>(entries.size() * 2, 4096));
-        // The words are put together in registers, in the layout of BandedParticle.
-        const auto low = [](uint32_t value) { return static_cast<uint64_t>(value); };
-        const auto high = [](uint32_t value) { return static_cast<uint64_t>(value) << 32; };
-        uint32_t temp;
-        std::memcpy(&temp, &particle.temp, sizeof temp);
-        const uint64_t words[] = {
-            low(index) | high((static_cast<uint32_t>(y) << 16) | (static_cast<uint32_t>(x) & 0xFFFF)),
-            low(static_cast<uint32_t>(particle.type)) | high(temp),
-            low(static_cast<uint32_t>(particle.life)) | high(particle.dcolour)};
-        auto* target = reinterpret_cast<long long*>(&entries[count++]);
+            entries.resize(std::max<size_t>(entries.size() * 2, 1024));
+        int words[sizeof(Entry) / sizeof(int)];
+        std::memcpy(words, &entry, sizeof words);
+        auto* target = reinterpret_cast<int*>(&entries[count++]);
         for (size_t k = 0; k < std::size(words); k++)
-            _mm_stream_si64(target + k, static_cast<long long>(words[k]));
+            _mm_stream_si32(target + k, words[k]);
     }
-    // Makes the streamed entries visible before the lists are handed to the helpers.
+    // Makes every list's streamed entries visible before the lists are handed to the helpers.
     static void Publish() { _mm_sfence(); }
-    const BandedParticle* begin() const { return entries.data(); }
-    const BandedParticle* end() const { return entries.data() + count; }
+    size_t size() const { return count; }
+    const Entry& operator[](size_t k) const { return entries[k]; }
+    const Entry* begin() const { return entries.data(); }
+    const Entry* end() const { return entries.data() + count; }
 
 private:
-    std::vector<BandedParticle> entries;
+    std::vector<Entry> entries;
     size_t count = 0;
 };
 
@@ -80,13 +78,13 @@ struct Renderer::BandedDrawing
 {
     std::unique_ptr<BandWorkers> workers;
     // Per band, in slot order, the particles with a cached look whose drawing reaches the band's rows.
-    std::vector<BandList> sorted;
+    std::vector<StreamedList<BandedParticle>> sorted;
     // The particles whose looks are settled on the calling thread, in slot order.
     std::vector<uint32_t> unsettled;
     // The particles whose looks were settled on the calling thread, in slot order, and per band the indices into
     // it of those whose drawing reaches the band's rows.
-    std::vector<ParticleDraw> prepared;
-    std::vector<std::vector<uint32_t>> settledByBand;
+    StreamedList<ParticleDraw> prepared;
+    std::vector<StreamedList<uint32_t>> settledByBand;
     // Per element this frame: its look is cached and stays within a few pixels of the particle, so any band may
     // settle it; its look is cached and reaches far; how far, in rows, its drawing reaches; and whether a photon
     // hides it.

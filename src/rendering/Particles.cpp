@@ -264,6 +264,7 @@ void Renderer::DrawParticlesInBands()
         DrawSettledInSlotOrder(last);
         return;
     }
+    StreamedList<uint32_t>::Publish();
     PaintBands(layout);
 }
 
@@ -277,7 +278,6 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
         state.workers = std::make_unique<BandWorkers>(drawingBands);
     state.sorted.resize(drawingBands);
     state.settledByBand.resize(drawingBands);
-    state.prepared.clear();
     for (int type = 0; type < ElementId::TableSize; type++) {
         const AppearanceCacheEntry& cached = appearanceCache[type];
         const int flags = cached.ready ? SettledFlags(cached.look.flags) : 0;
@@ -298,9 +298,13 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
 {
     BandedDrawing& state = *banded;
     const Simulation& sim = *simulation;
-    for (BandList& list : state.sorted)
+    for (StreamedList<BandedParticle>& list : state.sorted)
         list.Clear();
     state.unsettled.clear();
+    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& particle) {
+        return BandedParticle{static_cast<uint32_t>(i), x, y, particle.type, particle.temp, particle.life,
+                              particle.dcolour};
+    };
     for (int i = 0; i <= last; i++) {
         const ParticleRecord& particle = sim.particles[i];
         const int type = particle.type;
@@ -321,14 +325,13 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
             continue;
         const int reach = state.reach[type];
         if (reach == 0) {
-            state.sorted[y / layout.bandRows].Append(static_cast<uint32_t>(i), x, y, particle);
+            state.sorted[y / layout.bandRows].Append(copyForBands(i, x, y, particle));
             continue;
         }
         const int first = layout.BandOf(y - reach), lastBand = layout.BandOf(y + reach);
         for (int band = first; band <= lastBand; band++)
-            state.sorted[band].Append(static_cast<uint32_t>(i), x, y, particle);
+            state.sorted[band].Append(copyForBands(i, x, y, particle));
     }
-    BandList::Publish();
     return true;
 }
 
@@ -337,8 +340,9 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
 bool Renderer::SettleSetAside(const BandLayout& layout)
 {
     BandedDrawing& state = *banded;
-    for (std::vector<uint32_t>& list : state.settledByBand)
-        list.clear();
+    for (StreamedList<uint32_t>& list : state.settledByBand)
+        list.Clear();
+    state.prepared.Clear();
     bool farReaching = false;
     ParticleDraw draw;
     for (const uint32_t i : state.unsettled) {
@@ -349,8 +353,8 @@ bool Renderer::SettleSetAside(const BandLayout& layout)
         const int reach = ReachOf(draw.look.flags);
         const int first = layout.BandOf(draw.y - reach), lastBand = layout.BandOf(draw.y + reach);
         for (int band = first; band <= lastBand; band++)
-            state.settledByBand[band].push_back(static_cast<uint32_t>(state.prepared.size()));
-        state.prepared.push_back(draw);
+            state.settledByBand[band].Append(static_cast<uint32_t>(state.prepared.size()));
+        state.prepared.Append(draw);
     }
     return farReaching;
 }
@@ -361,7 +365,7 @@ void Renderer::PaintBands(const BandLayout& layout)
     const BandedDrawing& state = *banded;
     state.workers->Run([&](int band) {
         const RowSpan rows = layout.RowsOf(band);
-        const std::vector<uint32_t>& settled = state.settledByBand[band];
+        const StreamedList<uint32_t>& settled = state.settledByBand[band];
         size_t next = 0;
         const auto paintSettledBefore = [&](uint32_t slot) {
             for (; next < settled.size() && static_cast<uint32_t>(state.prepared[settled[next]].index) < slot; next++)
@@ -404,21 +408,22 @@ void Renderer::DrawGrid()
                 MixPixel(x, y, GridShade, GridShade, GridShade, GridAlpha);
 }
 
-ParticleLook Renderer::AppearanceOf(const ParticleRecord& particle, const Element& element, int x, int y)
+void Renderer::AppearanceOf(const ParticleRecord& particle, const Element& element, int x, int y, ParticleLook& look)
 {
-    ParticleLook look;
+    AppearanceCacheEntry& cached = appearanceCache[particle.type];
+    if (cached.ready) {
+        look = cached.look;
+        return;
+    }
     const Rgb own = ChannelsOf(element.Colour);
+    look = ParticleLook{};
     look.red = own.red;
     look.green = own.green;
     look.blue = own.blue;
-    AppearanceCacheEntry& cached = appearanceCache[particle.type];
-    if (cached.ready)
-        return cached.look;
     if (colourMode == ColourBasic)
-        return look;
+        return;
     if (element.AppearanceFn == nullptr || element.AppearanceFn(appearanceContext, particle, x, y, look) != 0)
         cached = {true, look};
-    return look;
 }
 
 const StickmanState* Renderer::FigureStateOf(const ParticleRecord& particle) const
@@ -446,7 +451,7 @@ bool Renderer::SettleParticle(int i, ParticleDraw& draw)
     if (sim.photonMap[y][x] != 0 && HiddenUnderPhotons(type, element))
         return false;
     const unsigned dcolour = particle.dcolour;
-    draw.look = AppearanceOf(particle, element, x, y);
+    AppearanceOf(particle, element, x, y, draw.look);
     FinishLook({type, particle.temp, particle.life, dcolour}, element, draw.look);
     draw.index = i;
     draw.x = x;

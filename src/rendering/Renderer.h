@@ -238,7 +238,7 @@ private:
     struct BandedDrawing;
     struct BandLayout;
     struct BandedParticle;
-    class BandList;
+    template <typename Entry> class StreamedList;
     // What of a particle's record a look needs once it is known.
     struct LookInputs
     {
@@ -269,7 +269,7 @@ private:
     void DrawRandomsFor(const ParticleRecord& particle, ParticleDraw& draw) const;
     void PaintParticle(const ParticleDraw& draw, const RowSpan& rows);
     // The element's look for the particle, from the cache when the element's look is constant.
-    ParticleLook AppearanceOf(const ParticleRecord& particle, const Element& element, int x, int y);
+    void AppearanceOf(const ParticleRecord& particle, const Element& element, int x, int y, ParticleLook& look);
     const StickmanState* FigureStateOf(const ParticleRecord& particle) const;
     void DrawPixelLooks(int x, int y, const ParticleLook& look, const RowSpan& rows);
     void DrawStickman(const ParticleRecord& particle, const StickmanState& state, int x, int y, ParticleLook& look);
