@@ -32,6 +32,8 @@ constexpr int FarReachingLooks =
 // Fewer particles than this are drawn on one thread: handing out bands would cost more than it saves.
 constexpr int BandedDrawingFrom = 20000;
 constexpr int MostDrawingBands = 8;
+// How many slots ahead of the one drawn the map and view are fetched.
+constexpr int PrefetchAhead = 16;
 // The most particles whose looks are settled ahead of the bands, about 4 MB of settled looks.
 constexpr size_t MostSettledAhead = 65536;
 
@@ -230,11 +232,25 @@ void Renderer::DrawParticlesOnOneThread(int last)
 {
     const RowSpan whole{0, CanvasHeight};
     ParticleDraw draw;
-    for (int i = 0; i <= last; i++)
+    for (int i = 0; i <= last; i++) {
+        if (i + PrefetchAhead <= last)
+            PrefetchPixelOf(simulation->particles[i + PrefetchAhead]);
         if (SettleParticle(i, draw)) {
             DrawRandomsFor(simulation->particles[i], draw);
             PaintParticle(draw, whole);
         }
+    }
+}
+
+// Particles in scattered slots (a field that has lived a while) lie anywhere in the field: the photon map entry and
+// the view pixel of the particle some slots ahead are fetched while the ones before it are drawn.
+void Renderer::PrefetchPixelOf(const ParticleRecord& particle) const
+{
+    const int x = Pixel(particle.x), y = Pixel(particle.y);
+    if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
+        return;
+    __builtin_prefetch(&simulation->photonMap[y][x]);
+    __builtin_prefetch(&view[y * CanvasWidth + x], 1);
 }
 
 int Renderer::DefaultDrawingBands()
@@ -253,6 +269,10 @@ void Renderer::DrawParticlesInBands()
     PrepareBands();
     const BandLayout layout(drawingBands);
     const int last = std::min(simulation->lastParticleIndex, MaxParticles - 1);
+    if (OneThreadForeseen()) {
+        DrawParticlesOnOneThread(last);
+        return;
+    }
     // A field of many particles without a cached look (the first frame after a load, or a field of matter whose
     // look changes from particle to particle) would need their settled looks kept in a large list, and a frame with
     // a look that reaches far is painted here in slot order: such frames are drawn on this thread.
@@ -266,6 +286,22 @@ void Renderer::DrawParticlesInBands()
     }
     StreamedList<uint32_t>::Publish();
     PaintBands(layout);
+}
+
+// The element tallies tell ahead of the sorting when a frame will be drawn on one thread after all. They only choose
+// how the frame is drawn, which gives the same picture either way.
+bool Renderer::OneThreadForeseen() const
+{
+    const BandedDrawing& state = *banded;
+    long long setAside = 0;
+    for (int type = 1; type < ElementId::TableSize; type++) {
+        const int tally = std::max(simulation->elementTally[type], 0);
+        if (tally > 0 && state.reachesFar[type])
+            return true;
+        if (!state.bandable[type])
+            setAside += tally;
+    }
+    return setAside > static_cast<long long>(MostSettledAhead);
 }
 
 // The helpers and the lists for this frame's bands, and what each element's cached look allows.

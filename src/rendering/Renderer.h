@@ -249,9 +249,11 @@ private:
     };
     void DrawGrid();
     void DrawParticlesOnOneThread(int last);
+    void PrefetchPixelOf(const ParticleRecord& particle) const;
     void DrawParticlesInBands();
     // The stages of drawing in bands (Particles.cpp).
     BandedDrawing& PrepareBands();
+    bool OneThreadForeseen() const;
     bool SortIntoBands(const BandLayout& layout, int last);
     bool SettleSetAside(const BandLayout& layout);
     void PaintBands(const BandLayout& layout);
