@@ -6,6 +6,7 @@
 #include "elements/life/Element_LIFE.h"
 #include "particles/AirField.h"
 #include "particles/LifeCellUpdate.h"
+#include "particles/SimulationTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +34,6 @@ constexpr int RuleBornAndSurvives = 3;
 constexpr int RuleStates = LifeRuleColumns - 1;
 constexpr int BlockSize = 9;
 
-inline bool TakesLife(int entry)
-{
-    return entry == 0 || EntryType(entry) == ElementId::LIFE;
-}
-
 // Cells take whatever slots were free, so a row of the map reaches all over the particle array; asking early for
 // the record of the cell this many pixels further along hides most of the wait for it.
 constexpr int PrefetchDistance = 16;
@@ -48,7 +44,7 @@ inline void PrefetchCellAhead(const Simulation& sim, int x, int y)
     if (ahead > LifeRight)
         return;
     const int entry = sim.particleMap[y][ahead];
-    if (entry)
+    if (entry && EntryType(entry) == ElementId::LIFE)
         __builtin_prefetch(&sim.particles[EntryIndex(entry)]);
 }
 
@@ -118,56 +114,167 @@ void MarkCountingCells(Simulation& sim)
     }
 }
 
-// A pixel with a tally of n marked cells around it (itself included): an empty one may be born into, a cell that
-// the rule does not keep starts to die.
-void ApplyTally(Simulation& sim, const BirthRows& birthRows, int x, int y, int entry, int n, const unsigned char* above,
-                const unsigned char* row, const unsigned char* below)
+// A birth as PlaceParticle makes it on an empty pixel, while LIFE's record lets it (available, neither energy
+// nor granular): the discovery note, the pixel's wall, the free list's head, the record and the map entry.
+bool BirthsTakeShortPlacement(const Simulation& sim)
 {
-    if (!entry) {
-        const int left = WrapColumn(x - 1);
-        const int right = WrapColumn(x + 1);
-        const unsigned char block[BlockSize] = {above[left], above[x],    above[right], row[left],   row[x],
-                                                row[right],  below[left], below[x],     below[right]};
-        if (const int winner = BirthWinner(birthRows, block, n))
-            sim.PlaceParticle(-1, x, y, ElementId::LIFE, winner - 1);
+    const Element& e = sim.elementTable[ElementId::LIFE];
+    return e.Available && !(e.Properties & (ElemEnergy | ElemGranular));
+}
+
+void PlaceBirth(Simulation& sim, int x, int y, int variant)
+{
+    sim.NoteElementCreated(ElementId::LIFE);
+    if (sim.wallMap[y / CELL][x / CELL] != WallId::Erase && sim.MoveOutcome(ElementId::LIFE, x, y, nullptr) == 0)
+        return;
+    const int slot = sim.freeListHead;
+    if (slot < 0)
+        return;
+    ParticleRecord& p = sim.particles[slot];
+    sim.freeListHead = p.life;
+    // The next birth's record, which lies anywhere in the array.
+    if (sim.freeListHead >= 0)
+        __builtin_prefetch(&sim.particles[sim.freeListHead], 1);
+    sim.lastParticleIndex = std::max(sim.lastParticleIndex, slot);
+    p.type = ElementId::LIFE;
+    p.life = 0;
+    p.ctype = variant;
+    p.x = static_cast<float>(x);
+    p.y = static_cast<float>(y);
+    p.vx = 0;
+    p.vy = 0;
+    p.temp = sim.elementTable[ElementId::LIFE].Temperature;
+    p.pavg0 = 0;
+    p.pavg1 = 0;
+    p.flags = 0;
+    p.tmp = sim.lifeRules[variant + 1][RuleStates] - 1;
+    p.tmp2 = 0;
+    p.dcolour = 0;
+    sim.particleMap[y][x] = MapEntry(slot, ElementId::LIFE);
+    ++sim.elementTally[ElementId::LIFE];
+}
+
+// Removes the cell whose entry the map holds at (x, y), as RemoveParticle does; a cell has no bookkeeping beyond
+// its tally. One whose position does not round to that pixel (a state only a test can set up) goes the general way.
+void RemoveCell(Simulation& sim, int i, int x, int y)
+{
+    ParticleRecord& p = sim.particles[i];
+    if (PixelOf(p.x) != x || PixelOf(p.y) != y || p.type != ElementId::LIFE) {
+        sim.RemoveParticle(i);
         return;
     }
-    ParticleRecord& cell = sim.particles[EntryIndex(entry)];
+    sim.particleMap[y][x] = 0;
+    if (sim.elementTally[ElementId::LIFE] > 0)
+        --sim.elementTally[ElementId::LIFE];
+    p.type = 0;
+    p.life = sim.freeListHead;
+    sim.freeListHead = i;
+}
+
+struct TallyPass
+{
+    Simulation& sim;
+    BirthRows birthRows;
+    bool shortBirths;
+    const unsigned char* above;
+    const unsigned char* row;
+    const unsigned char* below;
+};
+
+// An empty pixel with n marked cells around it may be born into.
+void ApplyTallyToEmpty(TallyPass& pass, int x, int y, int n)
+{
+    const int left = WrapColumn(x - 1);
+    const int right = WrapColumn(x + 1);
+    const unsigned char block[BlockSize] = {pass.above[left], pass.above[x], pass.above[right],
+                                            pass.row[left],   pass.row[x],   pass.row[right],
+                                            pass.below[left], pass.below[x], pass.below[right]};
+    const int winner = BirthWinner(pass.birthRows, block, n);
+    if (!winner)
+        return;
+    if (pass.shortBirths)
+        PlaceBirth(pass.sim, x, y, winner - 1);
+    else
+        pass.sim.PlaceParticle(-1, x, y, ElementId::LIFE, winner - 1);
+}
+
+// A cell that the rule does not keep at n marked cells (itself included) starts to die; one whose state is 0 or
+// below is gone. A cell that counted in this step still has the state it had then, the living one, so its record
+// is only needed when it dies.
+void ApplyTallyToCell(TallyPass& pass, int x, int y, int entry, int n)
+{
+    Simulation& sim = pass.sim;
+    const int i = EntryIndex(entry);
     const int rulePart = sim.lifeState[y][x];
-    // n counts the cell itself.
-    const int rule = sim.lifeRules[rulePart][n - 1];
     const int states = sim.lifeRules[rulePart][RuleStates];
-    if ((rule == 0 || rule == RuleBorn) && cell.tmp == states - 1)
-        cell.tmp = states - 2;
+    if (sim.lifeAnnounced[y][x]) {
+        const int rule = sim.lifeRules[rulePart][n - 1];
+        const bool dies = rule == 0 || rule == RuleBorn;
+        if (dies)
+            sim.particles[i].tmp = states - 2;
+        if ((dies ? states - 2 : states - 1) <= 0)
+            RemoveCell(sim, i, x, y);
+        return;
+    }
+    ParticleRecord& cell = sim.particles[i];
+    if (n > 0) {
+        const int rule = sim.lifeRules[rulePart][n - 1];
+        if ((rule == 0 || rule == RuleBorn) && cell.tmp == states - 1)
+            cell.tmp = states - 2;
+    }
+    if (cell.tmp <= 0)
+        RemoveCell(sim, i, x, y);
+}
+
+// Asks early for the record of the cell this many pixels further along when this pass will read it: a cell that
+// did not count in this step, or one that dies.
+inline void PrefetchChangingCellAhead(const Simulation& sim, const int* columnSums, int x, int y)
+{
+    const int ahead = x + PrefetchDistance;
+    if (ahead > LifeRight)
+        return;
+    const int entry = sim.particleMap[y][ahead];
+    if (!entry || EntryType(entry) != ElementId::LIFE)
+        return;
+    if (const int rulePart = sim.lifeAnnounced[y][ahead]) {
+        const int n = columnSums[ahead - 1] + columnSums[ahead] + columnSums[ahead + 1];
+        const int rule = sim.lifeRules[rulePart][n - 1];
+        if (rule != 0 && rule != RuleBorn)
+            return;
+    }
+    __builtin_prefetch(&sim.particles[EntryIndex(entry)]);
 }
 
 // A pixel's tally is the number of marked cells in its 3 x 3 block (itself included), read from per-column sums of
 // three rows; the wrapped columns sit just outside the inner area.
 void ApplyTallies(Simulation& sim)
 {
-    BirthRows birthRows;
-    FindBirthRows(sim.lifeRules, birthRows);
+    TallyPass pass{sim, {}, BirthsTakeShortPlacement(sim), nullptr, nullptr, nullptr};
+    FindBirthRows(sim.lifeRules, pass.birthRows);
     int columnSums[SimWidth];
     for (int y = LifeTop; y <= LifeBottom; y++) {
-        const unsigned char* above = sim.lifeAnnounced[WrapRow(y - 1)];
-        const unsigned char* row = sim.lifeAnnounced[y];
-        const unsigned char* below = sim.lifeAnnounced[WrapRow(y + 1)];
+        pass.above = sim.lifeAnnounced[WrapRow(y - 1)];
+        pass.row = sim.lifeAnnounced[y];
+        pass.below = sim.lifeAnnounced[WrapRow(y + 1)];
         for (int x = LifeLeft; x <= LifeRight; x++)
-            columnSums[x] = (above[x] != 0) + (row[x] != 0) + (below[x] != 0);
+            columnSums[x] = (pass.above[x] != 0) + (pass.row[x] != 0) + (pass.below[x] != 0);
         columnSums[LifeLeft - 1] = columnSums[LifeRight];
         columnSums[LifeRight + 1] = columnSums[LifeLeft];
 
         for (int x = LifeLeft; x <= LifeRight; x++) {
-            PrefetchCellAhead(sim, x, y);
+            PrefetchChangingCellAhead(sim, columnSums, x, y);
             const int entry = sim.particleMap[y][x];
-            if (!TakesLife(entry))
-                continue;
             const int n = columnSums[x - 1] + columnSums[x] + columnSums[x + 1];
-            if (n > 0)
-                ApplyTally(sim, birthRows, x, y, entry, n, above, row, below);
-            const int now = sim.particleMap[y][x];
-            if (now && EntryType(now) == ElementId::LIFE && sim.particles[EntryIndex(now)].tmp <= 0)
-                sim.RemoveParticle(EntryIndex(now));
+            if (!entry) {
+                if (n > 0)
+                    ApplyTallyToEmpty(pass, x, y, n);
+                // Only a rule of fewer than two states would give a cell born here a state of 0.
+                const int born = sim.particleMap[y][x];
+                if (born && EntryType(born) == ElementId::LIFE && sim.particles[EntryIndex(born)].tmp <= 0)
+                    RemoveCell(sim, EntryIndex(born), x, y);
+            } else if (EntryType(entry) == ElementId::LIFE) {
+                ApplyTallyToCell(pass, x, y, entry, n);
+            }
         }
     }
 }
