@@ -207,3 +207,78 @@ TEST(Life, AThreeStateCellFadesForOneStepBeforeItGoes)
     EXPECT_EQ(scene.TypeAt(100, 100), 0);
     EXPECT_EQ(scene.Count(ElementId::LIFE), 0);
 }
+
+TEST(Life, ACellStepsByTheStateItsRecordHolds)
+{
+    // A GOL cell (B3/S23, two states: 1 alive) with `neighbours` living GOL cells beside it and the state `tmp`;
+    // a state other than the living one neither counts nor is counted again, and it fades by one.
+    const struct
+    {
+        int tmp;
+        int neighbours;
+        int left; // the state that remains; 0: the cell is gone
+    } cases[] = {
+        {1, 2, 1},
+        {1, 3, 1},
+        {1, 1, 0},
+        {1, 4, 0},
+        {2, 3, 1},
+        {2, 2, 0},
+        {2, 0, 1},
+        {0, 2, 0},
+        {5, 2, 4},
+        {-7, 3, 0},
+        {std::numeric_limits<int>::min(), 2, std::numeric_limits<int>::max()},
+    };
+    const std::pair<int, int> beside[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& c : cases) {
+        Scene scene;
+        const int i = scene.Place(ElementId::LIFE, 100, 100, GOL);
+        scene.sim.particles[i].tmp = c.tmp;
+        for (int k = 0; k < c.neighbours; k++)
+            scene.Place(ElementId::LIFE, 100 + beside[k].first, 100 + beside[k].second, GOL);
+
+        scene.sim.StepLife();
+
+        // A slot freed here may be taken by a birth further on, so the pixel tells.
+        if (c.left == 0) {
+            EXPECT_EQ(scene.At(100, 100), -1) << c.tmp << " with " << c.neighbours;
+        } else {
+            ASSERT_EQ(scene.At(100, 100), i) << c.tmp << " with " << c.neighbours;
+            ASSERT_EQ(scene.TypeAt(100, 100), ElementId::LIFE) << c.tmp << " with " << c.neighbours;
+            EXPECT_EQ(scene.sim.particles[i].tmp, c.left) << c.tmp << " with " << c.neighbours;
+        }
+    }
+}
+
+TEST(Life, ACellThatDiesIsRemovedFromThePixelItsPositionRoundsTo)
+{
+    // The map names the cell at (100, 100), but its position has been moved on to (101, 100): the removal clears
+    // the entry at the position's pixel only, and the next rebuild drops the one left behind.
+    Scene scene;
+    const int i = scene.Place(ElementId::LIFE, 100, 100, GOL);
+    scene.sim.particles[i].x = 100.7f;
+    scene.sim.StepLife();
+    EXPECT_EQ(scene.sim.particles[i].type, 0);
+    EXPECT_EQ(scene.sim.particleMap[100][100], MapEntry(i, ElementId::LIFE));
+    EXPECT_EQ(scene.sim.freeListHead, i);
+}
+
+TEST(Life, NoCellIsBornInAWallThatKeepsLifeOut)
+{
+    for (const bool walled : {false, true}) {
+        Scene scene;
+        // Three GOL cells above the pixel (100, 101) give it a birth.
+        for (int x = 99; x <= 101; x++)
+            scene.Place(ElementId::LIFE, x, 100, GOL);
+        if (walled)
+            scene.sim.wallMap[101 / CELL][100 / CELL] = WallId::Wall;
+        const int tally = scene.sim.elementTally[ElementId::LIFE];
+
+        scene.sim.StepLife();
+
+        EXPECT_EQ(scene.TypeAt(100, 101), walled ? 0 : ElementId::LIFE);
+        // The row's ends die and its middle lives on; a cell is born above it, and one below unless the wall is there.
+        EXPECT_EQ(scene.sim.elementTally[ElementId::LIFE], tally - 2 + (walled ? 1 : 2));
+    }
+}
