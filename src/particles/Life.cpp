@@ -306,11 +306,6 @@ inline float ClampTemperature(float kelvin)
     return kelvin >= MinTemperature ? kelvin : MinTemperature;
 }
 
-inline bool IsEmptyOrOf(int entry, int type)
-{
-    return entry == 0 || EntryType(entry) == type;
-}
-
 // The neighbours in column order, as the update loop reads them.
 inline void ReadNeighbours(const Simulation& sim, int px, int py, int (&entries)[8])
 {
