@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
+#include "particles/LifeCellUpdate.h"
 #include "particles/Movement.h"
 #include "particles/ParticleStep.h"
 
@@ -247,12 +248,21 @@ void Simulation::StepParticles(int start, int end)
 {
     HeatRuleKinds heatKinds;
     GatherHeatRuleKinds(*this, heatKinds);
+    const bool lifeCellsShort = LifeCellsTakeShortUpdate(*this, heatKinds);
     for (int i = std::max(start, 0); i <= end && i <= lastParticleIndex && i < MaxParticles; ++i) {
         const int type = particles[i].type;
         // Types beyond the table are left for the next frame's rebuild, which removes them.
         if (type <= 0 || type >= TableSize)
             continue;
 
+        if (type == LIFE && lifeCellsShort) {
+            ParticleStep cell;
+            const LifeCellUpdate outcome = UpdateLifeCell(*this, i, cell);
+            if (outcome == LifeCellUpdate::Moves)
+                StepMovement(i, cell.t, cell.px, cell.py, cell.emptyNeighbours, cell.otherNeighbours, cell.gx, cell.gy);
+            if (outcome != LifeCellUpdate::General)
+                continue;
+        }
         ParticleStep step = BeginStep(*this, i);
         if (RemovedByBorderOrWall(*this, step))
             continue;
