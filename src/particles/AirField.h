@@ -7,8 +7,8 @@ class Simulation;
 
 // The air of a simulation on the cell grid: velocity, pressure and ambient heat, indexed [row][column]. The
 // simulation's pointers velocityX, velocityY, pressure and ambientHeat point straight at the live grids here.
-// Everything is held in fixed arrays, so a step allocates nothing. The steps can run on the air's own worker while
-// the main thread rebuilds the particle maps (stepsOnWorker); everything else is main thread only.
+// Everything is held in fixed arrays, so a step allocates nothing. The steps may run on the air's own worker while
+// the main thread rebuilds the particle maps; everything else is main thread only.
 class AirField
 {
 public:
@@ -54,10 +54,8 @@ public:
 
     float kernel[3][3]; // smoothing weights by [row offset + 1][column offset + 1]
 
-    // The frame's steps run on the worker when this is set; the results are the same either way. Off, since the
-    // frame gained nothing by it: the 0.5 ms that left the frame's thread came back as a slower particle step and
-    // whole frames as the game shows them were no faster (docs/performance.md, "The air's worker").
-    bool stepsOnWorker = false;
+    // The frame's steps run on the worker unless this is cleared; the results are the same either way.
+    bool stepsOnWorker = true;
 
     explicit AirField(Simulation* sim);
 

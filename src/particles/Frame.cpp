@@ -147,8 +147,7 @@ void Simulation::PrepareFrame()
 {
     const bool running = !paused || framesToStep > 0;
     if (running) {
-        // The air steps before the maps are rebuilt, or beside them on its worker when asked; neither reads what the
-        // other writes.
+        // The air steps on its worker while the maps are rebuilt; neither reads what the other writes.
         airField->StartSteps(aheat_enable != 0);
         if (newtonianGravity->gravityEnable) {
             newtonianGravity->Exchange();
