@@ -174,7 +174,7 @@ void NewtonianGravity::Exchange()
         return;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (ready) {
+        if (ready && (fieldChanged || !NothingNewToCompute())) {
             if (fieldChanged) {
                 std::swap(workerGravityY, gravityY);
                 std::swap(workerGravityX, gravityX);
@@ -189,6 +189,14 @@ void NewtonianGravity::Exchange()
     MaskGrid(gravityY, gravityMask);
     MaskGrid(gravityX, gravityMask);
     ZeroGrid(massMap);
+}
+
+bool NewtonianGravity::NothingNewToCompute() const
+{
+    // The worker's own test of its input (Compute), made on what it would be handed.
+    return std::memcmp(massMap, previousMassMap, sizeof(Grid)) == 0 &&
+           std::memcmp(wallMap, previousWalls, sizeof(WallGrid)) == 0 &&
+           std::memcmp(gravityMask, previousMask, sizeof(Mask)) == 0;
 }
 
 void NewtonianGravity::WaitForField()

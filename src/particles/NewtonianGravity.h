@@ -44,7 +44,9 @@ public:
     // Stops and joins the worker if it runs; in any case leaves the field and the mass map empty.
     void StopWorker();
     // Once per running frame: takes a finished field and hands over this frame's mass, or, while the worker is
-    // still busy, drops this frame's mass. Then masks the field and empties massMap for the next frame.
+    // still busy, drops this frame's mass. A worker whose last computation found nothing new is left asleep while
+    // the mass, the walls and the mask stay as they were then. Then masks the field and empties massMap for the
+    // next frame.
     void Exchange();
     // Blocks until the worker has finished its computation and waits for an exchange; at once when it is stopped.
     void WaitForField();
@@ -81,6 +83,10 @@ private:
     Grid grids[8];
 
     void HandOverWallsAndMask();
+    // Under the mutex while the worker waits: this frame's mass, the walls and the mask are those of the worker's
+    // last computation, which found nothing new in them either, so handing them over would only wake the worker to
+    // leave everything as it is.
+    bool NothingNewToCompute() const;
     void ClearMainGrids();
     void WorkerLoop();
     void BuildTransforms();

@@ -247,6 +247,26 @@ TEST(NewtonianGravityThreads, AFieldWithNothingNewToComputeStaysInUse)
     }
 }
 
+// While nothing changes the worker is left asleep; the first frame whose mass differs must still reach it.
+TEST(NewtonianGravityThreads, AFieldAtRestFollowsTheMassWhenItMovesOrGoes)
+{
+    auto scene = std::make_unique<GravityScene>();
+    scene->gravity.StartWorker();
+    scene->RunUntilChanged(MassColumn, MassRow, 86, MassRow);
+    for (int frame = 0; frame < 6; frame++)
+        scene->Frame(MassColumn, MassRow);
+    ASSERT_NEAR(scene->gravity.gravityX[MassRow][86], -0.006673f, Tolerance);
+
+    scene->RunUntilChanged(96, MassRow, 86, MassRow);
+    EXPECT_NEAR(scene->gravity.gravityX[MassRow][86], 0.006673f, Tolerance) << "the pull turns to the moved mass";
+
+    for (int frame = 0; frame < 8 && !scene->FieldIsEmpty(); frame++) {
+        scene->gravity.WaitForField();
+        scene->gravity.Exchange();
+    }
+    EXPECT_TRUE(scene->FieldIsEmpty()) << "without mass the pull ends";
+}
+
 TEST(NewtonianGravityThreads, ModelsBuiltOnSeveralThreadsAtOnceAgree)
 {
     constexpr int Models = 4;
