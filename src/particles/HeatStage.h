@@ -1,0 +1,111 @@
+#pragma once
+
+// The heat stage of a particle's update, inline in the update loop: the exchange with the ambient air and the
+// neighbours, then the changes of state. Its rarer rules are out of line in Heat.cpp.
+#include "base/Random.h"
+#include "particles/AirField.h"
+#include "particles/ParticleStep.h"
+#include "particles/Simulation.h"
+
+#include <algorithm>
+
+namespace HeatStage {
+
+// A particle stays unconducted when its conductivity does not beat a draw below this.
+constexpr int ConductionRoll = 250;
+// Share of the difference to the ambient heat that passes each frame.
+constexpr double AmbientExchange = 0.04;
+
+inline float ClampTemperature(float kelvin)
+{
+    // NaN, which a file can hold, becomes the lower end rather than spreading to the neighbours.
+    if (kelvin > MaxTemperature)
+        return MaxTemperature;
+    return kelvin >= MinTemperature ? kelvin : MinTemperature;
+}
+
+// A particle that does not conduct this frame counts towards closing its cell to the ambient heat.
+inline void StayUnconducted(Simulation& sim, const ParticleStep& step)
+{
+    unsigned char& block = sim.airField->heatBlock[step.cy][step.cx];
+    if (!(block & AirField::HeatBlocked))
+        ++block;
+    ParticleRecord& p = sim.particles[step.i];
+    p.temp = ClampTemperature(p.temp);
+}
+
+// Whether the particle exchanges heat this frame.
+inline bool RollsToConduct(Simulation& sim, const ParticleStep& step, unsigned char kind)
+{
+    if (kind & KindScaledConduction)
+        return RollsToConductScaled(sim, step);
+    // The conductivity and the draw are whole numbers below 256, which their floats compare exactly as.
+    if (sim.elementTable[step.t].HeatConduct > RandomBelow(ConductionRoll))
+        return true;
+    StayUnconducted(sim, step);
+    return false;
+}
+
+inline void ExchangeWithAmbientHeat(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    float& ambient = sim.ambientHeat[step.cy][step.cx];
+    const double d = std::clamp((static_cast<double>(ambient) - p.temp) * AmbientExchange, -9999.0, 9999.0);
+    p.temp = static_cast<float>(p.temp + d);
+    ambient = static_cast<float>(ambient - d);
+}
+
+// The particle and every neighbour it shares heat with all take their mean temperature, summed in column order.
+// When all eight neighbours are of the particle's own element (by far the most common) and it is no heat switch,
+// all eight share; anything else is sorted out neighbour by neighbour.
+inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
+{
+    if (step.otherNeighbours != 0 || step.t == ElementId::HSWC) {
+        AverageWithMixedNeighbours(sim, step);
+        return;
+    }
+    ParticleRecord* const particles = sim.particles;
+    ParticleRecord& p = particles[step.i];
+    ParticleRecord* sharing[8];
+    for (int k = 0; k < 8; ++k)
+        sharing[k] = &particles[EntryIndex(step.rows[NeighbourRow[k]][NeighbourColumn[k]])];
+    float sum = p.temp;
+    for (ParticleRecord* neighbour : sharing)
+        sum += neighbour->temp;
+    const float average = ClampTemperature(sum / 9);
+    p.temp = average;
+    for (ParticleRecord* neighbour : sharing)
+        neighbour->temp = average;
+}
+
+} // namespace HeatStage
+
+// Heat exchange with the air and the neighbours, the changes of state it brings, sparks from powered walls and the
+// pressure changes. Legacy mode has no heat: only the cooling of LIFE, the wall sparks and the pressure changes
+// remain. False when the particle is gone and its update ends there.
+inline bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds, bool legacy)
+{
+    using namespace HeatStage;
+    if (!legacy) {
+        const unsigned char kind = kinds.of[step.t];
+        if (kind & KindConvects)
+            ConvectLiquid(sim, step);
+        if (RollsToConduct(sim, step, kind)) {
+            if (kind & KindTakesAmbientHeat)
+                ExchangeWithAmbientHeat(sim, step);
+            // The mean is in range, so an element without temperature rules has nothing left to do here.
+            AverageWithNeighbours(sim, step);
+            if ((kind & KindChangesWithHeat) && !ChangeStateByTemperature(sim, step))
+                return false;
+        }
+    }
+    // LIFE loses heat every frame.
+    if (step.t == ElementId::LIFE) {
+        ParticleRecord& p = sim.particles[step.i];
+        p.temp = ClampTemperature(p.temp - 50.0f);
+    }
+    // The element may have changed above.
+    if (kinds.of[step.t] & (KindConducts | KindIgnitesUnderPressure | KindChangesWithPressure))
+        return ChangeStateByWallsAndPressure(sim, step, kinds);
+    return true;
+}
