@@ -30,6 +30,40 @@ inline bool IsStickFigure(int type)
     return type == STKM || type == STKM2 || type == FIGH;
 }
 
+// Which of the loop's stages have work for an element, gathered once per particle step from the element table.
+enum LoopRuleKind : unsigned char
+{
+    KindHeatsAir = 0x1,      // HotAir is not zero
+    KindDiffuses = 0x2,      // Diffusion is not zero
+    KindWeightless = 0x4,    // a solid without weight feels no gravity at all
+    KindNoNewtonian = 0x8,   // a solid or a stick figure, which the Newtonian field does not pull
+    KindBehaves = 0x10,      // has a behaviour function
+};
+
+struct LoopRuleKinds
+{
+    unsigned char of[TableSize];
+};
+
+void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
+{
+    for (int t = 0; t < TableSize; t++) {
+        const Element& e = sim.elementTable[t];
+        unsigned char kind = 0;
+        if (e.HotAir != 0)
+            kind |= KindHeatsAir;
+        if (e.Diffusion != 0)
+            kind |= KindDiffuses;
+        if (e.Gravity == 0 && e.Has(ElemSolid))
+            kind |= KindWeightless;
+        if (IsStickFigure(t) || e.Has(ElemSolid))
+            kind |= KindNoNewtonian;
+        if (e.BehaviourFn)
+            kind |= KindBehaves;
+        kinds.of[t] = kind;
+    }
+}
+
 // A coordinate plus one half, the value whose truncation is the pixel, lies in [low, high). For a finite value in
 // the int range truncation keeps v >= 4 at 4 or more and v < 608 at 607 or less, and NaN, infinities and values
 // beyond the int range (whose saturated pixels lie outside the inner area) fail the comparisons: so this is exactly
@@ -108,7 +142,7 @@ inline bool RemovedByBorderOrWall(Simulation& sim, int i, ParticleStep& step)
 }
 
 // The particle's momentum passes to the air of its cell; the cell's new velocity is returned for the acceleration.
-inline void ExchangeWithAir(Simulation& sim, const ParticleStep& step, float& airX, float& airY)
+inline void ExchangeWithAir(Simulation& sim, const ParticleStep& step, unsigned char kind, float& airX, float& airY)
 {
     const ParticleRecord& p = sim.particles[step.i];
     const Element& e = sim.elementTable[step.t];
@@ -118,7 +152,7 @@ inline void ExchangeWithAir(Simulation& sim, const ParticleStep& step, float& ai
     airY = velocityY * e.AirLoss + e.AirDrag * p.vy;
     velocityX = airX;
     velocityY = airY;
-    if (e.HotAir == 0)
+    if (!(kind & KindHeatsAir))
         return;
     const bool noble = step.t == NBLE || step.t == GAS;
     const int cells[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
@@ -132,12 +166,12 @@ inline void ExchangeWithAir(Simulation& sim, const ParticleStep& step, float& ai
 }
 
 // The gravity of the field's mode, then the Newtonian field of the cell; solids without weight feel neither.
-inline void FindGravity(const Simulation& sim, ParticleStep& step)
+inline void FindGravity(const Simulation& sim, ParticleStep& step, unsigned char kind, int gravityMode)
 {
-    const Element& e = sim.elementTable[step.t];
-    if (e.Gravity == 0 && e.Has(ElemSolid))
+    if (kind & KindWeightless)
         return;
-    switch (sim.EffectiveGravityMode()) {
+    const Element& e = sim.elementTable[step.t];
+    switch (gravityMode) {
     case GravityDown:
         step.gy = e.Gravity;
         break;
@@ -152,7 +186,7 @@ inline void FindGravity(const Simulation& sim, ParticleStep& step)
     default:
         break;
     }
-    if (IsStickFigure(step.t) || e.Has(ElemSolid))
+    if (kind & KindNoNewtonian)
         return;
     const float newtonX = sim.gravityX[step.cy][step.cx];
     const float newtonY = sim.gravityY[step.cy][step.cx];
@@ -166,7 +200,7 @@ inline void FindGravity(const Simulation& sim, ParticleStep& step)
 }
 
 // (airX, airY) is the velocity of the particle's cell after the exchange, which nothing has changed since.
-inline void Accelerate(Simulation& sim, const ParticleStep& step, float airX, float airY)
+inline void Accelerate(Simulation& sim, const ParticleStep& step, unsigned char kind, float airX, float airY)
 {
     ParticleRecord& p = sim.particles[step.i];
     const Element& e = sim.elementTable[step.t];
@@ -178,7 +212,7 @@ inline void Accelerate(Simulation& sim, const ParticleStep& step, float airX, fl
     }
     vx += e.Advection * airX + step.gx;
     vy += e.Advection * airY + step.gy;
-    if (e.Diffusion != 0) {
+    if (kind & KindDiffuses) {
         vx += e.Diffusion * (RandomInt() * RandomUnit - 1.0f);
         vy += e.Diffusion * (RandomInt() * RandomUnit - 1.0f);
     }
@@ -228,11 +262,11 @@ inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
 }
 
 // True when the behaviour removed or replaced the particle.
-inline bool RunBehaviour(Simulation& sim, ParticleStep& step)
+inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds)
 {
-    const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
-    if (!behaviour)
+    if (!(kinds.of[step.t] & KindBehaves))
         return false;
+    const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
     if (behaviour(self))
         return true;
@@ -265,8 +299,11 @@ void Simulation::StepParticles(int start, int end)
 {
     HeatRuleKinds heatKinds;
     GatherHeatRuleKinds(*this, heatKinds);
-    // Nothing in the step changes the setting.
+    LoopRuleKinds loopKinds;
+    GatherLoopRuleKinds(*this, loopKinds);
+    // Nothing in the step changes the settings.
     const bool legacy = legacyEnable != 0;
+    const int gravity = EffectiveGravityMode();
     const int last = std::min(end, MaxParticles - 1);
     for (int i = std::max(start, 0); i <= last && i <= lastParticleIndex; ++i) {
         if (!IsStepped(particles[i].type))
@@ -275,14 +312,15 @@ void Simulation::StepParticles(int start, int end)
         ParticleStep step;
         if (RemovedByBorderOrWall(*this, i, step))
             continue;
+        const unsigned char kind = loopKinds.of[step.t];
         float airX, airY;
-        ExchangeWithAir(*this, step, airX, airY);
-        FindGravity(*this, step);
-        Accelerate(*this, step, airX, airY);
+        ExchangeWithAir(*this, step, kind, airX, airY);
+        FindGravity(*this, step, kind, gravity);
+        Accelerate(*this, step, kind, airX, airY);
         CountNeighbours(*this, step);
         if (!ConductHeatAndChangeState(*this, step, heatKinds, legacy))
             continue;
-        if (RunBehaviour(*this, step))
+        if (RunBehaviour(*this, step, loopKinds))
             continue;
         if (legacy)
             RunLegacyRules(*this, step);
