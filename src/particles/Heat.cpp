@@ -9,6 +9,7 @@
 #include <cmath>
 
 using namespace ElementId;
+using HeatStage::BoilingShiftPerPressure;
 using HeatStage::ClampTemperature;
 
 namespace {
@@ -16,8 +17,6 @@ namespace {
 // The result of a transition rule that leaves the particle as it is.
 constexpr int NoChange = -1;
 
-// Boiling and condensing points move by this many kelvin per unit of pressure.
-constexpr float BoilingShiftPerPressure = 2.0f;
 // GEL's tmp (0 to 100) scales its conductivity.
 constexpr float GelScale = 2.55f;
 
@@ -413,6 +412,14 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
         if (sim.aheat_enable && !e.Has(ElemNoAmbientHeat))
             kind |= KindTakesAmbientHeat;
         kinds.of[t] = kind;
+        unsigned char temperature = 0;
+        if (BoilsLaterUnderPressure(sim, t))
+            temperature |= KindBoilsLaterUnderPressure;
+        if (CondensesSoonerUnderPressure(sim, t))
+            temperature |= KindCondensesSoonerUnderPressure;
+        if (t == ICEI || t == SNOW || t == LAVA)
+            temperature |= KindOwnTemperatureRules;
+        kinds.temperature[t] = temperature;
     }
 }
 

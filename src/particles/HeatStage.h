@@ -8,11 +8,14 @@
 #include "particles/Simulation.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace HeatStage {
 
 // A particle stays unconducted when its conductivity does not beat a draw below this.
 constexpr int ConductionRoll = 250;
+// Boiling and condensing points move by this many kelvin per unit of pressure.
+constexpr float BoilingShiftPerPressure = 2.0f;
 // Share of the difference to the ambient heat that passes each frame.
 constexpr double AmbientExchange = 0.04;
 
@@ -64,18 +67,40 @@ inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
         AverageWithMixedNeighbours(sim, step);
         return;
     }
-    ParticleRecord* const particles = sim.particles;
-    ParticleRecord& p = particles[step.i];
-    ParticleRecord* sharing[8];
-    for (int k = 0; k < 8; ++k)
-        sharing[k] = &particles[EntryIndex(step.rows[NeighbourRow[k]][NeighbourColumn[k]])];
+    // The byte offsets of the records that the entries name, a row at a time.
+    using Lanes = int __attribute__((vector_size(16)));
+    alignas(16) int offsets[3][4];
+    for (int row = 0; row < 3; ++row) {
+        Lanes lanes;
+        std::memcpy(&lanes, step.rows[row], sizeof lanes);
+        lanes = (lanes >> MapTypeBits) * static_cast<int>(sizeof(ParticleRecord));
+        std::memcpy(offsets[row], &lanes, sizeof lanes);
+    }
+    char* const records = reinterpret_cast<char*>(sim.particles);
+    const auto neighbour = [&](int k) -> float& {
+        return reinterpret_cast<ParticleRecord*>(records + offsets[NeighbourRow[k]][NeighbourColumn[k]])->temp;
+    };
+    ParticleRecord& p = sim.particles[step.i];
     float sum = p.temp;
-    for (ParticleRecord* neighbour : sharing)
-        sum += neighbour->temp;
+    for (int k = 0; k < 8; ++k)
+        sum += neighbour(k);
     const float average = ClampTemperature(sum / 9);
     p.temp = average;
-    for (ParticleRecord* neighbour : sharing)
-        neighbour->temp = average;
+    for (int k = 0; k < 8; ++k)
+        neighbour(k) = average;
+}
+
+// Whether the particle's temperature passes one of its element's thresholds, so that its temperature rules have
+// something to do; they work the change out in full, since only a few particles come that far.
+inline bool CrossesTemperatureThreshold(const Simulation& sim, const ParticleStep& step, unsigned char rules)
+{
+    const Element& e = sim.elementTable[step.t];
+    const float kelvin = sim.particles[step.i].temp;
+    const float shift = BoilingShiftPerPressure * sim.pressure[step.cy][step.cx];
+    const float high = rules & KindBoilsLaterUnderPressure ? kelvin - shift : kelvin;
+    const float low = rules & KindCondensesSoonerUnderPressure ? kelvin - shift : kelvin;
+    return (e.HighTemperatureTransition >= 0 && high >= e.HighTemperature) ||
+           (e.LowTemperatureTransition >= 0 && low < e.LowTemperature);
 }
 
 } // namespace HeatStage
@@ -93,10 +118,14 @@ inline bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const
         if (RollsToConduct(sim, step, kind)) {
             if (kind & KindTakesAmbientHeat)
                 ExchangeWithAmbientHeat(sim, step);
-            // The mean is in range, so an element without temperature rules has nothing left to do here.
+            // The mean is in range, so a particle whose temperature changes nothing has nothing left to do here.
             AverageWithNeighbours(sim, step);
-            if ((kind & KindChangesWithHeat) && !ChangeStateByTemperature(sim, step))
-                return false;
+            if (kind & KindChangesWithHeat) {
+                const unsigned char rules = kinds.temperature[step.t];
+                if (((rules & KindOwnTemperatureRules) || CrossesTemperatureThreshold(sim, step, rules)) &&
+                    !ChangeStateByTemperature(sim, step))
+                    return false;
+            }
         }
     }
     // LIFE loses heat every frame.

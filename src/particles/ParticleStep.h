@@ -42,6 +42,15 @@ enum HeatRuleKind : unsigned char
 struct HeatRuleKinds
 {
     unsigned char of[ElementId::TableSize];
+    unsigned char temperature[ElementId::TableSize]; // TemperatureRuleKind bits
+};
+
+// Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.
+enum TemperatureRuleKind : unsigned char
+{
+    KindBoilsLaterUnderPressure = 0x1,     // the high test subtracts twice the pressure
+    KindCondensesSoonerUnderPressure = 0x2, // the low test does
+    KindOwnTemperatureRules = 0x4,         // ice, snow and lava, whose rules run in full every time
 };
 
 void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds);
