@@ -10,6 +10,9 @@
 
 using namespace ElementId;
 using HeatStage::BoilingShiftPerPressure;
+using HeatStage::CellTowards;
+using HeatStage::GelScale;
+using HeatStage::WallSparkPower;
 using HeatStage::ClampTemperature;
 
 namespace {
@@ -17,8 +20,6 @@ namespace {
 // The result of a transition rule that leaves the particle as it is.
 constexpr int NoChange = -1;
 
-// GEL's tmp (0 to 100) scales its conductivity.
-constexpr float GelScale = 2.55f;
 
 constexpr float FreezingPoint = 273.15f;
 constexpr float RimeBelow = 273.0f;
@@ -29,8 +30,6 @@ constexpr float PlutoniumBurns = 9999.0f;
 // A heat-switch conducts only while fully on.
 constexpr int HeatSwitchOn = 10;
 
-// A conductor is sparked by a wall whose power counter stands exactly here.
-constexpr unsigned char WallSparkPower = 12;
 constexpr int SparkLife = 4;
 
 // Explosive bit: set off by pressure alone.
@@ -274,13 +273,6 @@ inline bool BecomeByTemperature(Simulation& sim, ParticleStep& step, int target)
     return true;
 }
 
-// The cell next to the particle's, towards the side of its cell the particle sits on.
-inline int CellTowards(int cell, int pixel)
-{
-    const int within = pixel % CELL;
-    return within == 0 ? cell - 1 : within == CELL - 1 ? cell + 1 : cell;
-}
-
 inline bool PowersWall(int wall)
 {
     switch (wall) {
@@ -296,11 +288,11 @@ inline bool PowersWall(int wall)
     }
 }
 
+} // namespace
+
 // Sparks power conductive walls beside them; idle conductors beside a freshly powered wall become sparks.
-inline bool ConductElectricity(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
+bool ConductElectricity(Simulation& sim, ParticleStep& step)
 {
-    if (!(kinds.of[step.t] & KindConducts))
-        return true;
     const bool spark = step.t == SPRK;
     const int ncx = CellTowards(step.cx, step.px);
     const int ncy = CellTowards(step.cy, step.py);
@@ -321,6 +313,8 @@ inline bool ConductElectricity(Simulation& sim, ParticleStep& step, const HeatRu
     step.t = p.type;
     return true;
 }
+
+namespace {
 
 inline bool IgniteUnderPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
@@ -368,7 +362,7 @@ inline int TargetByPressure(const Simulation& sim, const ParticleStep& step)
     return NoChange;
 }
 
-inline bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
+inline bool ChangeStateByPressureTransition(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
     const int target = kinds.of[step.t] & KindChangesWithPressure ? TargetByPressure(sim, step) : NoChange;
     if (target == NoChange)
@@ -490,11 +484,9 @@ bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step)
     return true;
 }
 
-bool ChangeStateByWallsAndPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
+bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
-    if (!ConductElectricity(sim, step, kinds))
-        return false;
     if (!IgniteUnderPressure(sim, step, kinds))
         return false;
-    return ChangeStateByPressure(sim, step, kinds);
+    return ChangeStateByPressureTransition(sim, step, kinds);
 }

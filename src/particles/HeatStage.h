@@ -16,6 +16,10 @@ namespace HeatStage {
 constexpr int ConductionRoll = 250;
 // Boiling and condensing points move by this many kelvin per unit of pressure.
 constexpr float BoilingShiftPerPressure = 2.0f;
+// GEL's tmp (0 to 100) scales its conductivity.
+constexpr float GelScale = 2.55f;
+// A conductor is sparked by a wall whose power counter stands exactly here.
+constexpr unsigned char WallSparkPower = 12;
 // Share of the difference to the ambient heat that passes each frame.
 constexpr double AmbientExchange = 0.04;
 
@@ -103,12 +107,31 @@ inline bool CrossesTemperatureThreshold(const Simulation& sim, const ParticleSte
            (e.LowTemperatureTransition >= 0 && low < e.LowTemperature);
 }
 
+// The cell next to the particle's, towards the side of its cell the particle sits on (the pixel is not negative).
+inline int CellTowards(int cell, int pixel)
+{
+    const unsigned within = static_cast<unsigned>(pixel) % CELL;
+    return within == 0 ? cell - 1 : within == CELL - 1 ? cell + 1 : cell;
+}
+
+// Whether the electricity rules have anything to do: a spark always may, another conductor only when it is idle
+// beside a wall that has just been powered.
+inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
+{
+    if (step.t == ElementId::SPRK)
+        return true;
+    const int ncx = CellTowards(step.cx, step.px);
+    const int ncy = CellTowards(step.cy, step.py);
+    return sim.powerMap[ncy][ncx] == WallSparkPower && sim.particles[step.i].life == 0;
+}
+
 } // namespace HeatStage
 
 // Heat exchange with the air and the neighbours, the changes of state it brings, sparks from powered walls and the
 // pressure changes. Legacy mode has no heat: only the cooling of LIFE, the wall sparks and the pressure changes
-// remain. False when the particle is gone and its update ends there.
-inline bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds, bool legacy)
+// remain. False when the particle is gone and its update ends there. Forced inline, since the compiler would
+// otherwise keep it a call of its own, and the call's saving of registers costs more than its common path.
+[[gnu::always_inline]] inline bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds, bool legacy)
 {
     using namespace HeatStage;
     if (!legacy) {
@@ -133,8 +156,10 @@ inline bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const
         ParticleRecord& p = sim.particles[step.i];
         p.temp = ClampTemperature(p.temp - 50.0f);
     }
-    // The element may have changed above.
-    if (kinds.of[step.t] & (KindConducts | KindIgnitesUnderPressure | KindChangesWithPressure))
-        return ChangeStateByWallsAndPressure(sim, step, kinds);
+    // The element may have changed above, and again by a spark.
+    if ((kinds.of[step.t] & KindConducts) && MeetsElectricity(sim, step) && !ConductElectricity(sim, step))
+        return false;
+    if (kinds.of[step.t] & (KindIgnitesUnderPressure | KindChangesWithPressure))
+        return ChangeStateByPressure(sim, step, kinds);
     return true;
 }

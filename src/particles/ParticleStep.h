@@ -61,4 +61,6 @@ void ConvectLiquid(Simulation& sim, const ParticleStep& step);
 bool RollsToConductScaled(Simulation& sim, const ParticleStep& step);
 void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step);
 bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step);
-bool ChangeStateByWallsAndPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds);
+bool ConductElectricity(Simulation& sim, ParticleStep& step);
+// Ignition by pressure and the pressure transitions.
+bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds);
