@@ -417,20 +417,6 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
     }
 }
 
-// The liquid above-but-one that is colder swaps its heat with this one: warm liquid rises.
-void ConvectLiquid(Simulation& sim, const ParticleStep& step)
-{
-    ParticleRecord& p = sim.particles[step.i];
-    if (step.t == GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
-        return;
-    const int above = sim.particleMap[step.py - 2][step.px];
-    if (!above || EntryType(above) != step.t)
-        return;
-    ParticleRecord& other = sim.particles[EntryIndex(above)];
-    if (other.temp < p.temp)
-        std::swap(other.temp, p.temp);
-}
-
 // A heat switch conducts only while fully on, gel as far as its tmp says.
 bool RollsToConductScaled(Simulation& sim, const ParticleStep& step)
 {

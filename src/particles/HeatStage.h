@@ -31,6 +31,20 @@ inline float ClampTemperature(float kelvin)
     return kelvin >= MinTemperature ? kelvin : MinTemperature;
 }
 
+// The liquid above-but-one that is colder swaps its heat with this one: warm liquid rises.
+inline void ConvectLiquid(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    if (step.t == ElementId::GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
+        return;
+    const int above = sim.particleMap[step.py - 2][step.px];
+    if (!above || EntryType(above) != step.t)
+        return;
+    ParticleRecord& other = sim.particles[EntryIndex(above)];
+    if (other.temp < p.temp)
+        std::swap(other.temp, p.temp);
+}
+
 // A particle that does not conduct this frame counts towards closing its cell to the ambient heat.
 inline void StayUnconducted(Simulation& sim, const ParticleStep& step)
 {

@@ -57,7 +57,6 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds);
 
 // The heat stage's rarer rules (Heat.cpp); the stage itself is in particles/HeatStage.h. Those that return a bool
 // answer false when the particle is gone and its update ends there.
-void ConvectLiquid(Simulation& sim, const ParticleStep& step);
 bool RollsToConductScaled(Simulation& sim, const ParticleStep& step);
 void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step);
 bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step);
