@@ -1,8 +1,6 @@
 // Heat moves between a particle, the ambient air and its neighbours; temperature and pressure change the element;
 // conductors pick up electricity from powered walls.
-#include "particles/AirField.h"
-#include "particles/ParticleStep.h"
-#include "particles/Simulation.h"
+#include "particles/HeatStage.h"
 
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -11,33 +9,27 @@
 #include <cmath>
 
 using namespace ElementId;
+using HeatStage::BoilingShiftPerPressure;
+using HeatStage::CellTowards;
+using HeatStage::GelScale;
+using HeatStage::WallSparkPower;
+using HeatStage::ClampTemperature;
 
 namespace {
 
 // The result of a transition rule that leaves the particle as it is.
 constexpr int NoChange = -1;
 
-// Boiling and condensing points move by this many kelvin per unit of pressure.
-constexpr float BoilingShiftPerPressure = 2.0f;
-// Share of the difference to the ambient heat that passes each frame.
-constexpr double AmbientExchange = 0.04;
-// A particle stays unconducted when its conductivity does not beat a draw below this.
-constexpr int ConductionRoll = 250;
-// GEL's tmp (0 to 100) scales its conductivity.
-constexpr float GelScale = 2.55f;
 
 constexpr float FreezingPoint = 273.15f;
 constexpr float RimeBelow = 273.0f;
 constexpr float StoneSolidifiesBelow = 973.0f;
-constexpr float LifeCoolingPerFrame = 50.0f;
 constexpr float ThermiteBurns = 3500.0f;
 constexpr float PlutoniumBurns = 9999.0f;
 
 // A heat-switch conducts only while fully on.
 constexpr int HeatSwitchOn = 10;
 
-// A conductor is sparked by a wall whose power counter stands exactly here.
-constexpr unsigned char WallSparkPower = 12;
 constexpr int SparkLife = 4;
 
 // Explosive bit: set off by pressure alone.
@@ -50,24 +42,6 @@ constexpr float BreaksWhenStressed = 1.0f;
 constexpr float PullBreaksAlways = 0.625f;
 constexpr float PullBreaksWhenStressed = 0.25f;
 constexpr float PullScale = 0.25f;
-
-// Bits of HeatRuleKinds.
-enum HeatRuleKind : unsigned char
-{
-    KindConvects = 0x1,        // a liquid, which may swap its heat with the one above
-    KindChangesWithHeat = 0x2, // has a temperature transition, or mends its frozen memory (ice, snow)
-    KindConducts = 0x4,        // a conductor or a spark, which the walls' power concerns
-    KindIgnitesUnderPressure = 0x8,
-    KindChangesWithPressure = 0x10, // has a pressure transition
-};
-
-inline float ClampTemperature(float kelvin)
-{
-    // NaN, which a file can hold, becomes the lower end rather than spreading to the neighbours.
-    if (kelvin > MaxTemperature)
-        return MaxTemperature;
-    return kelvin >= MinTemperature ? kelvin : MinTemperature;
-}
 
 inline bool IsElement(int type)
 {
@@ -89,51 +63,6 @@ inline int FlameLife()
     return RandomBelow(50) + 120;
 }
 
-// The liquid above-but-one that is colder swaps its heat with this one: warm liquid rises.
-inline void ConvectLiquid(Simulation& sim, const ParticleStep& step, const HeatRuleKinds& kinds)
-{
-    if (!(kinds.of[step.t] & KindConvects))
-        return;
-    ParticleRecord& p = sim.particles[step.i];
-    if (step.t == GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
-        return;
-    const int above = sim.particleMap[step.py - 2][step.px];
-    if (!above || EntryType(above) != step.t)
-        return;
-    ParticleRecord& other = sim.particles[EntryIndex(above)];
-    if (other.temp < p.temp)
-        std::swap(other.temp, p.temp);
-}
-
-// Whether the particle exchanges heat this frame. One that does not counts towards closing its cell to the
-// ambient heat.
-inline bool RollsToConduct(Simulation& sim, const ParticleStep& step)
-{
-    ParticleRecord& p = sim.particles[step.i];
-    const bool switchedOff = step.t == HSWC && p.life != HeatSwitchOn;
-    float conductivity = sim.elementTable[step.t].HeatConduct;
-    if (step.t == GEL)
-        conductivity *= p.tmp * GelScale;
-    if (!switchedOff && conductivity > static_cast<float>(RandomBelow(ConductionRoll)))
-        return true;
-    unsigned char& block = sim.airField->heatBlock[step.cy][step.cx];
-    if (!(block & AirField::HeatBlocked))
-        ++block;
-    p.temp = ClampTemperature(p.temp);
-    return false;
-}
-
-inline void ExchangeWithAmbientHeat(Simulation& sim, const ParticleStep& step)
-{
-    if (!sim.aheat_enable || sim.HasProperty(step.t, ElemNoAmbientHeat))
-        return;
-    ParticleRecord& p = sim.particles[step.i];
-    float& ambient = sim.ambientHeat[step.cy][step.cx];
-    const double d = std::clamp((static_cast<double>(ambient) - p.temp) * AmbientExchange, -9999.0, 9999.0);
-    p.temp = static_cast<float>(p.temp + d);
-    ambient = static_cast<float>(ambient - d);
-}
-
 // Filters keep their heat apart from the light passing them, and so do electrons and deuterium.
 inline bool SharesHeat(const Simulation& sim, int t, int neighbourType, const ParticleRecord& neighbour)
 {
@@ -146,33 +75,6 @@ inline bool SharesHeat(const Simulation& sim, int t, int neighbourType, const Pa
     if (t == FILT && (neighbourType == BIZR || neighbourType == BRAY || neighbourType == BIZRG))
         return false;
     return !((t == ELEC && neighbourType == DEUT) || (t == DEUT && neighbourType == ELEC));
-}
-
-// The particle and every neighbour it shares heat with all take their mean temperature. Only a particle that
-// conducts comes here, so its own element conducts, and a neighbour of the same element (by far the most common, and
-// none of the excluded pairs) needs no look at the table: it shares unless it is a heat switch that is off.
-inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
-{
-    ParticleRecord& p = sim.particles[step.i];
-    ParticleRecord* sharing[8];
-    int count = 0;
-    float sum = p.temp;
-    for (const int entry : step.neighbours) {
-        if (!entry)
-            continue;
-        ParticleRecord& neighbour = sim.particles[EntryIndex(entry)];
-        const int type = EntryType(entry);
-        const bool shares = type == step.t ? step.t != HSWC || neighbour.life == HeatSwitchOn
-                                           : SharesHeat(sim, step.t, type, neighbour);
-        if (shares) {
-            sharing[count++] = &neighbour;
-            sum += neighbour.temp;
-        }
-    }
-    const float average = ClampTemperature(sum / (count + 1));
-    p.temp = average;
-    for (int k = 0; k < count; ++k)
-        sharing[k]->temp = average;
 }
 
 // Liquids that boil into gas boil later under pressure, gases that condense condense sooner.
@@ -371,33 +273,6 @@ inline bool BecomeByTemperature(Simulation& sim, ParticleStep& step, int target)
     return true;
 }
 
-inline bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
-{
-    ParticleRecord& p = sim.particles[step.i];
-    const int target = kinds.of[step.t] & KindChangesWithHeat ? TargetByTemperature(sim, p, step) : NoChange;
-    if (target != NoChange)
-        return BecomeByTemperature(sim, step, target);
-    p.temp = ClampTemperature(p.temp);
-    if (step.t == LAVA)
-        UpdateLava(p);
-    return true;
-}
-
-inline void CoolLife(Simulation& sim, const ParticleStep& step)
-{
-    if (step.t == LIFE) {
-        ParticleRecord& p = sim.particles[step.i];
-        p.temp = ClampTemperature(p.temp - LifeCoolingPerFrame);
-    }
-}
-
-// The cell next to the particle's, towards the side of its cell the particle sits on.
-inline int CellTowards(int cell, int pixel)
-{
-    const int within = pixel % CELL;
-    return within == 0 ? cell - 1 : within == CELL - 1 ? cell + 1 : cell;
-}
-
 inline bool PowersWall(int wall)
 {
     switch (wall) {
@@ -413,11 +288,11 @@ inline bool PowersWall(int wall)
     }
 }
 
+} // namespace
+
 // Sparks power conductive walls beside them; idle conductors beside a freshly powered wall become sparks.
-inline bool ConductElectricity(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
+bool ConductElectricity(Simulation& sim, ParticleStep& step)
 {
-    if (!(kinds.of[step.t] & KindConducts))
-        return true;
     const bool spark = step.t == SPRK;
     const int ncx = CellTowards(step.cx, step.px);
     const int ncy = CellTowards(step.cy, step.py);
@@ -438,6 +313,8 @@ inline bool ConductElectricity(Simulation& sim, ParticleStep& step, const HeatRu
     step.t = p.type;
     return true;
 }
+
+namespace {
 
 inline bool IgniteUnderPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
@@ -485,7 +362,7 @@ inline int TargetByPressure(const Simulation& sim, const ParticleStep& step)
     return NoChange;
 }
 
-inline bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
+inline bool ChangeStateByPressureTransition(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
 {
     const int target = kinds.of[step.t] & KindChangesWithPressure ? TargetByPressure(sim, step) : NoChange;
     if (target == NoChange)
@@ -515,7 +392,8 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
         unsigned char kind = 0;
         if (e.Has(ElemLiquid))
             kind |= KindConvects;
-        if (e.HighTemperatureTransition >= 0 || e.LowTemperatureTransition >= 0 || t == ICEI || t == SNOW)
+        if (e.HighTemperatureTransition >= 0 || e.LowTemperatureTransition >= 0 || t == ICEI || t == SNOW ||
+            t == LAVA)
             kind |= KindChangesWithHeat;
         if (e.Has(ElemConductor) || t == SPRK)
             kind |= KindConducts;
@@ -523,26 +401,78 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
             kind |= KindIgnitesUnderPressure;
         if (e.HighPressureTransition >= 0 || e.LowPressureTransition >= 0)
             kind |= KindChangesWithPressure;
+        if (t == HSWC || t == GEL)
+            kind |= KindScaledConduction;
+        if (sim.aheat_enable && !e.Has(ElemNoAmbientHeat))
+            kind |= KindTakesAmbientHeat;
         kinds.of[t] = kind;
+        unsigned char temperature = 0;
+        if (BoilsLaterUnderPressure(sim, t))
+            temperature |= KindBoilsLaterUnderPressure;
+        if (CondensesSoonerUnderPressure(sim, t))
+            temperature |= KindCondensesSoonerUnderPressure;
+        if (t == ICEI || t == SNOW || t == LAVA)
+            temperature |= KindOwnTemperatureRules;
+        kinds.temperature[t] = temperature;
     }
 }
 
-bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
+// A heat switch conducts only while fully on, gel as far as its tmp says.
+bool RollsToConductScaled(Simulation& sim, const ParticleStep& step)
 {
-    // Legacy mode has no heat: only the cooling of LIFE, the wall sparks and the pressure changes remain.
-    if (!sim.legacyEnable) {
-        ConvectLiquid(sim, step, kinds);
-        if (RollsToConduct(sim, step)) {
-            ExchangeWithAmbientHeat(sim, step);
-            AverageWithNeighbours(sim, step);
-            if (!ChangeStateByTemperature(sim, step, kinds))
-                return false;
+    ParticleRecord& p = sim.particles[step.i];
+    const bool switchedOff = step.t == HSWC && p.life != HeatSwitchOn;
+    float conductivity = sim.elementTable[step.t].HeatConduct;
+    if (step.t == GEL)
+        conductivity *= p.tmp * GelScale;
+    if (!switchedOff && conductivity > static_cast<float>(RandomBelow(HeatStage::ConductionRoll)))
+        return true;
+    HeatStage::StayUnconducted(sim, step);
+    return false;
+}
+
+// Only a particle that conducts comes here, so its own element conducts, and a neighbour of the same element (none
+// of the excluded pairs) needs no look at the table: it shares unless it is a heat switch that is off.
+void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    ParticleRecord* sharing[8];
+    int count = 0;
+    float sum = p.temp;
+    for (int k = 0; k < 8; ++k) {
+        const int entry = step.rows[NeighbourRow[k]][NeighbourColumn[k]];
+        if (!entry)
+            continue;
+        ParticleRecord& neighbour = sim.particles[EntryIndex(entry)];
+        const int type = EntryType(entry);
+        const bool shares = type == step.t ? step.t != HSWC || neighbour.life == HeatSwitchOn
+                                           : SharesHeat(sim, step.t, type, neighbour);
+        if (shares) {
+            sharing[count++] = &neighbour;
+            sum += neighbour.temp;
         }
     }
-    CoolLife(sim, step);
-    if (!ConductElectricity(sim, step, kinds))
-        return false;
+    const float average = ClampTemperature(sum / (count + 1));
+    p.temp = average;
+    for (int k = 0; k < count; ++k)
+        sharing[k]->temp = average;
+}
+
+bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    const int target = TargetByTemperature(sim, p, step);
+    if (target != NoChange)
+        return BecomeByTemperature(sim, step, target);
+    p.temp = ClampTemperature(p.temp);
+    if (step.t == LAVA)
+        UpdateLava(p);
+    return true;
+}
+
+bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds)
+{
     if (!IgniteUnderPressure(sim, step, kinds))
         return false;
-    return ChangeStateByPressure(sim, step, kinds);
+    return ChangeStateByPressureTransition(sim, step, kinds);
 }

@@ -318,10 +318,11 @@ inline void ReadNeighbours(const Simulation& sim, int px, int py, int (&entries)
 
 inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
 {
-    ReadNeighbours(sim, step.px, step.py, step.neighbours);
+    int entries[8];
+    ReadNeighbours(sim, step.px, step.py, entries);
     step.emptyNeighbours = 0;
     step.otherNeighbours = 0;
-    for (const int entry : step.neighbours) {
+    for (const int entry : entries) {
         step.emptyNeighbours += entry == 0;
         step.otherNeighbours += EntryType(entry) != LIFE;
     }

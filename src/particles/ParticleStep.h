@@ -10,23 +10,56 @@ struct ParticleStep
     int px, py;        // its pixel when the update began
     int cx, cy;        // the cell of that pixel
     float gx, gy;      // the gravity acting on it this frame
-    int neighbours[8]; // the particle-map entries around the pixel, in column order
+    // The particle-map entries of the rows above, at and below the pixel, each from the column left of it, so that
+    // rows[1][1] is the particle's own pixel and the fourth column is not a neighbour.
+    alignas(16) int rows[3][4];
     int emptyNeighbours;
     int otherNeighbours; // empty, or of another element
     bool changed;        // the element changed this frame, so the particle does not move
 };
 
+// The neighbours in column order (columns left to right, each top to bottom), as row and column of
+// ParticleStep::rows.
+constexpr int NeighbourRow[8] = {0, 1, 2, 0, 2, 0, 1, 2};
+constexpr int NeighbourColumn[8] = {0, 0, 0, 1, 1, 2, 2, 2};
+
 class Simulation;
 
-// Which of the heat stage's rules can apply to each element, gathered once per particle step from the element
-// table, so that a particle tests one byte for the rules its element has none of.
+// Bits of HeatRuleKinds: which of the heat stage's rules can apply to an element at all.
+enum HeatRuleKind : unsigned char
+{
+    KindConvects = 0x1,        // a liquid, which may swap its heat with the one above
+    KindChangesWithHeat = 0x2, // has a temperature transition, mends its frozen memory (ice, snow) or is lava
+    KindConducts = 0x4,        // a conductor or a spark, which the walls' power concerns
+    KindIgnitesUnderPressure = 0x8,
+    KindChangesWithPressure = 0x10, // has a pressure transition
+    KindScaledConduction = 0x20,    // a heat switch or gel, whose own state decides whether it conducts
+    KindTakesAmbientHeat = 0x40,    // ambient heat is on and the element exchanges with it
+};
+
+// The heat stage's rules by element, gathered once per particle step from the element table and the settings, so
+// that a particle tests one byte for the rules its element has none of.
 struct HeatRuleKinds
 {
     unsigned char of[ElementId::TableSize];
+    unsigned char temperature[ElementId::TableSize]; // TemperatureRuleKind bits
+};
+
+// Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.
+enum TemperatureRuleKind : unsigned char
+{
+    KindBoilsLaterUnderPressure = 0x1,     // the high test subtracts twice the pressure
+    KindCondensesSoonerUnderPressure = 0x2, // the low test does
+    KindOwnTemperatureRules = 0x4,         // ice, snow and lava, whose rules run in full every time
 };
 
 void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds);
 
-// Heat exchange with the air and the neighbours, the changes of state it brings, sparks from powered walls and the
-// pressure changes (Heat.cpp). False when the particle is gone and its update ends there.
-bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds);
+// The heat stage's rarer rules (Heat.cpp); the stage itself is in particles/HeatStage.h. Those that return a bool
+// answer false when the particle is gone and its update ends there.
+bool RollsToConductScaled(Simulation& sim, const ParticleStep& step);
+void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step);
+bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step);
+bool ConductElectricity(Simulation& sim, ParticleStep& step);
+// Ignition by pressure and the pressure transitions.
+bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds);

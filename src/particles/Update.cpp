@@ -5,13 +5,14 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
+#include "particles/HeatStage.h"
 #include "particles/LifeCellUpdate.h"
 #include "particles/Movement.h"
-#include "particles/ParticleStep.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 
 using namespace ElementId;
 
@@ -30,32 +31,53 @@ inline bool IsStickFigure(int type)
     return type == STKM || type == STKM2 || type == FIGH;
 }
 
-inline bool InsideInnerArea(int px, int py)
+// Which of the loop's stages have work for an element, gathered once per particle step from the element table.
+enum LoopRuleKind : unsigned char
 {
-    return px >= InnerMargin && px < SimWidth - InnerMargin && py >= InnerMargin && py < SimHeight - InnerMargin;
+    KindHeatsAir = 0x1,      // HotAir is not zero
+    KindDiffuses = 0x2,      // Diffusion is not zero
+    KindWeightless = 0x4,    // a solid without weight feels no gravity at all
+    KindNoNewtonian = 0x8,   // a solid or a stick figure, which the Newtonian field does not pull
+    KindBehaves = 0x10,      // has a behaviour function
+};
+
+struct LoopRuleKinds
+{
+    unsigned char of[TableSize];
+};
+
+void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
+{
+    for (int t = 0; t < TableSize; t++) {
+        const Element& e = sim.elementTable[t];
+        unsigned char kind = 0;
+        if (e.HotAir != 0)
+            kind |= KindHeatsAir;
+        if (e.Diffusion != 0)
+            kind |= KindDiffuses;
+        if (e.Gravity == 0 && e.Has(ElemSolid))
+            kind |= KindWeightless;
+        if (IsStickFigure(t) || e.Has(ElemSolid))
+            kind |= KindNoNewtonian;
+        if (e.BehaviourFn)
+            kind |= KindBehaves;
+        kinds.of[t] = kind;
+    }
 }
 
-inline bool HasFiniteMotion(const ParticleRecord& p)
+// A coordinate plus one half, the value whose truncation is the pixel, lies in [low, high). For a finite value in
+// the int range truncation keeps v >= 4 at 4 or more and v < 608 at 607 or less, and NaN, infinities and values
+// beyond the int range (whose saturated pixels lie outside the inner area) fail the comparisons: so this is exactly
+// the test of the saturated pixel against the inner area, and it also answers whether the position is finite.
+inline bool RoundsInside(float v, int low, int high)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);
+    return v >= static_cast<float>(low) && v < static_cast<float>(high);
 }
 
-inline ParticleStep BeginStep(const Simulation& sim, int i)
+// A free slot, or a type beyond the table, which the next frame's rebuild removes.
+inline bool IsStepped(int type)
 {
-    const ParticleRecord& p = sim.particles[i];
-    ParticleStep step;
-    step.i = i;
-    step.t = p.type;
-    step.px = PixelOf(p.x);
-    step.py = PixelOf(p.y);
-    step.cx = step.px / CELL;
-    step.cy = step.py / CELL;
-    step.gx = 0;
-    step.gy = 0;
-    step.emptyNeighbours = 0;
-    step.otherNeighbours = 0;
-    step.changed = false;
-    return step;
+    return static_cast<unsigned>(type - 1) < static_cast<unsigned>(TableSize - 1);
 }
 
 inline bool WallRemoves(const Simulation& sim, int wall, int power, int t)
@@ -84,21 +106,35 @@ inline bool WallRemoves(const Simulation& sim, int wall, int power, int t)
 }
 
 // The outer four pixels of every side are a kill border; a particle whose motion is no longer a number, or lies
-// beyond any pixel, goes the same way. Walls then keep out what they do not let through.
-inline bool RemovedByBorderOrWall(Simulation& sim, const ParticleStep& step)
+// beyond any pixel, goes the same way. Walls then keep out what they do not let through. Otherwise the step starts
+// with the particle's pixel and cell.
+inline bool RemovedByBorderOrWall(Simulation& sim, int i, ParticleStep& step)
 {
-    const ParticleRecord& p = sim.particles[step.i];
-    if (!HasFiniteMotion(p) || !InsideInnerArea(step.px, step.py)) {
-        sim.RemoveParticle(step.i);
+    const ParticleRecord& p = sim.particles[i];
+    const float rx = p.x + 0.5f;
+    const float ry = p.y + 0.5f;
+    if (!RoundsInside(rx, InnerMargin, SimWidth - InnerMargin) ||
+        !RoundsInside(ry, InnerMargin, SimHeight - InnerMargin) || !std::isfinite(p.vx) || !std::isfinite(p.vy)) {
+        sim.RemoveParticle(i);
         return true;
     }
+    step.i = i;
+    step.t = p.type;
+    step.px = static_cast<int>(rx);
+    step.py = static_cast<int>(ry);
+    // The pixel is at least 4, so its cell is a shift.
+    step.cx = static_cast<int>(static_cast<unsigned>(step.px) / CELL);
+    step.cy = static_cast<int>(static_cast<unsigned>(step.py) / CELL);
+    step.gx = 0;
+    step.gy = 0;
+    step.changed = false;
     // Most cells have no wall.
     const int wall = sim.wallMap[step.cy][step.cx];
     if (!wall)
         return false;
     const int power = sim.powerMap[step.cy][step.cx];
     if (!IsStickFigure(step.t) && WallRemoves(sim, wall, power, step.t)) {
-        sim.RemoveParticle(step.i);
+        sim.RemoveParticle(i);
         return true;
     }
     if (wall == WallId::Detector && power <= DetectorRepowerAt)
@@ -106,15 +142,18 @@ inline bool RemovedByBorderOrWall(Simulation& sim, const ParticleStep& step)
     return false;
 }
 
-inline void ExchangeWithAir(Simulation& sim, const ParticleStep& step)
+// The particle's momentum passes to the air of its cell; the cell's new velocity is returned for the acceleration.
+inline void ExchangeWithAir(Simulation& sim, const ParticleStep& step, unsigned char kind, float& airX, float& airY)
 {
     const ParticleRecord& p = sim.particles[step.i];
     const Element& e = sim.elementTable[step.t];
     float& velocityX = sim.velocityX[step.cy][step.cx];
     float& velocityY = sim.velocityY[step.cy][step.cx];
-    velocityX = velocityX * e.AirLoss + e.AirDrag * p.vx;
-    velocityY = velocityY * e.AirLoss + e.AirDrag * p.vy;
-    if (e.HotAir == 0)
+    airX = velocityX * e.AirLoss + e.AirDrag * p.vx;
+    airY = velocityY * e.AirLoss + e.AirDrag * p.vy;
+    velocityX = airX;
+    velocityY = airY;
+    if (!(kind & KindHeatsAir))
         return;
     const bool noble = step.t == NBLE || step.t == GAS;
     const int cells[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
@@ -128,12 +167,12 @@ inline void ExchangeWithAir(Simulation& sim, const ParticleStep& step)
 }
 
 // The gravity of the field's mode, then the Newtonian field of the cell; solids without weight feel neither.
-inline void FindGravity(const Simulation& sim, ParticleStep& step)
+inline void FindGravity(const Simulation& sim, ParticleStep& step, unsigned char kind, int gravityMode)
 {
-    const Element& e = sim.elementTable[step.t];
-    if (e.Gravity == 0 && e.Has(ElemSolid))
+    if (kind & KindWeightless)
         return;
-    switch (sim.EffectiveGravityMode()) {
+    const Element& e = sim.elementTable[step.t];
+    switch (gravityMode) {
     case GravityDown:
         step.gy = e.Gravity;
         break;
@@ -148,7 +187,7 @@ inline void FindGravity(const Simulation& sim, ParticleStep& step)
     default:
         break;
     }
-    if (IsStickFigure(step.t) || e.Has(ElemSolid))
+    if (kind & KindNoNewtonian)
         return;
     const float newtonX = sim.gravityX[step.cy][step.cx];
     const float newtonY = sim.gravityY[step.cy][step.cx];
@@ -161,20 +200,25 @@ inline void FindGravity(const Simulation& sim, ParticleStep& step)
     }
 }
 
-inline void Accelerate(Simulation& sim, const ParticleStep& step)
+// (airX, airY) is the velocity of the particle's cell after the exchange, which nothing has changed since.
+inline void Accelerate(Simulation& sim, const ParticleStep& step, unsigned char kind, float airX, float airY)
 {
     ParticleRecord& p = sim.particles[step.i];
     const Element& e = sim.elementTable[step.t];
+    float vx = p.vx;
+    float vy = p.vy;
     if (step.t != SPNG || !(p.flags & FlagPhotonDeco)) {
-        p.vx *= e.Loss;
-        p.vy *= e.Loss;
+        vx *= e.Loss;
+        vy *= e.Loss;
     }
-    p.vx += e.Advection * sim.velocityX[step.cy][step.cx] + step.gx;
-    p.vy += e.Advection * sim.velocityY[step.cy][step.cx] + step.gy;
-    if (e.Diffusion != 0) {
-        p.vx += e.Diffusion * (RandomInt() * RandomUnit - 1.0f);
-        p.vy += e.Diffusion * (RandomInt() * RandomUnit - 1.0f);
+    vx += e.Advection * airX + step.gx;
+    vy += e.Advection * airY + step.gy;
+    if (kind & KindDiffuses) {
+        vx += e.Diffusion * (RandomInt() * RandomUnit - 1.0f);
+        vy += e.Diffusion * (RandomInt() * RandomUnit - 1.0f);
     }
+    p.vx = vx;
+    p.vy = vy;
 }
 
 // Four map entries side by side, so that the counts over the 3 x 3 block are taken a row at a time.
@@ -187,44 +231,43 @@ inline EntryLanes LoadLanes(const int* from)
     return lanes;
 }
 
-inline int SumLanes(EntryLanes lanes)
-{
-    return lanes[0] + lanes[1] + lanes[2] + lanes[3];
-}
-
 // The neighbours in column order: columns left to right, each top to bottom. For the counts each of the three rows
 // is read as four entries from the column left of the particle (the fourth lies inside the field, since the particle
 // is at least four pixels from its edge), of which the first three above and below and the outer two of its own row
-// are the neighbours. An empty entry's type part is 0, which no live particle has, so "empty or of another element"
-// is just "of another type part".
+// are the neighbours; the rows are kept for the heat stage. An empty entry's type part is 0, which no live particle
+// has, so "empty or of another element" is just "of another type part".
 inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
 {
-    const int* above = &sim.particleMap[step.py - 1][step.px];
-    const int* row = &sim.particleMap[step.py][step.px];
-    const int* below = &sim.particleMap[step.py + 1][step.px];
-    const int entries[8] = {above[-1], row[-1], below[-1], above[0], below[0], above[1], row[1], below[1]};
-    std::memcpy(step.neighbours, entries, sizeof entries);
+    const EntryLanes a = LoadLanes(&sim.particleMap[step.py - 1][step.px - 1]);
+    const EntryLanes r = LoadLanes(&sim.particleMap[step.py][step.px - 1]);
+    const EntryLanes b = LoadLanes(&sim.particleMap[step.py + 1][step.px - 1]);
+    std::memcpy(step.rows[0], &a, sizeof a);
+    std::memcpy(step.rows[1], &r, sizeof r);
+    std::memcpy(step.rows[2], &b, sizeof b);
 
+    // A counted lane is -1; the empty ones count in the low four bits of the total, the others above them.
     constexpr EntryLanes OuterRow = {-1, -1, -1, 0};
     constexpr EntryLanes OwnRow = {-1, 0, -1, 0};
-    const EntryLanes a = LoadLanes(above - 1);
-    const EntryLanes r = LoadLanes(row - 1);
-    const EntryLanes b = LoadLanes(below - 1);
-    const EntryLanes empty = ((a == 0) & OuterRow) + ((r == 0) & OwnRow) + ((b == 0) & OuterRow);
+    constexpr EntryLanes OuterRowOther = {-16, -16, -16, 0};
+    constexpr EntryLanes OwnRowOther = {-16, 0, -16, 0};
     const int t = step.t;
-    const EntryLanes other = (((a & MapTypeMask) != t) & OuterRow) + (((r & MapTypeMask) != t) & OwnRow) +
-                             (((b & MapTypeMask) != t) & OuterRow);
-    // Each counted lane is -1.
-    step.emptyNeighbours = -SumLanes(empty);
-    step.otherNeighbours = -SumLanes(other);
+    const EntryLanes counts = ((a == 0) & OuterRow) + ((r == 0) & OwnRow) + ((b == 0) & OuterRow) +
+                              (((a & MapTypeMask) != t) & OuterRowOther) + (((r & MapTypeMask) != t) & OwnRowOther) +
+                              (((b & MapTypeMask) != t) & OuterRowOther);
+    __m128i sum = reinterpret_cast<__m128i>(counts);
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int total = -_mm_cvtsi128_si32(sum);
+    step.emptyNeighbours = total & 15;
+    step.otherNeighbours = total >> 4;
 }
 
 // True when the behaviour removed or replaced the particle.
-inline bool RunBehaviour(Simulation& sim, ParticleStep& step)
+inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds)
 {
-    const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
-    if (!behaviour)
+    if (!(kinds.of[step.t] & KindBehaves))
         return false;
+    const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
     if (behaviour(self))
         return true;
@@ -242,6 +285,15 @@ inline void RunLegacyRules(Simulation& sim, const ParticleStep& step)
     Element::LegacyBehaviour(self);
 }
 
+// Both coordinates of the velocity are zero, of either sign; NaN is not at rest.
+inline bool AtRest(const ParticleRecord& p)
+{
+    unsigned vx, vy;
+    std::memcpy(&vx, &p.vx, sizeof vx);
+    std::memcpy(&vy, &p.vy, sizeof vy);
+    return ((vx | vy) << 1) == 0;
+}
+
 } // namespace
 
 void Simulation::StepParticles(int start, int end)
@@ -249,10 +301,15 @@ void Simulation::StepParticles(int start, int end)
     HeatRuleKinds heatKinds;
     GatherHeatRuleKinds(*this, heatKinds);
     const bool lifeCellsShort = LifeCellsTakeShortUpdate(*this, heatKinds);
-    for (int i = std::max(start, 0); i <= end && i <= lastParticleIndex && i < MaxParticles; ++i) {
+    LoopRuleKinds loopKinds;
+    GatherLoopRuleKinds(*this, loopKinds);
+    // Nothing in the step changes the settings.
+    const bool legacy = legacyEnable != 0;
+    const int gravity = EffectiveGravityMode();
+    const int last = std::min(end, MaxParticles - 1);
+    for (int i = std::max(start, 0); i <= last && i <= lastParticleIndex; ++i) {
         const int type = particles[i].type;
-        // Types beyond the table are left for the next frame's rebuild, which removes them.
-        if (type <= 0 || type >= TableSize)
+        if (!IsStepped(type))
             continue;
 
         if (type == LIFE && lifeCellsShort) {
@@ -263,22 +320,24 @@ void Simulation::StepParticles(int start, int end)
             if (outcome != LifeCellUpdate::General)
                 continue;
         }
-        ParticleStep step = BeginStep(*this, i);
-        if (RemovedByBorderOrWall(*this, step))
+        ParticleStep step;
+        if (RemovedByBorderOrWall(*this, i, step))
             continue;
-        ExchangeWithAir(*this, step);
-        FindGravity(*this, step);
-        Accelerate(*this, step);
+        const unsigned char kind = loopKinds.of[step.t];
+        float airX, airY;
+        ExchangeWithAir(*this, step, kind, airX, airY);
+        FindGravity(*this, step, kind, gravity);
+        Accelerate(*this, step, kind, airX, airY);
         CountNeighbours(*this, step);
-        if (!ConductHeatAndChangeState(*this, step, heatKinds))
+        if (!ConductHeatAndChangeState(*this, step, heatKinds, legacy))
             continue;
-        if (RunBehaviour(*this, step))
+        if (RunBehaviour(*this, step, loopKinds))
             continue;
-        if (legacyEnable)
+        if (legacy)
             RunLegacyRules(*this, step);
         // A particle at rest has nothing to move; most of a settled field is, so the stage is not even entered.
         const ParticleRecord& p = particles[i];
-        if (p.type && !step.changed && (p.vx != 0 || p.vy != 0))
+        if (p.type && !step.changed && !AtRest(p))
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
     if (framesToStep > 0)

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -153,6 +154,50 @@ TEST(Heat, NeighboursThatConductShareOneTemperature)
     for (const int m : metals)
         EXPECT_FLOAT_EQ(scene.Particle(m).temp, sum / 8);
     EXPECT_FLOAT_EQ(scene.Particle(insulator).temp, 5000);
+}
+
+TEST(Heat, AParticleAmongEightOfItsKindSharesWithEveryOneThatConducts)
+{
+    // A heat switch is of one kind with its neighbours, yet one that is off keeps its heat.
+    const struct
+    {
+        int type;
+        bool lastIsOff;
+    } cases[] = {{METL, false}, {HSWC, false}, {HSWC, true}};
+    constexpr int HeatSwitchOn = 10;
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.sim.elementTable[c.type].HeatConduct = AlwaysConducts;
+        const int centre = Place(scene, c.type, X, Y, 900);
+        scene.Particle(centre).life = HeatSwitchOn;
+        std::vector<int> sharing;
+        float sum = 900;
+        int last = -1;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (!dx && !dy)
+                    continue;
+                const float kelvin = 300.0f + 10 * static_cast<float>(sharing.size());
+                last = Place(scene, c.type, X + dx, Y + dy, kelvin);
+                scene.Particle(last).life = HeatSwitchOn;
+                sharing.push_back(last);
+                sum += kelvin;
+            }
+        if (c.lastIsOff) {
+            scene.Particle(last).life = 0;
+            scene.Particle(last).temp = 5000;
+            sharing.pop_back();
+            sum -= 300.0f + 10 * 7;
+        }
+        Step(scene, centre);
+        const float mean = sum / static_cast<float>(sharing.size() + 1);
+        EXPECT_FLOAT_EQ(scene.Particle(centre).temp, mean) << c.type;
+        for (const int k : sharing)
+            EXPECT_FLOAT_EQ(scene.Particle(k).temp, mean) << c.type;
+        if (c.lastIsOff) {
+            EXPECT_FLOAT_EQ(scene.Particle(last).temp, 5000) << c.type;
+        }
+    }
 }
 
 TEST(Heat, SomeNeighboursKeepTheirHeatApart)

@@ -1,0 +1,179 @@
+#pragma once
+
+// The heat stage of a particle's update, inline in the update loop: the exchange with the ambient air and the
+// neighbours, then the changes of state. Its rarer rules are out of line in Heat.cpp.
+#include "base/Random.h"
+#include "particles/AirField.h"
+#include "particles/ParticleStep.h"
+#include "particles/Simulation.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace HeatStage {
+
+// A particle stays unconducted when its conductivity does not beat a draw below this.
+constexpr int ConductionRoll = 250;
+// Boiling and condensing points move by this many kelvin per unit of pressure.
+constexpr float BoilingShiftPerPressure = 2.0f;
+// GEL's tmp (0 to 100) scales its conductivity.
+constexpr float GelScale = 2.55f;
+// A conductor is sparked by a wall whose power counter stands exactly here.
+constexpr unsigned char WallSparkPower = 12;
+// Share of the difference to the ambient heat that passes each frame.
+constexpr double AmbientExchange = 0.04;
+
+inline float ClampTemperature(float kelvin)
+{
+    // NaN, which a file can hold, becomes the lower end rather than spreading to the neighbours.
+    if (kelvin > MaxTemperature)
+        return MaxTemperature;
+    return kelvin >= MinTemperature ? kelvin : MinTemperature;
+}
+
+// The liquid above-but-one that is colder swaps its heat with this one: warm liquid rises.
+inline void ConvectLiquid(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    if (step.t == ElementId::GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
+        return;
+    const int above = sim.particleMap[step.py - 2][step.px];
+    if (!above || EntryType(above) != step.t)
+        return;
+    ParticleRecord& other = sim.particles[EntryIndex(above)];
+    if (other.temp < p.temp)
+        std::swap(other.temp, p.temp);
+}
+
+// A particle that does not conduct this frame counts towards closing its cell to the ambient heat.
+inline void StayUnconducted(Simulation& sim, const ParticleStep& step)
+{
+    unsigned char& block = sim.airField->heatBlock[step.cy][step.cx];
+    if (!(block & AirField::HeatBlocked))
+        ++block;
+    ParticleRecord& p = sim.particles[step.i];
+    p.temp = ClampTemperature(p.temp);
+}
+
+// Whether the particle exchanges heat this frame.
+inline bool RollsToConduct(Simulation& sim, const ParticleStep& step, unsigned char kind)
+{
+    if (kind & KindScaledConduction)
+        return RollsToConductScaled(sim, step);
+    // The conductivity and the draw are whole numbers below 256, which their floats compare exactly as.
+    if (sim.elementTable[step.t].HeatConduct > RandomBelow(ConductionRoll))
+        return true;
+    StayUnconducted(sim, step);
+    return false;
+}
+
+inline void ExchangeWithAmbientHeat(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    float& ambient = sim.ambientHeat[step.cy][step.cx];
+    const double d = std::clamp((static_cast<double>(ambient) - p.temp) * AmbientExchange, -9999.0, 9999.0);
+    p.temp = static_cast<float>(p.temp + d);
+    ambient = static_cast<float>(ambient - d);
+}
+
+// The particle and every neighbour it shares heat with all take their mean temperature, summed in column order.
+// When all eight neighbours are of the particle's own element (by far the most common) and it is no heat switch,
+// all eight share; anything else is sorted out neighbour by neighbour.
+inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
+{
+    if (step.otherNeighbours != 0 || step.t == ElementId::HSWC) {
+        AverageWithMixedNeighbours(sim, step);
+        return;
+    }
+    // The byte offsets of the records that the entries name, a row at a time.
+    using Lanes = int __attribute__((vector_size(16)));
+    alignas(16) int offsets[3][4];
+    for (int row = 0; row < 3; ++row) {
+        Lanes lanes;
+        std::memcpy(&lanes, step.rows[row], sizeof lanes);
+        lanes = (lanes >> MapTypeBits) * static_cast<int>(sizeof(ParticleRecord));
+        std::memcpy(offsets[row], &lanes, sizeof lanes);
+    }
+    char* const records = reinterpret_cast<char*>(sim.particles);
+    const auto neighbour = [&](int k) -> float& {
+        return reinterpret_cast<ParticleRecord*>(records + offsets[NeighbourRow[k]][NeighbourColumn[k]])->temp;
+    };
+    ParticleRecord& p = sim.particles[step.i];
+    float sum = p.temp;
+    for (int k = 0; k < 8; ++k)
+        sum += neighbour(k);
+    const float average = ClampTemperature(sum / 9);
+    p.temp = average;
+    for (int k = 0; k < 8; ++k)
+        neighbour(k) = average;
+}
+
+// Whether the particle's temperature passes one of its element's thresholds, so that its temperature rules have
+// something to do; they work the change out in full, since only a few particles come that far.
+inline bool CrossesTemperatureThreshold(const Simulation& sim, const ParticleStep& step, unsigned char rules)
+{
+    const Element& e = sim.elementTable[step.t];
+    const float kelvin = sim.particles[step.i].temp;
+    const float shift = BoilingShiftPerPressure * sim.pressure[step.cy][step.cx];
+    const float high = rules & KindBoilsLaterUnderPressure ? kelvin - shift : kelvin;
+    const float low = rules & KindCondensesSoonerUnderPressure ? kelvin - shift : kelvin;
+    return (e.HighTemperatureTransition >= 0 && high >= e.HighTemperature) ||
+           (e.LowTemperatureTransition >= 0 && low < e.LowTemperature);
+}
+
+// The cell next to the particle's, towards the side of its cell the particle sits on (the pixel is not negative).
+inline int CellTowards(int cell, int pixel)
+{
+    const unsigned within = static_cast<unsigned>(pixel) % CELL;
+    return within == 0 ? cell - 1 : within == CELL - 1 ? cell + 1 : cell;
+}
+
+// Whether the electricity rules have anything to do: a spark always may, another conductor only when it is idle
+// beside a wall that has just been powered.
+inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
+{
+    if (step.t == ElementId::SPRK)
+        return true;
+    const int ncx = CellTowards(step.cx, step.px);
+    const int ncy = CellTowards(step.cy, step.py);
+    return sim.powerMap[ncy][ncx] == WallSparkPower && sim.particles[step.i].life == 0;
+}
+
+} // namespace HeatStage
+
+// Heat exchange with the air and the neighbours, the changes of state it brings, sparks from powered walls and the
+// pressure changes. Legacy mode has no heat: only the cooling of LIFE, the wall sparks and the pressure changes
+// remain. False when the particle is gone and its update ends there. Forced inline, since the compiler would
+// otherwise keep it a call of its own, and the call's saving of registers costs more than its common path.
+[[gnu::always_inline]] inline bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds, bool legacy)
+{
+    using namespace HeatStage;
+    if (!legacy) {
+        const unsigned char kind = kinds.of[step.t];
+        if (kind & KindConvects)
+            ConvectLiquid(sim, step);
+        if (RollsToConduct(sim, step, kind)) {
+            if (kind & KindTakesAmbientHeat)
+                ExchangeWithAmbientHeat(sim, step);
+            // The mean is in range, so a particle whose temperature changes nothing has nothing left to do here.
+            AverageWithNeighbours(sim, step);
+            if (kind & KindChangesWithHeat) {
+                const unsigned char rules = kinds.temperature[step.t];
+                if (((rules & KindOwnTemperatureRules) || CrossesTemperatureThreshold(sim, step, rules)) &&
+                    !ChangeStateByTemperature(sim, step))
+                    return false;
+            }
+        }
+    }
+    // LIFE loses heat every frame.
+    if (step.t == ElementId::LIFE) {
+        ParticleRecord& p = sim.particles[step.i];
+        p.temp = ClampTemperature(p.temp - 50.0f);
+    }
+    // The element may have changed above, and again by a spark.
+    if ((kinds.of[step.t] & KindConducts) && MeetsElectricity(sim, step) && !ConductElectricity(sim, step))
+        return false;
+    if (kinds.of[step.t] & (KindIgnitesUnderPressure | KindChangesWithPressure))
+        return ChangeStateByPressure(sim, step, kinds);
+    return true;
+}
