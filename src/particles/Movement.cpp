@@ -398,4 +398,37 @@ int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const 
     return 0;
 }
 
+void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
+                        float gx, float gy)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (!std::isfinite(particle.vx) || !std::isfinite(particle.vy)) {
+        RemoveAtBorder(sim, i, px, py);
+        return;
+    }
+    if (particle.vx == 0 && particle.vy == 0)
+        return;
+    if (static_cast<unsigned>(t) >= static_cast<unsigned>(ElementId::TableSize))
+        return;
+
+    MovePath path = PlanPath(sim, i, t, px, py);
+    const bool wasStuck = (particle.flags & FlagStuck) != 0;
+    particle.flags &= ~FlagStuck;
+
+    if (IsFigure(t)) {
+        StepFigure(sim, i, t, px, py);
+        return;
+    }
+    const Element& element = sim.elementTable[t];
+    if (element.Properties & ElemEnergy) {
+        StepEnergy(sim, i, t, px, py, path, wasStuck);
+        return;
+    }
+    if (element.Falldown == 0) {
+        StepRigid(sim, i, px, py, path, element);
+        return;
+    }
+    StepFlowing(sim, i, t, px, py, path, wasStuck, element, emptyNeighbours, otherNeighbours, gx, gy);
+}
+
 } // namespace ParticleMotion
