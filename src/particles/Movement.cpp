@@ -428,7 +428,8 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
         StepRigid(sim, i, px, py, path, element);
         return;
     }
-    StepFlowing(sim, i, t, px, py, path, wasStuck, element, emptyNeighbours, otherNeighbours, gx, gy);
+    StepFlowing(sim, i, t, px, py, path, wasStuck, path.qx != px || path.qy != py, element, emptyNeighbours,
+                otherNeighbours, gx, gy);
 }
 
 } // namespace ParticleMotion

@@ -371,6 +371,20 @@ inline bool IsFigure(int type)
     return type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
 }
 
+// IsFigure for a type within the element table, as one bit of a set.
+inline bool IsFigureInTable(int type)
+{
+    constexpr auto bitOf = [](int element, int word) {
+        return element / 64 == word ? std::uint64_t{1} << (element % 64) : std::uint64_t{0};
+    };
+    constexpr auto wordOf = [bitOf](int word) {
+        return bitOf(ElementId::STKM, word) | bitOf(ElementId::STKM2, word) | bitOf(ElementId::FIGH, word);
+    };
+    static constexpr std::uint64_t Figures[ElementId::TableSize / 64] = {wordOf(0), wordOf(1), wordOf(2), wordOf(3)};
+    static_assert(ElementId::TableSize == 256);
+    return (Figures[static_cast<unsigned>(type) / 64] >> (static_cast<unsigned>(type) % 64)) & 1;
+}
+
 // A pixel a flowing particle may try: another element (or none) is there, or a wall.
 inline bool ForeignOrWalled(const Simulation& sim, int type, int x, int y)
 {
@@ -679,9 +693,10 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 }
 
 // What a powder or a liquid does once its path is known: the equalisation jump, the target, the slides, the
-// dodges, the spreading, and else it settles.
-inline void StepFlowing(Simulation& sim, int i, int t, int px, int py, const MovePath& path, bool wasStuck,
-                        const Element& element, int emptyNeighbours, int otherNeighbours, float gx, float gy)
+// dodges, the spreading, and else it settles. `clearPointAway`: the path's clear pixel is not (px, py).
+[[gnu::always_inline]] inline void StepFlowing(Simulation& sim, int i, int t, int px, int py, const MovePath& path,
+                                               bool wasStuck, bool clearPointAway, const Element& element,
+                                               int emptyNeighbours, int otherNeighbours, float gx, float gy)
 {
     ParticleRecord& particle = sim.particles[i];
     if (element.Falldown == 2 && sim.waterEEnabled && RandomInt() % 400 <= 1 &&
@@ -692,7 +707,6 @@ inline void StepFlowing(Simulation& sim, int i, int t, int px, int py, const Mov
     if (SlideAlongAxes(sim, i, px, py, path, element))
         return;
     const int side = 2 * (RandomInt() % 2) - 1;
-    const bool clearPointAway = path.qx != px || path.qy != py;
     if ((clearPointAway || otherNeighbours != 0 || emptyNeighbours != 0) && StillMoving(particle) &&
         Deflect(sim, i, px, py, path, side, element))
         return;
@@ -715,13 +729,18 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
 {
     using namespace ParticleMotion;
     ParticleRecord& particle = particles[i];
-    const float speedX = std::fabs(particle.vx);
-    const float speedY = std::fabs(particle.vy);
-    if (speedX < 2 && speedY < 2 && static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize)) {
-        if (speedX == 0 && speedY == 0)
+    // The magnitudes' bit patterns: below that of 2 for both (NaN lies above infinity), or zero for both (-0 too).
+    std::uint32_t bitsX, bitsY;
+    std::memcpy(&bitsX, &particle.vx, sizeof bitsX);
+    std::memcpy(&bitsY, &particle.vy, sizeof bitsY);
+    constexpr std::uint32_t MagnitudeBits = 0x7FFFFFFF;
+    constexpr std::uint32_t BitsOfTwo = 0x40000000; // a power of two: both are below it when their union is
+    const std::uint32_t magnitudes = (bitsX & MagnitudeBits) | (bitsY & MagnitudeBits);
+    if (magnitudes < BitsOfTwo && static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize)) {
+        if (magnitudes == 0)
             return;
         const Element& element = elementTable[t];
-        if (element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigure(t)) {
+        if (element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(t)) {
             MovePath path;
             path.fx = particle.x + particle.vx;
             path.fy = particle.y + particle.vy;
@@ -733,7 +752,7 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
             path.qy = py;
             const bool wasStuck = (particle.flags & FlagStuck) != 0;
             particle.flags &= ~FlagStuck;
-            StepFlowing(*this, i, t, px, py, path, wasStuck, element, emptyNeighbours, otherNeighbours, gx, gy);
+            StepFlowing(*this, i, t, px, py, path, wasStuck, false, element, emptyNeighbours, otherNeighbours, gx, gy);
             return;
         }
     }
