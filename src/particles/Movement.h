@@ -506,56 +506,28 @@ inline std::uint64_t WalledCells8(const unsigned char* wallsA, const unsigned ch
     return limit;
 }
 
+// The sideways walk from pixel j on, where it has something to do, and the settling after a sideways move
+// (Movement.cpp). 1 moved, -1 removed at the kill border, 0 no place found.
+int WalkSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach, int j);
+
 // A liquid falling straight down onto its own kind spreads sideways along the row, then settles back along its
-// fall. 1 moved, -1 removed at the kill border, 0 no place found.
-inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach)
+// fall. 1 moved, -1 removed at the kill border, 0 no place found. In a body of liquid the walk nearly always finds
+// nothing to do within its reach; that answer comes without a call.
+[[gnu::always_inline]] inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
+                                                 int side, int reach)
 {
     const int low = path.qx - reach;
     const int high = path.qx + reach;
     int j = path.qx + side;
     // The pixels where the walk does nothing are passed over at once, while the walk is sure to go on.
     if (InsideFieldUnsigned(j, path.ty) && static_cast<unsigned>(path.qy) < static_cast<unsigned>(SimHeight) &&
-        j >= low && j < high)
+        j >= low && j < high) {
         j = FirstPixelToTry(sim, type, path.ty, path.qy, j,
                             side > 0 ? std::min(SimWidth - 1, high - 1) : std::max(0, low), side);
-    int moved = 0;
-    for (; j >= 0 && j < SimWidth && j >= low && j < high; j += side) {
-        if (ForeignOrWalled(sim, type, j, path.ty)) {
-            moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.fy);
-            if (moved)
-                break;
-        }
-        if (path.ty != path.qy && ForeignOrWalled(sim, type, j, path.qy)) {
-            moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.cyf);
-            if (moved)
-                break;
-        }
-        const int wall = WallOfPixel(sim, j, path.qy);
-        if (EntryType(EntryAt(sim, j, path.qy)) != type || (wall != WallId::Erase && wall != WallId::Streamline))
-            break;
+        if (!(static_cast<unsigned>(j) < static_cast<unsigned>(SimWidth) && j >= low && j < high))
+            return 0;
     }
-    if (moved <= 0)
-        return moved;
-
-    ParticleRecord& particle = sim.particles[i];
-    const int step = particle.vy > 0 ? 1 : -1;
-    const int nx = FastPixelOf(particle.x);
-    const int ny = FastPixelOf(particle.y);
-    for (int k = ny + step; k >= 0 && k < SimHeight && k >= ny - reach && k < ny + reach; k += step) {
-        const int entryType = EntryType(EntryAt(sim, nx, k));
-        const int wall = WallOfPixel(sim, nx, k);
-        if (entryType != type || wall != WallId::Erase) {
-            const int settled = MoveParticle(sim, i, nx, ny, static_cast<float>(nx), static_cast<float>(k));
-            if (settled < 0)
-                return -1;
-            if (settled)
-                break;
-        }
-        if (entryType != type || (wall != WallId::Erase && wall != WallId::Streamline))
-            break;
-    }
-    ScaleVelocity(particle, sim.elementTable[type].Collision);
-    return 1;
+    return WalkSideways(sim, i, type, px, py, path, side, reach, j);
 }
 
 // Where the particle heads this frame; the path is traced only when it spans more than a pixel or two.
