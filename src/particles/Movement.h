@@ -406,7 +406,7 @@ inline int LanesHolding(const int* entries, __m128i type)
 }
 
 // Lanes (bit k for pixel `at` + k) of the twelve pixels from `at` on that hold `type` in both rows.
-inline int OpenLanes12(const int* entriesA, const int* entriesB, int at, __m128i type)
+[[gnu::always_inline]] inline int OpenLanes12(const int* entriesA, const int* entriesB, int at, __m128i type)
 {
     const int first = LanesHolding(entriesA + at, type) & LanesHolding(entriesB + at, type);
     const int second = LanesHolding(entriesA + at + 4, type) & LanesHolding(entriesB + at + 4, type);
@@ -630,8 +630,8 @@ inline bool Deflect(Simulation& sim, int i, int px, int py, const MovePath& path
 
 // Liquids and gases spread across the pull: along the row when they fall straight down under plain gravity, else
 // at right angles to the local pull. 1 moved, -1 removed at the kill border, 0 no place found.
-inline int Spread(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, bool wasStuck,
-                  int otherNeighbours, float gx, float gy)
+[[gnu::always_inline]] inline int Spread(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
+                                         int side, bool wasStuck, int otherNeighbours, float gx, float gy)
 {
     const ParticleRecord& particle = sim.particles[i];
     int reach = otherNeighbours == 0 && wasStuck ? 10 : 30;
