@@ -2,17 +2,25 @@
 
 #include "elements/ParticleUpdate.h"
 
+#include <emmintrin.h>
+
 // Whether all eight pixels around the particle hold the element. In a body of one material nearly every particle
 // is so placed, and a behaviour that reacts only to other elements can then end at once: its scans would find
-// nothing to act on. Read from the type bytes of the map, as the scans read them.
+// nothing to act on. Read from the type bytes of the map, as the scans read them: each of the three rows as four
+// entries from the column left of the particle (the fourth lies inside the field, since behaviours run at least
+// four pixels from its edge), of which the first three above and below and the outer two of its own row count.
 inline bool SurroundedBy(const ParticleUpdate& self, int type)
 {
-    int otherBits = 0;
-    for (int dy = -1; dy <= 1; dy++) {
-        const int* row = self.sim.particleMap[self.y + dy];
-        otherBits |= (row[self.x - 1] ^ type) | (row[self.x + 1] ^ type);
-        if (dy != 0)
-            otherBits |= row[self.x] ^ type;
-    }
-    return (otherBits & MapTypeMask) == 0;
+    const Simulation& sim = self.sim;
+    const int left = self.x - 1;
+    const __m128i own = _mm_set1_epi32(type);
+    const __m128i outerRow = _mm_setr_epi32(MapTypeMask, MapTypeMask, MapTypeMask, 0);
+    const __m128i ownRow = _mm_setr_epi32(MapTypeMask, 0, MapTypeMask, 0);
+    const auto differs = [&](int y, __m128i counted) {
+        const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&sim.particleMap[y][left]));
+        return _mm_and_si128(_mm_xor_si128(entries, own), counted);
+    };
+    const __m128i other = _mm_or_si128(_mm_or_si128(differs(self.y - 1, outerRow), differs(self.y, ownRow)),
+                                       differs(self.y + 1, outerRow));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(other, _mm_setzero_si128())) == 0xFFFF;
 }

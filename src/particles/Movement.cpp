@@ -398,4 +398,82 @@ int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const 
     return 0;
 }
 
+int WalkSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach, int j)
+{
+    const int low = path.qx - reach;
+    const int high = path.qx + reach;
+    int moved = 0;
+    for (; j >= 0 && j < SimWidth && j >= low && j < high; j += side) {
+        if (ForeignOrWalled(sim, type, j, path.ty)) {
+            moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.fy);
+            if (moved)
+                break;
+        }
+        if (path.ty != path.qy && ForeignOrWalled(sim, type, j, path.qy)) {
+            moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.cyf);
+            if (moved)
+                break;
+        }
+        const int wall = WallOfPixel(sim, j, path.qy);
+        if (EntryType(EntryAt(sim, j, path.qy)) != type || (wall != WallId::Erase && wall != WallId::Streamline))
+            break;
+    }
+    if (moved <= 0)
+        return moved;
+
+    ParticleRecord& particle = sim.particles[i];
+    const int step = particle.vy > 0 ? 1 : -1;
+    const int nx = FastPixelOf(particle.x);
+    const int ny = FastPixelOf(particle.y);
+    for (int k = ny + step; k >= 0 && k < SimHeight && k >= ny - reach && k < ny + reach; k += step) {
+        const int entryType = EntryType(EntryAt(sim, nx, k));
+        const int wall = WallOfPixel(sim, nx, k);
+        if (entryType != type || wall != WallId::Erase) {
+            const int settled = MoveParticle(sim, i, nx, ny, static_cast<float>(nx), static_cast<float>(k));
+            if (settled < 0)
+                return -1;
+            if (settled)
+                break;
+        }
+        if (entryType != type || (wall != WallId::Erase && wall != WallId::Streamline))
+            break;
+    }
+    ScaleVelocity(particle, sim.elementTable[type].Collision);
+    return 1;
+}
+
+void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
+                        float gx, float gy)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (!std::isfinite(particle.vx) || !std::isfinite(particle.vy)) {
+        RemoveAtBorder(sim, i, px, py);
+        return;
+    }
+    if (particle.vx == 0 && particle.vy == 0)
+        return;
+    if (static_cast<unsigned>(t) >= static_cast<unsigned>(ElementId::TableSize))
+        return;
+
+    MovePath path = PlanPath(sim, i, t, px, py);
+    const bool wasStuck = (particle.flags & FlagStuck) != 0;
+    particle.flags &= ~FlagStuck;
+
+    if (IsFigure(t)) {
+        StepFigure(sim, i, t, px, py);
+        return;
+    }
+    const Element& element = sim.elementTable[t];
+    if (element.Properties & ElemEnergy) {
+        StepEnergy(sim, i, t, px, py, path, wasStuck);
+        return;
+    }
+    if (element.Falldown == 0) {
+        StepRigid(sim, i, px, py, path, element);
+        return;
+    }
+    StepFlowing(sim, i, t, px, py, path, wasStuck, path.qx != px || path.qy != py, element, emptyNeighbours,
+                otherNeighbours, gx, gy);
+}
+
 } // namespace ParticleMotion

@@ -12,7 +12,10 @@
 #include "particles/Simulation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <emmintrin.h>
 
 // The directions k of the eight-neighbourhood (east, then turning towards +y) whose offset has a non-negative dot
@@ -48,9 +51,20 @@ constexpr float LoopSpanY = 376.0f;
 // Photons carry thirty wavelength bands in the low bits of ctype.
 constexpr int AllWavelengths = 0x3FFFFFFF;
 
+// Compared as unsigned numbers, a coordinate below the margin becomes a large one: one test per axis.
 inline bool InsideInner(int x, int y)
 {
-    return x >= InnerMargin && x < SimWidth - InnerMargin && y >= InnerMargin && y < SimHeight - InnerMargin;
+    return static_cast<unsigned>(x - InnerMargin) < static_cast<unsigned>(SimWidth - 2 * InnerMargin) &&
+           static_cast<unsigned>(y - InnerMargin) < static_cast<unsigned>(SimHeight - 2 * InnerMargin);
+}
+
+// PixelOf, for every value: the processor's truncating conversion agrees with the saturating one wherever it does
+// not answer its out-of-range mark, INT_MIN; only then (NaN, infinities, huge or exactly -2^31 values) is the
+// saturating helper asked. The movement step rounds several positions of every moving particle.
+inline int FastPixelOf(float position)
+{
+    const int truncated = _mm_cvttss_si32(_mm_set_ss(position + 0.5f));
+    return truncated != INT_MIN ? truncated : PixelOf(position);
 }
 
 inline bool InnerColumn(int x)
@@ -291,12 +305,12 @@ inline void RemoveAtBorder(Simulation& sim, int i, int x, int y)
 
 // Most tries of a flowing particle land on a pixel whose occupant it may not displace, in a cell without a wall,
 // well inside the field: the move is then refused with nothing changed. Answers true only in that case, as the full
-// move would decide it; a position that is not a number or lies outside the field never lands well inside.
-inline bool PlainlyRefused(const Simulation& sim, int i, int x, int y, float fx, float fy)
+// move would decide it, for the target pixel (nx, ny) of the point tried; a position that is not a number or lies
+// outside the field never lands well inside.
+inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx, int ny)
 {
-    const int nx = PixelOf(fx);
-    const int ny = PixelOf(fy);
-    if (!InsideInner(nx, ny) || (nx == x && ny == y) || sim.wallMap[ny / CELL][nx / CELL] != WallId::Erase)
+    if (!InsideInner(nx, ny) || (nx == x && ny == y) ||
+        sim.wallMap[static_cast<unsigned>(ny) / CELL][static_cast<unsigned>(nx) / CELL] != WallId::Erase)
         return false;
     const int type = sim.particles[i].type;
     if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize) ||
@@ -310,11 +324,27 @@ inline bool PlainlyRefused(const Simulation& sim, int i, int x, int y, float fx,
 // The move with all its outcomes (Moves.cpp).
 int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy);
 
-inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy)
+// MoveParticle to (fx, fy), whose pixel (nx, ny) the caller has rounded already. A point within the particle's own
+// pixel well inside the field moves it there whatever its element (no wrap, no border, no occupant), so that case
+// and the plainly refused one are answered here.
+inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, float fy, int nx, int ny)
 {
-    if (PlainlyRefused(sim, i, x, y, fx, fy))
+    if (nx == x && ny == y && InsideInner(x, y)) {
+        ParticleRecord& particle = sim.particles[i];
+        if (particle.type == 0)
+            return 0;
+        particle.x = fx;
+        particle.y = fy;
+        return 1;
+    }
+    if (PlainlyRefusedAt(sim, i, x, y, nx, ny))
         return 0;
     return MoveParticleFully(sim, i, x, y, fx, fy);
+}
+
+inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy)
+{
+    return MoveParticleToPixel(sim, i, x, y, fx, fy, FastPixelOf(fx), FastPixelOf(fy));
 }
 
 // Where a particle's velocity takes it this frame: the target (fx, fy) with its pixel (tx, ty), and the last point
@@ -341,6 +371,20 @@ inline bool IsFigure(int type)
     return type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
 }
 
+// IsFigure for a type within the element table, as one bit of a set.
+inline bool IsFigureInTable(int type)
+{
+    constexpr auto bitOf = [](int element, int word) {
+        return element / 64 == word ? std::uint64_t{1} << (element % 64) : std::uint64_t{0};
+    };
+    constexpr auto wordOf = [bitOf](int word) {
+        return bitOf(ElementId::STKM, word) | bitOf(ElementId::STKM2, word) | bitOf(ElementId::FIGH, word);
+    };
+    static constexpr std::uint64_t Figures[ElementId::TableSize / 64] = {wordOf(0), wordOf(1), wordOf(2), wordOf(3)};
+    static_assert(ElementId::TableSize == 256);
+    return (Figures[static_cast<unsigned>(type) / 64] >> (static_cast<unsigned>(type) % 64)) & 1;
+}
+
 // A pixel a flowing particle may try: another element (or none) is there, or a wall.
 inline bool ForeignOrWalled(const Simulation& sim, int type, int x, int y)
 {
@@ -361,25 +405,63 @@ inline int LanesHolding(const int* entries, __m128i type)
     return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(types, type)));
 }
 
+// Lanes (bit k for pixel `at` + k) of the twelve pixels from `at` on that hold `type` in both rows.
+[[gnu::always_inline]] inline int OpenLanes12(const int* entriesA, const int* entriesB, int at, __m128i type)
+{
+    const int first = LanesHolding(entriesA + at, type) & LanesHolding(entriesB + at, type);
+    const int second = LanesHolding(entriesA + at + 4, type) & LanesHolding(entriesB + at + 4, type);
+    const int third = LanesHolding(entriesA + at + 8, type) & LanesHolding(entriesB + at + 8, type);
+    return first | second << 4 | third << 8;
+}
+
+// Bit 8k + b set: the walls of cell `first` + k, for the eight cells from `first` on, in either row.
+inline std::uint64_t WalledCells8(const unsigned char* wallsA, const unsigned char* wallsB, int first)
+{
+    std::uint64_t a, b;
+    std::memcpy(&a, wallsA + first, sizeof a);
+    std::memcpy(&b, wallsB + first, sizeof b);
+    return a | b;
+}
+
 // The sideways walk of a liquid tries nothing at a pixel that holds its own element, in a cell without a wall, in
 // both rows it looks at; in a body of liquid that is nearly every pixel it visits. Answers the first pixel from
 // `from` to `to` (in the walk's direction `side`) where the walk has something to do, or `to` + `side` when there
-// is none. Walls are found a cell at a time, then the entries four at a time.
-inline int FirstPixelToTry(const Simulation& sim, int type, int rowA, int rowB, int from, int to, int side)
+// is none. Both rows and both ends lie inside the field. A stretch of up to eight cells is read as one word per
+// row, up to twelve pixels as three vectors per row; longer ones, and those too near the field's edge for a whole
+// word or vector, cell by cell and four pixels at a time. Forced inline: a call of its own costs more than the
+// scan of a short reach.
+[[gnu::always_inline]] inline int FirstPixelToTry(const Simulation& sim, int type, int rowA, int rowB, int from, int to,
+                                                  int side)
 {
-    const unsigned char* wallsA = sim.wallMap[rowA / CELL];
-    const unsigned char* wallsB = sim.wallMap[rowB / CELL];
+    const unsigned char* wallsA = sim.wallMap[static_cast<unsigned>(rowA) / CELL];
+    const unsigned char* wallsB = sim.wallMap[static_cast<unsigned>(rowB) / CELL];
     const int* entriesA = sim.particleMap[rowA];
     const int* entriesB = sim.particleMap[rowB];
     const __m128i own = _mm_set1_epi32(type);
     constexpr int AllLanes = 0xF;
+    constexpr int WordCells = 8;
+    constexpr int VectorPixels = 12;
+    const int fromCell = static_cast<int>(static_cast<unsigned>(from) / CELL);
+    const int toCell = static_cast<int>(static_cast<unsigned>(to) / CELL);
     if (side > 0) {
         int limit = to + 1;
-        for (int cell = from / CELL; cell <= to / CELL; cell++) {
-            if (wallsA[cell] | wallsB[cell]) {
-                limit = std::max(from, cell * CELL);
-                break;
+        if (toCell - fromCell < WordCells && fromCell + WordCells <= CellColumns) {
+            const std::uint64_t walled = WalledCells8(wallsA, wallsB, fromCell) &
+                                         (~std::uint64_t{0} >> (8 * (WordCells - 1 - (toCell - fromCell))));
+            if (walled)
+                limit = std::max(from, (fromCell + __builtin_ctzll(walled) / 8) * CELL);
+        } else {
+            for (int cell = fromCell; cell <= toCell; cell++) {
+                if (wallsA[cell] | wallsB[cell]) {
+                    limit = std::max(from, cell * CELL);
+                    break;
+                }
             }
+        }
+        const int length = limit - from;
+        if (length <= VectorPixels && from + VectorPixels <= SimWidth) {
+            const int closed = ~OpenLanes12(entriesA, entriesB, from, own) & ((1 << length) - 1);
+            return closed ? from + __builtin_ctz(closed) : limit;
         }
         int j = from;
         for (; j + 3 < limit; j += 4) {
@@ -393,11 +475,24 @@ inline int FirstPixelToTry(const Simulation& sim, int type, int rowA, int rowB, 
         return limit;
     }
     int limit = to - 1;
-    for (int cell = from / CELL; cell >= to / CELL; cell--) {
-        if (wallsA[cell] | wallsB[cell]) {
-            limit = std::min(from, cell * CELL + CELL - 1);
-            break;
+    if (fromCell - toCell < WordCells && toCell + WordCells <= CellColumns) {
+        const std::uint64_t walled =
+            WalledCells8(wallsA, wallsB, toCell) & (~std::uint64_t{0} >> (8 * (WordCells - 1 - (fromCell - toCell))));
+        if (walled)
+            limit = std::min(from, (toCell + (63 - __builtin_clzll(walled)) / 8) * CELL + CELL - 1);
+    } else {
+        for (int cell = fromCell; cell >= toCell; cell--) {
+            if (wallsA[cell] | wallsB[cell]) {
+                limit = std::min(from, cell * CELL + CELL - 1);
+                break;
+            }
         }
+    }
+    const int length = from - limit;
+    if (length <= VectorPixels && from - (VectorPixels - 1) >= 0) {
+        const int at = from - (VectorPixels - 1);
+        const int closed = ~OpenLanes12(entriesA, entriesB, at, own) & (((1 << length) - 1) << (VectorPixels - length));
+        return closed ? at + (31 - __builtin_clz(closed)) : limit;
     }
     int j = from;
     for (; j - 3 > limit; j -= 4) {
@@ -411,56 +506,28 @@ inline int FirstPixelToTry(const Simulation& sim, int type, int rowA, int rowB, 
     return limit;
 }
 
+// The sideways walk from pixel j on, where it has something to do, and the settling after a sideways move
+// (Movement.cpp). 1 moved, -1 removed at the kill border, 0 no place found.
+int WalkSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach, int j);
+
 // A liquid falling straight down onto its own kind spreads sideways along the row, then settles back along its
-// fall. 1 moved, -1 removed at the kill border, 0 no place found.
-inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach)
+// fall. 1 moved, -1 removed at the kill border, 0 no place found. In a body of liquid the walk nearly always finds
+// nothing to do within its reach; that answer comes without a call.
+[[gnu::always_inline]] inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
+                                                 int side, int reach)
 {
     const int low = path.qx - reach;
     const int high = path.qx + reach;
     int j = path.qx + side;
     // The pixels where the walk does nothing are passed over at once, while the walk is sure to go on.
-    if (j >= 0 && j < SimWidth && j >= low && j < high && path.ty >= 0 && path.ty < SimHeight && path.qy >= 0 &&
-        path.qy < SimHeight)
+    if (InsideFieldUnsigned(j, path.ty) && static_cast<unsigned>(path.qy) < static_cast<unsigned>(SimHeight) &&
+        j >= low && j < high) {
         j = FirstPixelToTry(sim, type, path.ty, path.qy, j,
                             side > 0 ? std::min(SimWidth - 1, high - 1) : std::max(0, low), side);
-    int moved = 0;
-    for (; j >= 0 && j < SimWidth && j >= low && j < high; j += side) {
-        if (ForeignOrWalled(sim, type, j, path.ty)) {
-            moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.fy);
-            if (moved)
-                break;
-        }
-        if (path.ty != path.qy && ForeignOrWalled(sim, type, j, path.qy)) {
-            moved = MoveParticle(sim, i, px, py, static_cast<float>(j), path.cyf);
-            if (moved)
-                break;
-        }
-        const int wall = WallOfPixel(sim, j, path.qy);
-        if (EntryType(EntryAt(sim, j, path.qy)) != type || (wall != WallId::Erase && wall != WallId::Streamline))
-            break;
+        if (!(static_cast<unsigned>(j) < static_cast<unsigned>(SimWidth) && j >= low && j < high))
+            return 0;
     }
-    if (moved <= 0)
-        return moved;
-
-    ParticleRecord& particle = sim.particles[i];
-    const int step = particle.vy > 0 ? 1 : -1;
-    const int nx = PixelOf(particle.x);
-    const int ny = PixelOf(particle.y);
-    for (int k = ny + step; k >= 0 && k < SimHeight && k >= ny - reach && k < ny + reach; k += step) {
-        const int entryType = EntryType(EntryAt(sim, nx, k));
-        const int wall = WallOfPixel(sim, nx, k);
-        if (entryType != type || wall != WallId::Erase) {
-            const int settled = MoveParticle(sim, i, nx, ny, static_cast<float>(nx), static_cast<float>(k));
-            if (settled < 0)
-                return -1;
-            if (settled)
-                break;
-        }
-        if (entryType != type || (wall != WallId::Erase && wall != WallId::Streamline))
-            break;
-    }
-    ScaleVelocity(particle, sim.elementTable[type].Collision);
-    return 1;
+    return WalkSideways(sim, i, type, px, py, path, side, reach, j);
 }
 
 // Where the particle heads this frame; the path is traced only when it spans more than a pixel or two.
@@ -472,8 +539,8 @@ inline MovePath PlanPath(Simulation& sim, int i, int type, int px, int py)
     if (mv < 2) {
         path.fx = particle.x + particle.vx;
         path.fy = particle.y + particle.vy;
-        path.tx = PixelOf(path.fx);
-        path.ty = PixelOf(path.fy);
+        path.tx = FastPixelOf(path.fx);
+        path.ty = FastPixelOf(path.fy);
         path.cxf = particle.x;
         path.cyf = particle.y;
         path.qx = px;
@@ -516,7 +583,7 @@ inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePat
 {
     ParticleRecord& particle = sim.particles[i];
     const bool targetInside = InsideInner(path.tx, path.ty);
-    if (path.tx != px && !(targetInside && PixelOf(path.cyf) == path.ty)) {
+    if (path.tx != px && !(targetInside && FastPixelOf(path.cyf) == path.ty)) {
         const int moved = MoveParticle(sim, i, px, py, path.fx, path.cyf);
         if (moved) {
             if (moved > 0)
@@ -524,7 +591,7 @@ inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePat
             return true;
         }
     }
-    if (path.ty != py && !(targetInside && PixelOf(path.cxf) == path.tx)) {
+    if (path.ty != py && !(targetInside && FastPixelOf(path.cxf) == path.tx)) {
         const int moved = MoveParticle(sim, i, px, py, path.cxf, path.fy);
         if (moved) {
             if (moved > 0)
@@ -563,8 +630,8 @@ inline bool Deflect(Simulation& sim, int i, int px, int py, const MovePath& path
 
 // Liquids and gases spread across the pull: along the row when they fall straight down under plain gravity, else
 // at right angles to the local pull. 1 moved, -1 removed at the kill border, 0 no place found.
-inline int Spread(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, bool wasStuck,
-                  int otherNeighbours, float gx, float gy)
+[[gnu::always_inline]] inline int Spread(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
+                                         int side, bool wasStuck, int otherNeighbours, float gx, float gy)
 {
     const ParticleRecord& particle = sim.particles[i];
     int reach = otherNeighbours == 0 && wasStuck ? 10 : 30;
@@ -597,53 +664,69 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
     ScaleVelocity(particle, element.Collision);
 }
 
+// What a powder or a liquid does once its path is known: the equalisation jump, the target, the slides, the
+// dodges, the spreading, and else it settles. `clearPointAway`: the path's clear pixel is not (px, py).
+[[gnu::always_inline]] inline void StepFlowing(Simulation& sim, int i, int t, int px, int py, const MovePath& path,
+                                               bool wasStuck, bool clearPointAway, const Element& element,
+                                               int emptyNeighbours, int otherNeighbours, float gx, float gy)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (element.Falldown == 2 && sim.waterEEnabled && RandomInt() % 400 <= 1 &&
+        sim.EqualiseLiquid(px, py, i, py, static_cast<int>(particle.flags & FlagVisited)) == 0)
+        return;
+    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty))
+        return;
+    if (SlideAlongAxes(sim, i, px, py, path, element))
+        return;
+    const int side = 2 * (RandomInt() % 2) - 1;
+    if ((clearPointAway || otherNeighbours != 0 || emptyNeighbours != 0) && StillMoving(particle) &&
+        Deflect(sim, i, px, py, path, side, element))
+        return;
+    if (element.Falldown != 1 && Spread(sim, i, t, px, py, path, side, wasStuck, otherNeighbours, gx, gy))
+        return;
+    Settle(sim, i, px, py, path, clearPointAway, element);
+}
+
+// The movement stage for every particle and speed (Movement.cpp).
+void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
+                        float gx, float gy);
+
 } // namespace ParticleMotion
 
+// Nearly every particle of a field of powder or liquid moves less than two pixels a frame on each axis, which also
+// says that its velocity is finite and that it has no path to trace: such a particle of a flowing element goes
+// straight to the flowing stage. Everything else takes the whole stage.
 inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours, float gx,
                                      float gy)
 {
     using namespace ParticleMotion;
     ParticleRecord& particle = particles[i];
-    if (!std::isfinite(particle.vx) || !std::isfinite(particle.vy)) {
-        RemoveAtBorder(*this, i, px, py);
-        return;
+    // The magnitudes' bit patterns: below that of 2 for both (NaN lies above infinity), or zero for both (-0 too).
+    std::uint32_t bitsX, bitsY;
+    std::memcpy(&bitsX, &particle.vx, sizeof bitsX);
+    std::memcpy(&bitsY, &particle.vy, sizeof bitsY);
+    constexpr std::uint32_t MagnitudeBits = 0x7FFFFFFF;
+    constexpr std::uint32_t BitsOfTwo = 0x40000000; // a power of two: both are below it when their union is
+    const std::uint32_t magnitudes = (bitsX & MagnitudeBits) | (bitsY & MagnitudeBits);
+    if (magnitudes < BitsOfTwo && static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize)) {
+        if (magnitudes == 0)
+            return;
+        const Element& element = elementTable[t];
+        if (element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(t)) {
+            MovePath path;
+            path.fx = particle.x + particle.vx;
+            path.fy = particle.y + particle.vy;
+            path.tx = FastPixelOf(path.fx);
+            path.ty = FastPixelOf(path.fy);
+            path.cxf = particle.x;
+            path.cyf = particle.y;
+            path.qx = px;
+            path.qy = py;
+            const bool wasStuck = (particle.flags & FlagStuck) != 0;
+            particle.flags &= ~FlagStuck;
+            StepFlowing(*this, i, t, px, py, path, wasStuck, false, element, emptyNeighbours, otherNeighbours, gx, gy);
+            return;
+        }
     }
-    if (particle.vx == 0 && particle.vy == 0)
-        return;
-    if (static_cast<unsigned>(t) >= static_cast<unsigned>(ElementId::TableSize))
-        return;
-
-    MovePath path = PlanPath(*this, i, t, px, py);
-    const bool wasStuck = (particle.flags & FlagStuck) != 0;
-    particle.flags &= ~FlagStuck;
-
-    if (IsFigure(t)) {
-        StepFigure(*this, i, t, px, py);
-        return;
-    }
-    const Element& element = elementTable[t];
-    if (element.Properties & ElemEnergy) {
-        StepEnergy(*this, i, t, px, py, path, wasStuck);
-        return;
-    }
-    if (element.Falldown == 0) {
-        StepRigid(*this, i, px, py, path, element);
-        return;
-    }
-
-    if (element.Falldown == 2 && waterEEnabled && RandomInt() % 400 <= 1 &&
-        EqualiseLiquid(px, py, i, py, static_cast<int>(particle.flags & FlagVisited)) == 0)
-        return;
-    if (ParticleMotion::MoveParticle(*this, i, px, py, path.fx, path.fy))
-        return;
-    if (SlideAlongAxes(*this, i, px, py, path, element))
-        return;
-    const int side = 2 * (RandomInt() % 2) - 1;
-    const bool clearPointAway = path.qx != px || path.qy != py;
-    if ((clearPointAway || otherNeighbours != 0 || emptyNeighbours != 0) && StillMoving(particle) &&
-        Deflect(*this, i, px, py, path, side, element))
-        return;
-    if (element.Falldown != 1 && Spread(*this, i, t, px, py, path, side, wasStuck, otherNeighbours, gx, gy))
-        return;
-    Settle(*this, i, px, py, path, clearPointAway, element);
+    StepMovementInFull(*this, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
 }

@@ -317,6 +317,43 @@ TEST(Movement, WaterWalkingAlongItsSurfaceStopsAtTheFirstPixelItMayTry)
     EXPECT_TRUE(wentLeft && wentRight) << "the seeds try both sides";
 }
 
+// Near the field's edges the walk's reach runs past the inner area; what lies beyond it must not count, and the
+// pixels up to the edge still do.
+TEST(Movement, WaterWalkingNearTheFieldsEdgesFindsTheGapsWithinItsReach)
+{
+    const struct
+    {
+        int drop;              // the drop's column, in row 200 of a body of water from edge to edge
+        int leftGap, rightGap; // the empty pixels of its row, one on each side
+        int expected;          // how far it goes, whichever side it tries (a drop stuck among water reaches 10
+                               // pixels to the left, 9 to the right)
+    } cases[] = {
+        {8, 4, 12, 4},      {9, 5, 13, 4},      {15, 6, 24, 9},     {15, 4, 26, 0},
+        {603, 599, 607, 4}, {598, 589, 607, 9}, {595, 584, 605, 0},
+    };
+    bool wentLeft = false, wentRight = false;
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 4; seed++) {
+            Scene scene;
+            SeedRandom(static_cast<unsigned>(seed));
+            FillParticles(scene, DMND, InnerMargin, 206, SimWidth - 1 - InnerMargin, 206);
+            FillParticles(scene, WATR, InnerMargin, 200, SimWidth - 1 - InnerMargin, 205);
+            scene.sim.RemoveParticle(scene.At(c.leftGap, 200));
+            scene.sim.RemoveParticle(scene.At(c.rightGap, 200));
+            const int drop = scene.At(c.drop, 200);
+            scene.Particle(drop).vy = 1;
+            scene.Particle(drop).flags = FlagStuck;
+            Move(scene, drop, 0, 0);
+            const int moved = PixelOf(scene.Particle(drop).x) - c.drop;
+            wentLeft |= moved < 0;
+            wentRight |= moved > 0;
+            EXPECT_EQ(std::abs(moved), c.expected) << "drop at " << c.drop << ", seed " << seed;
+            EXPECT_EQ(PixelOf(scene.Particle(drop).y), 200);
+        }
+    }
+    EXPECT_TRUE(wentLeft && wentRight) << "the seeds try both sides";
+}
+
 TEST(Movement, SandOnAHeapSlidesDiagonallyOrStaysStuck)
 {
     for (const bool slopeFree : {true, false}) {

@@ -80,13 +80,11 @@ Surroundings Survey(const ParticleUpdate& self)
     return found;
 }
 
-} // namespace
-
 // Salt dissolves slowly; rubidium burns in warm water; water puts out ordinary fire, now and then going up with it.
-int Element_WATR::Behaviour(const ParticleUpdate& self)
+// Kept out of line so that water among water, nearly all of a body of it, returns without the registers and the
+// stack this needs.
+[[gnu::noinline]] int ReactWithNeighbours(const ParticleUpdate& self)
 {
-    if (SurroundedBy(self, WATR))
-        return 0;
     const Surroundings surroundings = Survey(self);
     if (!surroundings.reactive)
         return surroundings.allCatalyst ? self.TryCombination(ETRD, DLAY) : 0;
@@ -124,4 +122,13 @@ int Element_WATR::Behaviour(const ParticleUpdate& self)
         }
     }
     return self.TryCombination(ETRD, DLAY);
+}
+
+} // namespace
+
+int Element_WATR::Behaviour(const ParticleUpdate& self)
+{
+    if (SurroundedBy(self, WATR))
+        return 0;
+    return ReactWithNeighbours(self);
 }

@@ -48,12 +48,12 @@ Element_SAND::Element_SAND()
     BehaviourFn = &Element_SAND::Behaviour;
 }
 
-// Sand touching both water and dust becomes goo and takes one of each with it.
-int Element_SAND::Behaviour(const ParticleUpdate& self)
+namespace {
+
+// Sand touching both water and dust becomes goo and takes one of each with it. Kept out of line so that sand among
+// sand returns without the registers and the stack this needs.
+[[gnu::noinline]] int ReactWithNeighbours(const ParticleUpdate& self)
 {
-    // Sand among sand meets neither the dust and water of goo nor the catalyst of its recipe.
-    if (SurroundedBy(self, SAND))
-        return 0;
     int dust = -1, water = -1;
     for (const Neighbour n : self.Neighbours()) {
         if (n.type == DUST)
@@ -68,4 +68,14 @@ int Element_SAND::Behaviour(const ParticleUpdate& self)
         return 1;
     }
     return self.TryCombination(EXOT, EQVE);
+}
+
+} // namespace
+
+int Element_SAND::Behaviour(const ParticleUpdate& self)
+{
+    // Sand among sand meets neither the dust and water of goo nor the catalyst of its recipe.
+    if (SurroundedBy(self, SAND))
+        return 0;
+    return ReactWithNeighbours(self);
 }
