@@ -34,6 +34,8 @@ constexpr int BandedDrawingFrom = 20000;
 constexpr int MostDrawingBands = 8;
 // How many slots ahead of the one drawn the map and view are fetched.
 constexpr int PrefetchAhead = 16;
+// How many records ahead of the one it reads the sorting into bands fetches: the array is larger than the cache.
+constexpr int RecordsAhead = 24;
 // The most particles whose looks are settled ahead of the bands, about 4 MB of settled looks.
 constexpr size_t MostSettledAhead = 65536;
 
@@ -342,6 +344,7 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
                               particle.dcolour};
     };
     for (int i = 0; i <= last; i++) {
+        __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, last)]);
         const ParticleRecord& particle = sim.particles[i];
         const int type = particle.type;
         if (type < 1 || type >= ElementId::TableSize)
