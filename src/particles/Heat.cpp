@@ -11,15 +11,14 @@
 using namespace ElementId;
 using HeatStage::BoilingShiftPerPressure;
 using HeatStage::CellTowards;
+using HeatStage::ClampTemperature;
 using HeatStage::GelScale;
 using HeatStage::WallSparkPower;
-using HeatStage::ClampTemperature;
 
 namespace {
 
 // The result of a transition rule that leaves the particle as it is.
 constexpr int NoChange = -1;
-
 
 constexpr float FreezingPoint = 273.15f;
 constexpr float RimeBelow = 273.0f;
@@ -392,8 +391,7 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
         unsigned char kind = 0;
         if (e.Has(ElemLiquid))
             kind |= KindConvects;
-        if (e.HighTemperatureTransition >= 0 || e.LowTemperatureTransition >= 0 || t == ICEI || t == SNOW ||
-            t == LAVA)
+        if (e.HighTemperatureTransition >= 0 || e.LowTemperatureTransition >= 0 || t == ICEI || t == SNOW || t == LAVA)
             kind |= KindChangesWithHeat;
         if (e.Has(ElemConductor) || t == SPRK)
             kind |= KindConducts;

@@ -145,7 +145,8 @@ inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
 // pressure changes. Legacy mode has no heat: only the cooling of LIFE, the wall sparks and the pressure changes
 // remain. False when the particle is gone and its update ends there. Forced inline, since the compiler would
 // otherwise keep it a call of its own, and the call's saving of registers costs more than its common path.
-[[gnu::always_inline]] inline bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds, bool legacy)
+[[gnu::always_inline]] inline bool ConductHeatAndChangeState(Simulation& sim, ParticleStep& step,
+                                                             const HeatRuleKinds& kinds, bool legacy)
 {
     using namespace HeatStage;
     if (!legacy) {

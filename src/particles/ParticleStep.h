@@ -6,10 +6,10 @@
 struct ParticleStep
 {
     int i;
-    int t;             // the particle's element; the changes of state may change it
-    int px, py;        // its pixel when the update began
-    int cx, cy;        // the cell of that pixel
-    float gx, gy;      // the gravity acting on it this frame
+    int t;        // the particle's element; the changes of state may change it
+    int px, py;   // its pixel when the update began
+    int cx, cy;   // the cell of that pixel
+    float gx, gy; // the gravity acting on it this frame
     // The particle-map entries of the rows above, at and below the pixel, each from the column left of it, so that
     // rows[1][1] is the particle's own pixel and the fourth column is not a neighbour.
     alignas(16) int rows[3][4];
@@ -48,9 +48,9 @@ struct HeatRuleKinds
 // Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.
 enum TemperatureRuleKind : unsigned char
 {
-    KindBoilsLaterUnderPressure = 0x1,     // the high test subtracts twice the pressure
+    KindBoilsLaterUnderPressure = 0x1,      // the high test subtracts twice the pressure
     KindCondensesSoonerUnderPressure = 0x2, // the low test does
-    KindOwnTemperatureRules = 0x4,         // ice, snow and lava, whose rules run in full every time
+    KindOwnTemperatureRules = 0x4,          // ice, snow and lava, whose rules run in full every time
 };
 
 void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds);

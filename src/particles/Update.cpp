@@ -34,11 +34,11 @@ inline bool IsStickFigure(int type)
 // Which of the loop's stages have work for an element, gathered once per particle step from the element table.
 enum LoopRuleKind : unsigned char
 {
-    KindHeatsAir = 0x1,      // HotAir is not zero
-    KindDiffuses = 0x2,      // Diffusion is not zero
-    KindWeightless = 0x4,    // a solid without weight feels no gravity at all
-    KindNoNewtonian = 0x8,   // a solid or a stick figure, which the Newtonian field does not pull
-    KindBehaves = 0x10,      // has a behaviour function
+    KindHeatsAir = 0x1,    // HotAir is not zero
+    KindDiffuses = 0x2,    // Diffusion is not zero
+    KindWeightless = 0x4,  // a solid without weight feels no gravity at all
+    KindNoNewtonian = 0x8, // a solid or a stick figure, which the Newtonian field does not pull
+    KindBehaves = 0x10,    // has a behaviour function
 };
 
 struct LoopRuleKinds

@@ -507,8 +507,8 @@ bool Renderer::HiddenUnderPhotons(int type, const Element& element)
 void Renderer::SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const
 {
     draw.look = appearanceCache[particle.type].look;
-    FinishLook({particle.type, particle.temp, particle.life, particle.dcolour},
-               simulation->elementTable[particle.type], draw.look);
+    FinishLook({particle.type, particle.temp, particle.life, particle.dcolour}, simulation->elementTable[particle.type],
+               draw.look);
     draw.index = static_cast<int>(particle.index);
     draw.x = particle.x;
     draw.y = particle.y;
