@@ -433,27 +433,13 @@ bool RollsToConductScaled(Simulation& sim, const ParticleStep& step)
 // of the excluded pairs) needs no look at the table: it shares unless it is a heat switch that is off.
 void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step)
 {
-    ParticleRecord& p = sim.particles[step.i];
-    ParticleRecord* sharing[8];
-    int count = 0;
-    float sum = p.temp;
-    for (int k = 0; k < 8; ++k) {
-        const int entry = step.rows[NeighbourRow[k]][NeighbourColumn[k]];
-        if (!entry)
-            continue;
-        ParticleRecord& neighbour = sim.particles[EntryIndex(entry)];
-        const int type = EntryType(entry);
-        const bool shares = type == step.t ? step.t != HSWC || neighbour.life == HeatSwitchOn
-                                           : SharesHeat(sim, step.t, type, neighbour);
-        if (shares) {
-            sharing[count++] = &neighbour;
-            sum += neighbour.temp;
-        }
-    }
-    const float average = ClampTemperature(sum / (count + 1));
-    p.temp = average;
-    for (int k = 0; k < count; ++k)
-        sharing[k]->temp = average;
+    int entries[8];
+    for (int k = 0; k < 8; ++k)
+        entries[k] = step.rows[NeighbourRow[k]][NeighbourColumn[k]];
+    HeatStage::AverageWithSharing(sim, sim.particles[step.i], entries, [&](int type, const ParticleRecord& neighbour) {
+        return type == step.t ? step.t != HSWC || neighbour.life == HeatSwitchOn
+                              : SharesHeat(sim, step.t, type, neighbour);
+    });
 }
 
 bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step)

@@ -31,6 +31,29 @@ inline float ClampTemperature(float kelvin)
     return kelvin >= MinTemperature ? kelvin : MinTemperature;
 }
 
+// The mean of the particle's temperature and those of the neighbours that share it (entries in column order; a
+// neighbour shares when shares(type, record) holds), written back to every one of them.
+template <typename Shares>
+inline void AverageWithSharing(Simulation& sim, ParticleRecord& p, const int (&entries)[8], Shares&& shares)
+{
+    ParticleRecord* sharing[8];
+    int count = 0;
+    float sum = p.temp;
+    for (const int entry : entries) {
+        if (!entry)
+            continue;
+        ParticleRecord& neighbour = sim.particles[EntryIndex(entry)];
+        if (shares(EntryType(entry), neighbour)) {
+            sharing[count++] = &neighbour;
+            sum += neighbour.temp;
+        }
+    }
+    const float average = ClampTemperature(sum / (count + 1));
+    p.temp = average;
+    for (int k = 0; k < count; ++k)
+        sharing[k]->temp = average;
+}
+
 // The liquid above-but-one that is colder swaps its heat with this one: warm liquid rises.
 inline void ConvectLiquid(Simulation& sim, const ParticleStep& step)
 {

@@ -5,6 +5,7 @@
 #include "elements/ParticleUpdate.h"
 #include "elements/life/Element_LIFE.h"
 #include "particles/AirField.h"
+#include "particles/HeatStage.h"
 #include "particles/LifeCellUpdate.h"
 #include "particles/SimulationTables.h"
 
@@ -293,18 +294,11 @@ namespace {
 using ElementId::LIFE;
 
 // The heat stage's figures, as it uses them for a LIFE cell.
-constexpr int ConductionRoll = 250;
-constexpr double AmbientExchange = 0.04;
+using HeatStage::AmbientExchange;
+using HeatStage::ClampTemperature;
+using HeatStage::ConductionRoll;
 constexpr float CoolingPerFrame = 50.0f;
 constexpr int HeatSwitchOn = 10;
-
-inline float ClampTemperature(float kelvin)
-{
-    // NaN becomes the lower end, as in the heat stage.
-    if (kelvin > MaxTemperature)
-        return MaxTemperature;
-    return kelvin >= MinTemperature ? kelvin : MinTemperature;
-}
 
 // The neighbours in column order, as the update loop reads them.
 inline void ReadNeighbours(const Simulation& sim, int px, int py, int (&entries)[8])
@@ -344,25 +338,10 @@ inline void AverageWithNeighbours(Simulation& sim, ParticleRecord& p, int px, in
 {
     int entries[8];
     ReadNeighbours(sim, px, py, entries);
-    ParticleRecord* sharing[8];
-    int count = 0;
-    float sum = p.temp;
-    for (const int entry : entries) {
-        if (!entry)
-            continue;
-        ParticleRecord& neighbour = sim.particles[EntryIndex(entry)];
-        const int type = EntryType(entry);
-        const bool shares = type == LIFE || (sim.elementTable[type].HeatConduct != 0 &&
-                                             (type != ElementId::HSWC || neighbour.life == HeatSwitchOn));
-        if (shares) {
-            sharing[count++] = &neighbour;
-            sum += neighbour.temp;
-        }
-    }
-    const float average = ClampTemperature(sum / (count + 1));
-    p.temp = average;
-    for (int k = 0; k < count; ++k)
-        sharing[k]->temp = average;
+    HeatStage::AverageWithSharing(sim, p, entries, [&sim](int type, const ParticleRecord& neighbour) {
+        return type == LIFE ||
+               (sim.elementTable[type].HeatConduct != 0 && (type != ElementId::HSWC || neighbour.life == HeatSwitchOn));
+    });
 }
 
 // The exchange with the ambient heat and the neighbours, for the one cell in six or so that conducts in a frame.

@@ -357,6 +357,21 @@ struct MovePath
     int qx, qy;
 };
 
+// The path of a particle slower than two pixels a frame: one step from where it is.
+inline MovePath OneStepPath(const ParticleRecord& particle, int px, int py)
+{
+    MovePath path;
+    path.fx = particle.x + particle.vx;
+    path.fy = particle.y + particle.vy;
+    path.tx = FastPixelOf(path.fx);
+    path.ty = FastPixelOf(path.fy);
+    path.cxf = particle.x;
+    path.cyf = particle.y;
+    path.qx = px;
+    path.qy = py;
+    return path;
+}
+
 // Traces the path of a particle faster than two pixels a frame (Movement.cpp).
 void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path);
 // The stages for stick figures and energy particles, and the spreading of liquids across gravity (Movement.cpp).
@@ -536,18 +551,10 @@ inline MovePath PlanPath(Simulation& sim, int i, int type, int px, int py)
     const ParticleRecord& particle = sim.particles[i];
     const float mv = std::max(std::fabs(particle.vx), std::fabs(particle.vy));
     MovePath path;
-    if (mv < 2) {
-        path.fx = particle.x + particle.vx;
-        path.fy = particle.y + particle.vy;
-        path.tx = FastPixelOf(path.fx);
-        path.ty = FastPixelOf(path.fy);
-        path.cxf = particle.x;
-        path.cyf = particle.y;
-        path.qx = px;
-        path.qy = py;
-    } else {
+    if (mv < 2)
+        path = OneStepPath(particle, px, py);
+    else
         TracePath(sim, i, type, px, py, mv, path);
-    }
     return path;
 }
 
@@ -713,15 +720,7 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
             return;
         const Element& element = elementTable[t];
         if (element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(t)) {
-            MovePath path;
-            path.fx = particle.x + particle.vx;
-            path.fy = particle.y + particle.vy;
-            path.tx = FastPixelOf(path.fx);
-            path.ty = FastPixelOf(path.fy);
-            path.cxf = particle.x;
-            path.cyf = particle.y;
-            path.qx = px;
-            path.qy = py;
+            const MovePath path = OneStepPath(particle, px, py);
             const bool wasStuck = (particle.flags & FlagStuck) != 0;
             particle.flags &= ~FlagStuck;
             StepFlowing(*this, i, t, px, py, path, wasStuck, false, element, emptyNeighbours, otherNeighbours, gx, gy);
