@@ -26,8 +26,7 @@ constexpr float StoneSolidifiesBelow = 973.0f;
 constexpr float ThermiteBurns = 3500.0f;
 constexpr float PlutoniumBurns = 9999.0f;
 
-// A heat-switch conducts only while fully on.
-constexpr int HeatSwitchOn = 10;
+using HeatStage::HeatSwitchOn;
 
 constexpr int SparkLife = 4;
 

@@ -22,6 +22,10 @@ constexpr float GelScale = 2.55f;
 constexpr unsigned char WallSparkPower = 12;
 // Share of the difference to the ambient heat that passes each frame.
 constexpr double AmbientExchange = 0.04;
+// A heat-switch conducts only while fully on.
+constexpr int HeatSwitchOn = 10;
+// Kelvin that a LIFE cell loses every frame.
+constexpr float LifeCoolingPerFrame = 50.0f;
 
 inline float ClampTemperature(float kelvin)
 {
@@ -192,7 +196,7 @@ inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
     // LIFE loses heat every frame.
     if (step.t == ElementId::LIFE) {
         ParticleRecord& p = sim.particles[step.i];
-        p.temp = ClampTemperature(p.temp - 50.0f);
+        p.temp = ClampTemperature(p.temp - LifeCoolingPerFrame);
     }
     // The element may have changed above, and again by a spark.
     if ((kinds.of[step.t] & KindConducts) && MeetsElectricity(sim, step) && !ConductElectricity(sim, step))

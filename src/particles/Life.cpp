@@ -297,8 +297,8 @@ using ElementId::LIFE;
 using HeatStage::AmbientExchange;
 using HeatStage::ClampTemperature;
 using HeatStage::ConductionRoll;
-constexpr float CoolingPerFrame = 50.0f;
-constexpr int HeatSwitchOn = 10;
+using HeatStage::HeatSwitchOn;
+using HeatStage::LifeCoolingPerFrame;
 
 // The neighbours in column order, as the update loop reads them.
 inline void ReadNeighbours(const Simulation& sim, int px, int py, int (&entries)[8])
@@ -365,7 +365,7 @@ inline void ConductHeat(Simulation& sim, ParticleRecord& p, int px, int py, int 
             ++block;
     }
     p.temp = ClampTemperature(p.temp);
-    p.temp = ClampTemperature(p.temp - CoolingPerFrame);
+    p.temp = ClampTemperature(p.temp - LifeCoolingPerFrame);
 }
 
 // The recipe, when the cell has an electrode up and to the left, where the recipe's scan begins; then whether the
