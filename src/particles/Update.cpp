@@ -5,6 +5,8 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
+#include "elements/liquids/Element_WATR.h"
+#include "elements/powders/Element_SAND.h"
 #include "particles/HeatStage.h"
 #include "particles/LifeCellUpdate.h"
 #include "particles/Movement.h"
@@ -39,7 +41,15 @@ enum LoopRuleKind : unsigned char
     KindWeightless = 0x4,  // a solid without weight feels no gravity at all
     KindNoNewtonian = 0x8, // a solid or a stick figure, which the Newtonian field does not pull
     KindBehaves = 0x10,    // has a behaviour function
+    // The behaviour answers 0 and changes nothing when all eight neighbours hold the particle's own element (it
+    // begins by asking SurroundedBy), which the neighbour count has already said.
+    KindIdleAmongOwnKind = 0x20,
 };
+
+inline bool IdleAmongOwnKind(BehaviourFunction behaviour)
+{
+    return behaviour == &Element_WATR::Behaviour || behaviour == &Element_SAND::Behaviour;
+}
 
 struct LoopRuleKinds
 {
@@ -61,6 +71,8 @@ void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
             kind |= KindNoNewtonian;
         if (e.BehaviourFn)
             kind |= KindBehaves;
+        if (IdleAmongOwnKind(e.BehaviourFn))
+            kind |= KindIdleAmongOwnKind;
         kinds.of[t] = kind;
     }
 }
@@ -262,10 +274,14 @@ inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
     step.otherNeighbours = total >> 4;
 }
 
-// True when the behaviour removed or replaced the particle.
-inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds)
+// True when the behaviour removed or replaced the particle. `countedType` is the element the neighbours were counted
+// against; the heat stage before the behaviour changes no neighbour's map entry, only the particle's own.
+inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds, int countedType)
 {
-    if (!(kinds.of[step.t] & KindBehaves))
+    const unsigned char kind = kinds.of[step.t];
+    if (!(kind & KindBehaves))
+        return false;
+    if ((kind & KindIdleAmongOwnKind) && step.otherNeighbours == 0 && step.t == countedType)
         return false;
     const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
@@ -329,9 +345,10 @@ void Simulation::StepParticles(int start, int end)
         FindGravity(*this, step, kind, gravity);
         Accelerate(*this, step, kind, airX, airY);
         CountNeighbours(*this, step);
+        const int countedType = step.t;
         if (!ConductHeatAndChangeState(*this, step, heatKinds, legacy))
             continue;
-        if (RunBehaviour(*this, step, loopKinds))
+        if (RunBehaviour(*this, step, loopKinds, countedType))
             continue;
         if (legacy)
             RunLegacyRules(*this, step);
