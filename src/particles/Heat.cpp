@@ -412,6 +412,11 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
             temperature |= KindOwnTemperatureRules;
         kinds.temperature[t] = temperature;
     }
+    const unsigned char* power = &sim.powerMap[0][0];
+    unsigned char atSparkPower = 0;
+    for (int k = 0; k < CellRows * CellColumns; k++)
+        atSparkPower |= power[k] == WallSparkPower;
+    kinds.wallsAtSparkPower = atSparkPower != 0;
 }
 
 // A heat switch conducts only while fully on, gel as far as its tmp says.

@@ -43,6 +43,9 @@ struct HeatRuleKinds
 {
     unsigned char of[ElementId::TableSize];
     unsigned char temperature[ElementId::TableSize]; // TemperatureRuleKind bits
+    // Some cell's power counter stands where a wall sparks a conductor. During the step a counter is only ever set
+    // to full power or cleared, so when none stands there at its start, none does until its end.
+    bool wallsAtSparkPower;
 };
 
 // Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.
