@@ -307,14 +307,16 @@ inline void RemoveAtBorder(Simulation& sim, int i, int x, int y)
 // well inside the field: the move is then refused with nothing changed. Answers true only in that case, as the full
 // move would decide it, for the target pixel (nx, ny) of the point tried; a position that is not a number or lies
 // outside the field never lands well inside.
-inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx, int ny)
+// `known` is an element within the table that is not energy, or -1: a mover of that element needs no look at its
+// record.
+inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx, int ny, int known = -1)
 {
     if (!InsideInner(nx, ny) || (nx == x && ny == y) ||
         sim.wallMap[static_cast<unsigned>(ny) / CELL][static_cast<unsigned>(nx) / CELL] != WallId::Erase)
         return false;
     const int type = sim.particles[i].type;
-    if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize) ||
-        (sim.elementTable[type].Properties & ElemEnergy))
+    if (type != known && (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize) ||
+                          (sim.elementTable[type].Properties & ElemEnergy)))
         return false;
     const int entry = sim.particleMap[ny][nx];
     const int occupantType = entry ? sim.particles[EntryIndex(entry)].type & MapTypeMask : 0;
@@ -326,8 +328,8 @@ int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy);
 
 // MoveParticle to (fx, fy), whose pixel (nx, ny) the caller has rounded already. A point within the particle's own
 // pixel well inside the field moves it there whatever its element (no wrap, no border, no occupant), so that case
-// and the plainly refused one are answered here.
-inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, float fy, int nx, int ny)
+// and the plainly refused one are answered here. `known` as for PlainlyRefusedAt.
+inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, float fy, int nx, int ny, int known = -1)
 {
     if (nx == x && ny == y && InsideInner(x, y)) {
         ParticleRecord& particle = sim.particles[i];
@@ -337,7 +339,7 @@ inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, f
         particle.y = fy;
         return 1;
     }
-    if (PlainlyRefusedAt(sim, i, x, y, nx, ny))
+    if (PlainlyRefusedAt(sim, i, x, y, nx, ny, known))
         return 0;
     return MoveParticleFully(sim, i, x, y, fx, fy);
 }
@@ -586,7 +588,7 @@ inline void StepRigid(Simulation& sim, int i, int px, int py, const MovePath& pa
 // The target refused a falling particle: it slides along one axis, then the other. A pixel that has just refused
 // a particle that is not energy refuses it again, so the slides skip the target pixel itself. True when the
 // particle moved or left the field.
-inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePath& path, const Element& element)
+[[gnu::always_inline]] inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePath& path, const Element& element)
 {
     ParticleRecord& particle = sim.particles[i];
     const bool targetInside = InsideInner(path.tx, path.ty);
@@ -678,10 +680,11 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
                                                int emptyNeighbours, int otherNeighbours, float gx, float gy)
 {
     ParticleRecord& particle = sim.particles[i];
-    if (element.Falldown == 2 && sim.waterEEnabled && RandomInt() % 400 <= 1 &&
+    if (sim.waterEEnabled && element.Falldown == 2 && RandomInt() % 400 <= 1 &&
         sim.EqualiseLiquid(px, py, i, py, static_cast<int>(particle.flags & FlagVisited)) == 0)
         return;
-    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty))
+    // A flowing element is within the table and no energy.
+    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
         return;
     if (SlideAlongAxes(sim, i, px, py, path, element))
         return;
@@ -700,6 +703,49 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
 
 } // namespace ParticleMotion
 
+namespace ParticleMotion {
+
+// The magnitudes of the velocity's two coordinates as one bit pattern: below that of 2 when both are (NaN lies
+// above infinity), zero when both are zero (-0 too).
+constexpr std::uint32_t BitsOfTwo = 0x40000000; // a power of two: both are below it when their union is
+
+inline std::uint32_t SpeedBits(const ParticleRecord& particle)
+{
+    std::uint32_t bitsX, bitsY;
+    std::memcpy(&bitsX, &particle.vx, sizeof bitsX);
+    std::memcpy(&bitsY, &particle.vy, sizeof bitsY);
+    constexpr std::uint32_t MagnitudeBits = 0x7FFFFFFF;
+    return (bitsX & MagnitudeBits) | (bitsY & MagnitudeBits);
+}
+
+// A particle slower than two pixels a frame on both axes, of an element that flows: its path is one step.
+[[gnu::always_inline]] inline void StepSlowFlowing(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
+                                                   int otherNeighbours, float gx, float gy)
+{
+    ParticleRecord& particle = sim.particles[i];
+    const MovePath path = OneStepPath(particle, px, py);
+    const bool wasStuck = (particle.flags & FlagStuck) != 0;
+    particle.flags &= ~FlagStuck;
+    StepFlowing(sim, i, t, px, py, path, wasStuck, false, sim.elementTable[t], emptyNeighbours, otherNeighbours, gx,
+                gy);
+}
+
+// StepMovement for an element that the caller knows to flow (Falldown not 0, neither energy nor a stick figure),
+// so that the element's record is not looked at for that.
+[[gnu::always_inline]] inline void StepFlowingElement(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
+                                                 int otherNeighbours, float gx, float gy)
+{
+    const std::uint32_t speed = SpeedBits(sim.particles[i]);
+    if (speed >= BitsOfTwo) {
+        StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+        return;
+    }
+    if (speed != 0)
+        StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+}
+
+} // namespace ParticleMotion
+
 // Nearly every particle of a field of powder or liquid moves less than two pixels a frame on each axis, which also
 // says that its velocity is finite and that it has no path to trace: such a particle of a flowing element goes
 // straight to the flowing stage. Everything else takes the whole stage.
@@ -707,23 +753,13 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
                                      float gy)
 {
     using namespace ParticleMotion;
-    ParticleRecord& particle = particles[i];
-    // The magnitudes' bit patterns: below that of 2 for both (NaN lies above infinity), or zero for both (-0 too).
-    std::uint32_t bitsX, bitsY;
-    std::memcpy(&bitsX, &particle.vx, sizeof bitsX);
-    std::memcpy(&bitsY, &particle.vy, sizeof bitsY);
-    constexpr std::uint32_t MagnitudeBits = 0x7FFFFFFF;
-    constexpr std::uint32_t BitsOfTwo = 0x40000000; // a power of two: both are below it when their union is
-    const std::uint32_t magnitudes = (bitsX & MagnitudeBits) | (bitsY & MagnitudeBits);
-    if (magnitudes < BitsOfTwo && static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize)) {
-        if (magnitudes == 0)
+    const std::uint32_t speed = SpeedBits(particles[i]);
+    if (speed < BitsOfTwo && static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize)) {
+        if (speed == 0)
             return;
         const Element& element = elementTable[t];
         if (element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(t)) {
-            const MovePath path = OneStepPath(particle, px, py);
-            const bool wasStuck = (particle.flags & FlagStuck) != 0;
-            particle.flags &= ~FlagStuck;
-            StepFlowing(*this, i, t, px, py, path, wasStuck, false, element, emptyNeighbours, otherNeighbours, gx, gy);
+            StepSlowFlowing(*this, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
             return;
         }
     }

@@ -44,6 +44,7 @@ enum LoopRuleKind : unsigned char
     // The behaviour answers 0 and changes nothing when all eight neighbours hold the particle's own element (it
     // begins by asking SurroundedBy), which the neighbour count has already said.
     KindIdleAmongOwnKind = 0x20,
+    KindFlows = 0x40, // a powder or a liquid: falls, is neither energy nor a stick figure
 };
 
 inline bool IdleAmongOwnKind(BehaviourFunction behaviour)
@@ -73,6 +74,8 @@ void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
             kind |= KindBehaves;
         if (IdleAmongOwnKind(e.BehaviourFn))
             kind |= KindIdleAmongOwnKind;
+        if (e.Falldown != 0 && !e.Has(ElemEnergy) && !IsStickFigure(t))
+            kind |= KindFlows;
         kinds.of[t] = kind;
     }
 }
@@ -354,7 +357,12 @@ void Simulation::StepParticles(int start, int end)
             RunLegacyRules(*this, step);
         // A particle at rest has nothing to move; most of a settled field is, so the stage is not even entered.
         const ParticleRecord& p = particles[i];
-        if (p.type && !step.changed && !AtRest(p))
+        if (!p.type || step.changed || AtRest(p))
+            continue;
+        if (loopKinds.of[step.t] & KindFlows)
+            ParticleMotion::StepFlowingElement(*this, i, step.t, step.px, step.py, step.emptyNeighbours,
+                                               step.otherNeighbours, step.gx, step.gy);
+        else
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
     if (framesToStep > 0)
