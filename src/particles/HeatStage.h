@@ -157,12 +157,10 @@ inline int CellTowards(int cell, int pixel)
 
 // Whether the electricity rules have anything to do: a spark always may, another conductor only when it is idle
 // beside a wall that has just been powered.
-inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step, const HeatRuleKinds& kinds)
+inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
 {
     if (step.t == ElementId::SPRK)
         return true;
-    if (!kinds.wallsAtSparkPower)
-        return false;
     const int ncx = CellTowards(step.cx, step.px);
     const int ncy = CellTowards(step.cy, step.py);
     return sim.powerMap[ncy][ncx] == WallSparkPower && sim.particles[step.i].life == 0;
@@ -201,7 +199,7 @@ inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step, co
         p.temp = ClampTemperature(p.temp - LifeCoolingPerFrame);
     }
     // The element may have changed above, and again by a spark.
-    if ((kinds.of[step.t] & KindConducts) && MeetsElectricity(sim, step, kinds) && !ConductElectricity(sim, step))
+    if ((kinds.of[step.t] & KindConducts) && MeetsElectricity(sim, step) && !ConductElectricity(sim, step))
         return false;
     if (kinds.of[step.t] & (KindIgnitesUnderPressure | KindChangesWithPressure))
         return ChangeStateByPressure(sim, step, kinds);
