@@ -422,13 +422,24 @@ inline int LanesHolding(const int* entries, __m128i type)
     return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(types, type)));
 }
 
-// Lanes (bit k for pixel `at` + k) of the twelve pixels from `at` on that hold `type` in both rows.
+// All ones in each of four lanes where the entries of both rows hold `type`, else zero.
+inline __m128i BothHolding(const int* entriesA, const int* entriesB, __m128i type)
+{
+    const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
+    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entriesA)), typeMask);
+    const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entriesB)), typeMask);
+    return _mm_and_si128(_mm_cmpeq_epi32(a, type), _mm_cmpeq_epi32(b, type));
+}
+
+// Lanes (bit k for pixel `at` + k) of the twelve pixels from `at` on that hold `type` in both rows. The three
+// groups' lanes (all ones or zero) are packed into bytes, so that one mask takes all twelve.
 [[gnu::always_inline]] inline int OpenLanes12(const int* entriesA, const int* entriesB, int at, __m128i type)
 {
-    const int first = LanesHolding(entriesA + at, type) & LanesHolding(entriesB + at, type);
-    const int second = LanesHolding(entriesA + at + 4, type) & LanesHolding(entriesB + at + 4, type);
-    const int third = LanesHolding(entriesA + at + 8, type) & LanesHolding(entriesB + at + 8, type);
-    return first | second << 4 | third << 8;
+    const __m128i first = BothHolding(entriesA + at, entriesB + at, type);
+    const __m128i second = BothHolding(entriesA + at + 4, entriesB + at + 4, type);
+    const __m128i third = BothHolding(entriesA + at + 8, entriesB + at + 8, type);
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(first, second), _mm_packs_epi32(third, third));
+    return _mm_movemask_epi8(bytes) & 0xFFF;
 }
 
 // Bit 8k + b set: the walls of cell `first` + k, for the eight cells from `first` on, in either row.
