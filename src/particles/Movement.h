@@ -538,12 +538,58 @@ inline std::uint64_t WalledCells8(const unsigned char* wallsA, const unsigned ch
 // (Movement.cpp). 1 moved, -1 removed at the kill border, 0 no place found.
 int WalkSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach, int j);
 
+// The reach of the sideways walk of a liquid that was stuck with nothing but its own kind around it, and else.
+constexpr int ShortReach = 10;
+constexpr int LongReach = 30;
+
+// Whether the sideways walk of the short reach from the clear pixel (qx, qy) towards `side`, along the rows ty and
+// qy, passes only pixels that hold its own element in cells without a wall, where it does nothing, so that it finds
+// nothing to do. In a body of liquid that is the walk of nearly every drop. Answered from one word of walls per
+// row (the cells of the reach and perhaps one beyond) and the twelve entries per row that hold the reach; false
+// only says that the walk must be made, and near the field's edges it always is.
+inline bool ShortWalkFindsNothing(const Simulation& sim, int type, int qx, int qy, int ty, int side)
+{
+    if (static_cast<unsigned>(qy) >= static_cast<unsigned>(SimHeight) ||
+        static_cast<unsigned>(ty) >= static_cast<unsigned>(SimHeight))
+        return false;
+    // The walk visits qx + 1 ... qx + 9 to the right, qx - 1 ... qx - 10 to the left: bits of the twelve pixels
+    // from `at` on.
+    constexpr int RightLanes = 0x1FF;
+    constexpr int LeftLanes = 0xFFC;
+    // The four cells of walls read from the first pixel's cell on, and the twelve entries, lie within the row.
+    constexpr int LastRight = (CellColumns - 4) * CELL - 1;
+    constexpr int FirstLeft = 12;
+    constexpr int LastLeft = SimWidth - InnerMargin - 1;
+    int at, lanes, firstCell;
+    if (side > 0) {
+        if (static_cast<unsigned>(qx) > static_cast<unsigned>(LastRight))
+            return false;
+        at = qx + 1;
+        lanes = RightLanes;
+        firstCell = static_cast<int>(static_cast<unsigned>(qx + 1) / CELL);
+    } else {
+        if (qx < FirstLeft || qx > LastLeft)
+            return false;
+        at = qx - FirstLeft;
+        lanes = LeftLanes;
+        firstCell = static_cast<int>(static_cast<unsigned>(qx - ShortReach) / CELL);
+    }
+    std::uint32_t wallsA, wallsB;
+    std::memcpy(&wallsA, &sim.wallMap[static_cast<unsigned>(ty) / CELL][firstCell], sizeof wallsA);
+    std::memcpy(&wallsB, &sim.wallMap[static_cast<unsigned>(qy) / CELL][firstCell], sizeof wallsB);
+    if (wallsA | wallsB)
+        return false;
+    return (~OpenLanes12(sim.particleMap[ty], sim.particleMap[qy], at, _mm_set1_epi32(type)) & lanes) == 0;
+}
+
 // A liquid falling straight down onto its own kind spreads sideways along the row, then settles back along its
 // fall. 1 moved, -1 removed at the kill border, 0 no place found. In a body of liquid the walk nearly always finds
 // nothing to do within its reach; that answer comes without a call.
 [[gnu::always_inline]] inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
                                                  int side, int reach)
 {
+    if (reach == ShortReach && ShortWalkFindsNothing(sim, type, path.qx, path.qy, path.ty, side))
+        return 0;
     const int low = path.qx - reach;
     const int high = path.qx + reach;
     int j = path.qx + side;
@@ -654,7 +700,7 @@ inline bool Deflect(Simulation& sim, int i, int px, int py, const MovePath& path
                                          int side, bool wasStuck, int otherNeighbours, float gx, float gy)
 {
     const ParticleRecord& particle = sim.particles[i];
-    int reach = otherNeighbours == 0 && wasStuck ? 10 : 30;
+    int reach = otherNeighbours == 0 && wasStuck ? ShortReach : LongReach;
     const bool workerRunning = sim.newtonianGravity && sim.newtonianGravity->gravityEnable;
     // Modes other than none and radial pull straight down.
     const bool downward = sim.gravityMode != GravityNone && sim.gravityMode != GravityRadial;
