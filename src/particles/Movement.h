@@ -694,17 +694,24 @@ inline bool Deflect(Simulation& sim, int i, int px, int py, const MovePath& path
     return true;
 }
 
-// Liquids and gases spread across the pull: along the row when they fall straight down under plain gravity, else
-// at right angles to the local pull. 1 moved, -1 removed at the kill border, 0 no place found.
+// Whether liquids falling straight down spread along the rows: the field's mode pulls straight down (modes other
+// than none and radial do) and the Newtonian field's worker is not running. Nothing in a step changes either.
+inline bool SpreadsAlongRows(const Simulation& sim)
+{
+    const bool workerRunning = sim.newtonianGravity && sim.newtonianGravity->gravityEnable;
+    return !workerRunning && sim.gravityMode != GravityNone && sim.gravityMode != GravityRadial;
+}
+
+// Liquids and gases spread across the pull: along the row when they fall straight down under plain gravity
+// (`alongRows`, from SpreadsAlongRows), else at right angles to the local pull. 1 moved, -1 removed at the kill
+// border, 0 no place found.
 [[gnu::always_inline]] inline int Spread(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
-                                         int side, bool wasStuck, int otherNeighbours, float gx, float gy)
+                                         int side, bool wasStuck, int otherNeighbours, float gx, float gy,
+                                         bool alongRows)
 {
     const ParticleRecord& particle = sim.particles[i];
     int reach = otherNeighbours == 0 && wasStuck ? ShortReach : LongReach;
-    const bool workerRunning = sim.newtonianGravity && sim.newtonianGravity->gravityEnable;
-    // Modes other than none and radial pull straight down.
-    const bool downward = sim.gravityMode != GravityNone && sim.gravityMode != GravityRadial;
-    if (!workerRunning && downward && particle.vy > std::fabs(particle.vx)) {
+    if (alongRows && particle.vy > std::fabs(particle.vx)) {
         if (type == ElementId::GEL)
             reach = SaturateToInt(particle.tmp * 0.2 + 5);
         return SpreadSideways(sim, i, type, px, py, path, side, reach);
@@ -731,10 +738,12 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 }
 
 // What a powder or a liquid does once its path is known: the equalisation jump, the target, the slides, the
-// dodges, the spreading, and else it settles. `clearPointAway`: the path's clear pixel is not (px, py).
+// dodges, the spreading, and else it settles. `clearPointAway`: the path's clear pixel is not (px, py);
+// `alongRows` as SpreadsAlongRows answers.
 [[gnu::always_inline]] inline void StepFlowing(Simulation& sim, int i, int t, int px, int py, const MovePath& path,
                                                bool wasStuck, bool clearPointAway, const Element& element,
-                                               int emptyNeighbours, int otherNeighbours, float gx, float gy)
+                                               int emptyNeighbours, int otherNeighbours, float gx, float gy,
+                                               bool alongRows)
 {
     ParticleRecord& particle = sim.particles[i];
     if (sim.waterEEnabled && element.Falldown == 2 && RandomInt() % 400 <= 1 &&
@@ -749,7 +758,7 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
     if ((clearPointAway || otherNeighbours != 0 || emptyNeighbours != 0) && StillMoving(particle) &&
         Deflect(sim, i, px, py, path, side, element))
         return;
-    if (element.Falldown != 1 && Spread(sim, i, t, px, py, path, side, wasStuck, otherNeighbours, gx, gy))
+    if (element.Falldown != 1 && Spread(sim, i, t, px, py, path, side, wasStuck, otherNeighbours, gx, gy, alongRows))
         return;
     Settle(sim, i, px, py, path, clearPointAway, element);
 }
@@ -777,20 +786,21 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
 
 // A particle slower than two pixels a frame on both axes, of an element that flows: its path is one step.
 [[gnu::always_inline]] inline void StepSlowFlowing(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
-                                                   int otherNeighbours, float gx, float gy)
+                                                   int otherNeighbours, float gx, float gy, bool alongRows)
 {
     ParticleRecord& particle = sim.particles[i];
     const MovePath path = OneStepPath(particle, px, py);
     const bool wasStuck = (particle.flags & FlagStuck) != 0;
     particle.flags &= ~FlagStuck;
     StepFlowing(sim, i, t, px, py, path, wasStuck, false, sim.elementTable[t], emptyNeighbours, otherNeighbours, gx,
-                gy);
+                gy, alongRows);
 }
 
 // StepMovement for an element that the caller knows to flow (Falldown not 0, neither energy nor a stick figure),
-// so that the element's record is not looked at for that.
-[[gnu::always_inline]] inline void StepFlowingElement(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
-                                                 int otherNeighbours, float gx, float gy)
+// so that the element's record is not looked at for that; `alongRows` as SpreadsAlongRows answers.
+[[gnu::always_inline]] inline void StepFlowingElement(Simulation& sim, int i, int t, int px, int py,
+                                                      int emptyNeighbours, int otherNeighbours, float gx, float gy,
+                                                      bool alongRows)
 {
     const std::uint32_t speed = SpeedBits(sim.particles[i]);
     if (speed >= BitsOfTwo) {
@@ -798,7 +808,7 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
         return;
     }
     if (speed != 0)
-        StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+        StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
 }
 
 } // namespace ParticleMotion
@@ -816,7 +826,7 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
             return;
         const Element& element = elementTable[t];
         if (element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(t)) {
-            StepSlowFlowing(*this, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+            StepSlowFlowing(*this, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, SpreadsAlongRows(*this));
             return;
         }
     }

@@ -325,6 +325,7 @@ void Simulation::StepParticles(int start, int end)
     // Nothing in the step changes the settings.
     const bool legacy = legacyEnable != 0;
     const int gravity = EffectiveGravityMode();
+    const bool spreadAlongRows = ParticleMotion::SpreadsAlongRows(*this);
     const int last = std::min(end, MaxParticles - 1);
     for (int i = std::max(start, 0); i <= last && i <= lastParticleIndex; ++i) {
         const int type = particles[i].type;
@@ -361,7 +362,7 @@ void Simulation::StepParticles(int start, int end)
             continue;
         if (loopKinds.of[step.t] & KindFlows)
             ParticleMotion::StepFlowingElement(*this, i, step.t, step.px, step.py, step.emptyNeighbours,
-                                               step.otherNeighbours, step.gx, step.gy);
+                                               step.otherNeighbours, step.gx, step.gy, spreadAlongRows);
         else
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
