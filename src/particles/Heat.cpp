@@ -409,6 +409,8 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
         if (sim.aheat_enable && !e.Has(ElemNoAmbientHeat))
             kind |= KindTakesAmbientHeat;
         kinds.of[t] = kind;
+        kinds.laterRules[t] =
+            t == LIFE || (kind & (KindConducts | KindIgnitesUnderPressure | KindChangesWithPressure)) != 0;
         unsigned char temperature = 0;
         if (BoilsLaterUnderPressure(sim, t))
             temperature |= KindBoilsLaterUnderPressure;

@@ -43,6 +43,9 @@ struct HeatRuleKinds
 {
     unsigned char of[ElementId::TableSize];
     unsigned char temperature[ElementId::TableSize]; // TemperatureRuleKind bits
+    // Not zero when any rule after the heat exchange can apply: LIFE's cooling, electricity, ignition or
+    // transitions by pressure.
+    unsigned char laterRules[ElementId::TableSize];
 };
 
 // Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.
