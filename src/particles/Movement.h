@@ -645,7 +645,8 @@ inline void StepRigid(Simulation& sim, int i, int px, int py, const MovePath& pa
 // The target refused a falling particle: it slides along one axis, then the other. A pixel that has just refused
 // a particle that is not energy refuses it again, so the slides skip the target pixel itself. True when the
 // particle moved or left the field.
-[[gnu::always_inline]] inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePath& path, const Element& element)
+[[gnu::always_inline]] inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePath& path,
+                                                  const Element& element)
 {
     ParticleRecord& particle = sim.particles[i];
     const bool targetInside = InsideInner(path.tx, path.ty);
@@ -767,10 +768,6 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
                         float gx, float gy);
 
-} // namespace ParticleMotion
-
-namespace ParticleMotion {
-
 // The magnitudes of the velocity's two coordinates as one bit pattern: below that of 2 when both are (NaN lies
 // above infinity), zero when both are zero (-0 too).
 constexpr std::uint32_t BitsOfTwo = 0x40000000; // a power of two: both are below it when their union is
@@ -792,8 +789,8 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
     const MovePath path = OneStepPath(particle, px, py);
     const bool wasStuck = (particle.flags & FlagStuck) != 0;
     particle.flags &= ~FlagStuck;
-    StepFlowing(sim, i, t, px, py, path, wasStuck, false, sim.elementTable[t], emptyNeighbours, otherNeighbours, gx,
-                gy, alongRows);
+    StepFlowing(sim, i, t, px, py, path, wasStuck, false, sim.elementTable[t], emptyNeighbours, otherNeighbours, gx, gy,
+                alongRows);
 }
 
 // StepMovement for an element that the caller knows to flow (Falldown not 0, neither energy nor a stick figure),
