@@ -385,6 +385,12 @@ inline bool ChangeStateByPressureTransition(Simulation& sim, ParticleStep& step,
 
 void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
 {
+    // During the step a wall's power counter is only ever set to full power or cleared, so when none stands at
+    // spark power at its start, none does until its end, and only sparks have electricity rules to run.
+    const unsigned char* power = &sim.powerMap[0][0];
+    unsigned char atSparkPower = 0;
+    for (int k = 0; k < CellRows * CellColumns; k++)
+        atSparkPower |= power[k] == WallSparkPower;
     for (int t = 0; t < TableSize; t++) {
         const Element& e = sim.elementTable[t];
         unsigned char kind = 0;
@@ -392,7 +398,7 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
             kind |= KindConvects;
         if (e.HighTemperatureTransition >= 0 || e.LowTemperatureTransition >= 0 || t == ICEI || t == SNOW || t == LAVA)
             kind |= KindChangesWithHeat;
-        if (e.Has(ElemConductor) || t == SPRK)
+        if ((e.Has(ElemConductor) && atSparkPower) || t == SPRK)
             kind |= KindConducts;
         if (e.Explosive & ExplodesUnderPressure)
             kind |= KindIgnitesUnderPressure;
@@ -403,6 +409,8 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
         if (sim.aheat_enable && !e.Has(ElemNoAmbientHeat))
             kind |= KindTakesAmbientHeat;
         kinds.of[t] = kind;
+        kinds.laterRules[t] =
+            t == LIFE || (kind & (KindConducts | KindIgnitesUnderPressure | KindChangesWithPressure)) != 0;
         unsigned char temperature = 0;
         if (BoilsLaterUnderPressure(sim, t))
             temperature |= KindBoilsLaterUnderPressure;

@@ -193,6 +193,8 @@ inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
             }
         }
     }
+    if (!kinds.laterRules[step.t])
+        return true;
     // LIFE loses heat every frame.
     if (step.t == ElementId::LIFE) {
         ParticleRecord& p = sim.particles[step.i];

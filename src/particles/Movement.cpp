@@ -473,7 +473,7 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
         return;
     }
     StepFlowing(sim, i, t, px, py, path, wasStuck, path.qx != px || path.qy != py, element, emptyNeighbours,
-                otherNeighbours, gx, gy);
+                otherNeighbours, gx, gy, SpreadsAlongRows(sim));
 }
 
 } // namespace ParticleMotion

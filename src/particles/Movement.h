@@ -307,14 +307,16 @@ inline void RemoveAtBorder(Simulation& sim, int i, int x, int y)
 // well inside the field: the move is then refused with nothing changed. Answers true only in that case, as the full
 // move would decide it, for the target pixel (nx, ny) of the point tried; a position that is not a number or lies
 // outside the field never lands well inside.
-inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx, int ny)
+// `known` is an element within the table that is not energy, or -1: a mover of that element needs no look at its
+// record.
+inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx, int ny, int known = -1)
 {
     if (!InsideInner(nx, ny) || (nx == x && ny == y) ||
         sim.wallMap[static_cast<unsigned>(ny) / CELL][static_cast<unsigned>(nx) / CELL] != WallId::Erase)
         return false;
     const int type = sim.particles[i].type;
-    if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize) ||
-        (sim.elementTable[type].Properties & ElemEnergy))
+    if (type != known && (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize) ||
+                          (sim.elementTable[type].Properties & ElemEnergy)))
         return false;
     const int entry = sim.particleMap[ny][nx];
     const int occupantType = entry ? sim.particles[EntryIndex(entry)].type & MapTypeMask : 0;
@@ -326,8 +328,8 @@ int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy);
 
 // MoveParticle to (fx, fy), whose pixel (nx, ny) the caller has rounded already. A point within the particle's own
 // pixel well inside the field moves it there whatever its element (no wrap, no border, no occupant), so that case
-// and the plainly refused one are answered here.
-inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, float fy, int nx, int ny)
+// and the plainly refused one are answered here. `known` as for PlainlyRefusedAt.
+inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, float fy, int nx, int ny, int known = -1)
 {
     if (nx == x && ny == y && InsideInner(x, y)) {
         ParticleRecord& particle = sim.particles[i];
@@ -337,7 +339,7 @@ inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, f
         particle.y = fy;
         return 1;
     }
-    if (PlainlyRefusedAt(sim, i, x, y, nx, ny))
+    if (PlainlyRefusedAt(sim, i, x, y, nx, ny, known))
         return 0;
     return MoveParticleFully(sim, i, x, y, fx, fy);
 }
@@ -420,13 +422,24 @@ inline int LanesHolding(const int* entries, __m128i type)
     return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(types, type)));
 }
 
-// Lanes (bit k for pixel `at` + k) of the twelve pixels from `at` on that hold `type` in both rows.
+// All ones in each of four lanes where the entries of both rows hold `type`, else zero.
+inline __m128i BothHolding(const int* entriesA, const int* entriesB, __m128i type)
+{
+    const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
+    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entriesA)), typeMask);
+    const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entriesB)), typeMask);
+    return _mm_and_si128(_mm_cmpeq_epi32(a, type), _mm_cmpeq_epi32(b, type));
+}
+
+// Lanes (bit k for pixel `at` + k) of the twelve pixels from `at` on that hold `type` in both rows. The three
+// groups' lanes (all ones or zero) are packed into bytes, so that one mask takes all twelve.
 [[gnu::always_inline]] inline int OpenLanes12(const int* entriesA, const int* entriesB, int at, __m128i type)
 {
-    const int first = LanesHolding(entriesA + at, type) & LanesHolding(entriesB + at, type);
-    const int second = LanesHolding(entriesA + at + 4, type) & LanesHolding(entriesB + at + 4, type);
-    const int third = LanesHolding(entriesA + at + 8, type) & LanesHolding(entriesB + at + 8, type);
-    return first | second << 4 | third << 8;
+    const __m128i first = BothHolding(entriesA + at, entriesB + at, type);
+    const __m128i second = BothHolding(entriesA + at + 4, entriesB + at + 4, type);
+    const __m128i third = BothHolding(entriesA + at + 8, entriesB + at + 8, type);
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(first, second), _mm_packs_epi32(third, third));
+    return _mm_movemask_epi8(bytes) & 0xFFF;
 }
 
 // Bit 8k + b set: the walls of cell `first` + k, for the eight cells from `first` on, in either row.
@@ -525,12 +538,58 @@ inline std::uint64_t WalledCells8(const unsigned char* wallsA, const unsigned ch
 // (Movement.cpp). 1 moved, -1 removed at the kill border, 0 no place found.
 int WalkSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach, int j);
 
+// The reach of the sideways walk of a liquid that was stuck with nothing but its own kind around it, and else.
+constexpr int ShortReach = 10;
+constexpr int LongReach = 30;
+
+// Whether the sideways walk of the short reach from the clear pixel (qx, qy) towards `side`, along the rows ty and
+// qy, passes only pixels that hold its own element in cells without a wall, where it does nothing, so that it finds
+// nothing to do. In a body of liquid that is the walk of nearly every drop. Answered from one word of walls per
+// row (the cells of the reach and perhaps one beyond) and the twelve entries per row that hold the reach; false
+// only says that the walk must be made, and near the field's edges it always is.
+inline bool ShortWalkFindsNothing(const Simulation& sim, int type, int qx, int qy, int ty, int side)
+{
+    if (static_cast<unsigned>(qy) >= static_cast<unsigned>(SimHeight) ||
+        static_cast<unsigned>(ty) >= static_cast<unsigned>(SimHeight))
+        return false;
+    // The walk visits qx + 1 ... qx + 9 to the right, qx - 1 ... qx - 10 to the left: bits of the twelve pixels
+    // from `at` on.
+    constexpr int RightLanes = 0x1FF;
+    constexpr int LeftLanes = 0xFFC;
+    // The four cells of walls read from the first pixel's cell on, and the twelve entries, lie within the row.
+    constexpr int LastRight = (CellColumns - 4) * CELL - 1;
+    constexpr int FirstLeft = 12;
+    constexpr int LastLeft = SimWidth - InnerMargin - 1;
+    int at, lanes, firstCell;
+    if (side > 0) {
+        if (static_cast<unsigned>(qx) > static_cast<unsigned>(LastRight))
+            return false;
+        at = qx + 1;
+        lanes = RightLanes;
+        firstCell = static_cast<int>(static_cast<unsigned>(qx + 1) / CELL);
+    } else {
+        if (qx < FirstLeft || qx > LastLeft)
+            return false;
+        at = qx - FirstLeft;
+        lanes = LeftLanes;
+        firstCell = static_cast<int>(static_cast<unsigned>(qx - ShortReach) / CELL);
+    }
+    std::uint32_t wallsA, wallsB;
+    std::memcpy(&wallsA, &sim.wallMap[static_cast<unsigned>(ty) / CELL][firstCell], sizeof wallsA);
+    std::memcpy(&wallsB, &sim.wallMap[static_cast<unsigned>(qy) / CELL][firstCell], sizeof wallsB);
+    if (wallsA | wallsB)
+        return false;
+    return (~OpenLanes12(sim.particleMap[ty], sim.particleMap[qy], at, _mm_set1_epi32(type)) & lanes) == 0;
+}
+
 // A liquid falling straight down onto its own kind spreads sideways along the row, then settles back along its
 // fall. 1 moved, -1 removed at the kill border, 0 no place found. In a body of liquid the walk nearly always finds
 // nothing to do within its reach; that answer comes without a call.
 [[gnu::always_inline]] inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
                                                  int side, int reach)
 {
+    if (reach == ShortReach && ShortWalkFindsNothing(sim, type, path.qx, path.qy, path.ty, side))
+        return 0;
     const int low = path.qx - reach;
     const int high = path.qx + reach;
     int j = path.qx + side;
@@ -586,7 +645,8 @@ inline void StepRigid(Simulation& sim, int i, int px, int py, const MovePath& pa
 // The target refused a falling particle: it slides along one axis, then the other. A pixel that has just refused
 // a particle that is not energy refuses it again, so the slides skip the target pixel itself. True when the
 // particle moved or left the field.
-inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePath& path, const Element& element)
+[[gnu::always_inline]] inline bool SlideAlongAxes(Simulation& sim, int i, int px, int py, const MovePath& path,
+                                                  const Element& element)
 {
     ParticleRecord& particle = sim.particles[i];
     const bool targetInside = InsideInner(path.tx, path.ty);
@@ -635,17 +695,24 @@ inline bool Deflect(Simulation& sim, int i, int px, int py, const MovePath& path
     return true;
 }
 
-// Liquids and gases spread across the pull: along the row when they fall straight down under plain gravity, else
-// at right angles to the local pull. 1 moved, -1 removed at the kill border, 0 no place found.
+// Whether liquids falling straight down spread along the rows: the field's mode pulls straight down (modes other
+// than none and radial do) and the Newtonian field's worker is not running. Nothing in a step changes either.
+inline bool SpreadsAlongRows(const Simulation& sim)
+{
+    const bool workerRunning = sim.newtonianGravity && sim.newtonianGravity->gravityEnable;
+    return !workerRunning && sim.gravityMode != GravityNone && sim.gravityMode != GravityRadial;
+}
+
+// Liquids and gases spread across the pull: along the row when they fall straight down under plain gravity
+// (`alongRows`, from SpreadsAlongRows), else at right angles to the local pull. 1 moved, -1 removed at the kill
+// border, 0 no place found.
 [[gnu::always_inline]] inline int Spread(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
-                                         int side, bool wasStuck, int otherNeighbours, float gx, float gy)
+                                         int side, bool wasStuck, int otherNeighbours, float gx, float gy,
+                                         bool alongRows)
 {
     const ParticleRecord& particle = sim.particles[i];
-    int reach = otherNeighbours == 0 && wasStuck ? 10 : 30;
-    const bool workerRunning = sim.newtonianGravity && sim.newtonianGravity->gravityEnable;
-    // Modes other than none and radial pull straight down.
-    const bool downward = sim.gravityMode != GravityNone && sim.gravityMode != GravityRadial;
-    if (!workerRunning && downward && particle.vy > std::fabs(particle.vx)) {
+    int reach = otherNeighbours == 0 && wasStuck ? ShortReach : LongReach;
+    if (alongRows && particle.vy > std::fabs(particle.vx)) {
         if (type == ElementId::GEL)
             reach = SaturateToInt(particle.tmp * 0.2 + 5);
         return SpreadSideways(sim, i, type, px, py, path, side, reach);
@@ -672,16 +739,19 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 }
 
 // What a powder or a liquid does once its path is known: the equalisation jump, the target, the slides, the
-// dodges, the spreading, and else it settles. `clearPointAway`: the path's clear pixel is not (px, py).
+// dodges, the spreading, and else it settles. `clearPointAway`: the path's clear pixel is not (px, py);
+// `alongRows` as SpreadsAlongRows answers.
 [[gnu::always_inline]] inline void StepFlowing(Simulation& sim, int i, int t, int px, int py, const MovePath& path,
                                                bool wasStuck, bool clearPointAway, const Element& element,
-                                               int emptyNeighbours, int otherNeighbours, float gx, float gy)
+                                               int emptyNeighbours, int otherNeighbours, float gx, float gy,
+                                               bool alongRows)
 {
     ParticleRecord& particle = sim.particles[i];
-    if (element.Falldown == 2 && sim.waterEEnabled && RandomInt() % 400 <= 1 &&
+    if (sim.waterEEnabled && element.Falldown == 2 && RandomInt() % 400 <= 1 &&
         sim.EqualiseLiquid(px, py, i, py, static_cast<int>(particle.flags & FlagVisited)) == 0)
         return;
-    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty))
+    // A flowing element is within the table and no energy.
+    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
         return;
     if (SlideAlongAxes(sim, i, px, py, path, element))
         return;
@@ -689,7 +759,7 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
     if ((clearPointAway || otherNeighbours != 0 || emptyNeighbours != 0) && StillMoving(particle) &&
         Deflect(sim, i, px, py, path, side, element))
         return;
-    if (element.Falldown != 1 && Spread(sim, i, t, px, py, path, side, wasStuck, otherNeighbours, gx, gy))
+    if (element.Falldown != 1 && Spread(sim, i, t, px, py, path, side, wasStuck, otherNeighbours, gx, gy, alongRows))
         return;
     Settle(sim, i, px, py, path, clearPointAway, element);
 }
@@ -697,6 +767,46 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 // The movement stage for every particle and speed (Movement.cpp).
 void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
                         float gx, float gy);
+
+// The magnitudes of the velocity's two coordinates as one bit pattern: below that of 2 when both are (NaN lies
+// above infinity), zero when both are zero (-0 too).
+constexpr std::uint32_t BitsOfTwo = 0x40000000; // a power of two: both are below it when their union is
+
+inline std::uint32_t SpeedBits(const ParticleRecord& particle)
+{
+    std::uint32_t bitsX, bitsY;
+    std::memcpy(&bitsX, &particle.vx, sizeof bitsX);
+    std::memcpy(&bitsY, &particle.vy, sizeof bitsY);
+    constexpr std::uint32_t MagnitudeBits = 0x7FFFFFFF;
+    return (bitsX & MagnitudeBits) | (bitsY & MagnitudeBits);
+}
+
+// A particle slower than two pixels a frame on both axes, of an element that flows: its path is one step.
+[[gnu::always_inline]] inline void StepSlowFlowing(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
+                                                   int otherNeighbours, float gx, float gy, bool alongRows)
+{
+    ParticleRecord& particle = sim.particles[i];
+    const MovePath path = OneStepPath(particle, px, py);
+    const bool wasStuck = (particle.flags & FlagStuck) != 0;
+    particle.flags &= ~FlagStuck;
+    StepFlowing(sim, i, t, px, py, path, wasStuck, false, sim.elementTable[t], emptyNeighbours, otherNeighbours, gx, gy,
+                alongRows);
+}
+
+// StepMovement for an element that the caller knows to flow (Falldown not 0, neither energy nor a stick figure),
+// so that the element's record is not looked at for that; `alongRows` as SpreadsAlongRows answers.
+[[gnu::always_inline]] inline void StepFlowingElement(Simulation& sim, int i, int t, int px, int py,
+                                                      int emptyNeighbours, int otherNeighbours, float gx, float gy,
+                                                      bool alongRows)
+{
+    const std::uint32_t speed = SpeedBits(sim.particles[i]);
+    if (speed >= BitsOfTwo) {
+        StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+        return;
+    }
+    if (speed != 0)
+        StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
+}
 
 } // namespace ParticleMotion
 
@@ -707,23 +817,13 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
                                      float gy)
 {
     using namespace ParticleMotion;
-    ParticleRecord& particle = particles[i];
-    // The magnitudes' bit patterns: below that of 2 for both (NaN lies above infinity), or zero for both (-0 too).
-    std::uint32_t bitsX, bitsY;
-    std::memcpy(&bitsX, &particle.vx, sizeof bitsX);
-    std::memcpy(&bitsY, &particle.vy, sizeof bitsY);
-    constexpr std::uint32_t MagnitudeBits = 0x7FFFFFFF;
-    constexpr std::uint32_t BitsOfTwo = 0x40000000; // a power of two: both are below it when their union is
-    const std::uint32_t magnitudes = (bitsX & MagnitudeBits) | (bitsY & MagnitudeBits);
-    if (magnitudes < BitsOfTwo && static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize)) {
-        if (magnitudes == 0)
+    const std::uint32_t speed = SpeedBits(particles[i]);
+    if (speed < BitsOfTwo && static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize)) {
+        if (speed == 0)
             return;
         const Element& element = elementTable[t];
         if (element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(t)) {
-            const MovePath path = OneStepPath(particle, px, py);
-            const bool wasStuck = (particle.flags & FlagStuck) != 0;
-            particle.flags &= ~FlagStuck;
-            StepFlowing(*this, i, t, px, py, path, wasStuck, false, element, emptyNeighbours, otherNeighbours, gx, gy);
+            StepSlowFlowing(*this, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, SpreadsAlongRows(*this));
             return;
         }
     }

@@ -30,7 +30,7 @@ enum HeatRuleKind : unsigned char
 {
     KindConvects = 0x1,        // a liquid, which may swap its heat with the one above
     KindChangesWithHeat = 0x2, // has a temperature transition, mends its frozen memory (ice, snow) or is lava
-    KindConducts = 0x4,        // a conductor or a spark, which the walls' power concerns
+    KindConducts = 0x4,        // a spark, or a conductor while some wall stands at spark power
     KindIgnitesUnderPressure = 0x8,
     KindChangesWithPressure = 0x10, // has a pressure transition
     KindScaledConduction = 0x20,    // a heat switch or gel, whose own state decides whether it conducts
@@ -43,6 +43,9 @@ struct HeatRuleKinds
 {
     unsigned char of[ElementId::TableSize];
     unsigned char temperature[ElementId::TableSize]; // TemperatureRuleKind bits
+    // Not zero when any rule after the heat exchange can apply: LIFE's cooling, electricity, ignition or
+    // transitions by pressure.
+    unsigned char laterRules[ElementId::TableSize];
 };
 
 // Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.

@@ -5,6 +5,8 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
+#include "elements/liquids/Element_WATR.h"
+#include "elements/powders/Element_SAND.h"
 #include "particles/HeatStage.h"
 #include "particles/LifeCellUpdate.h"
 #include "particles/Movement.h"
@@ -39,7 +41,16 @@ enum LoopRuleKind : unsigned char
     KindWeightless = 0x4,  // a solid without weight feels no gravity at all
     KindNoNewtonian = 0x8, // a solid or a stick figure, which the Newtonian field does not pull
     KindBehaves = 0x10,    // has a behaviour function
+    // The behaviour answers 0 and changes nothing when all eight neighbours hold the particle's own element (it
+    // begins by asking SurroundedBy), which the neighbour count has already said.
+    KindIdleAmongOwnKind = 0x20,
+    KindFlows = 0x40, // a powder or a liquid: falls, is neither energy nor a stick figure
 };
+
+inline bool IdleAmongOwnKind(BehaviourFunction behaviour)
+{
+    return behaviour == &Element_WATR::Behaviour || behaviour == &Element_SAND::Behaviour;
+}
 
 struct LoopRuleKinds
 {
@@ -61,6 +72,10 @@ void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
             kind |= KindNoNewtonian;
         if (e.BehaviourFn)
             kind |= KindBehaves;
+        if (IdleAmongOwnKind(e.BehaviourFn))
+            kind |= KindIdleAmongOwnKind;
+        if (e.Falldown != 0 && !e.Has(ElemEnergy) && !IsStickFigure(t))
+            kind |= KindFlows;
         kinds.of[t] = kind;
     }
 }
@@ -262,10 +277,14 @@ inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
     step.otherNeighbours = total >> 4;
 }
 
-// True when the behaviour removed or replaced the particle.
-inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds)
+// True when the behaviour removed or replaced the particle. `countedType` is the element the neighbours were counted
+// against; the heat stage before the behaviour changes no neighbour's map entry, only the particle's own.
+inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds, int countedType)
 {
-    if (!(kinds.of[step.t] & KindBehaves))
+    const unsigned char kind = kinds.of[step.t];
+    if (!(kind & KindBehaves))
+        return false;
+    if ((kind & KindIdleAmongOwnKind) && step.otherNeighbours == 0 && step.t == countedType)
         return false;
     const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
@@ -306,6 +325,7 @@ void Simulation::StepParticles(int start, int end)
     // Nothing in the step changes the settings.
     const bool legacy = legacyEnable != 0;
     const int gravity = EffectiveGravityMode();
+    const bool spreadAlongRows = ParticleMotion::SpreadsAlongRows(*this);
     const int last = std::min(end, MaxParticles - 1);
     for (int i = std::max(start, 0); i <= last && i <= lastParticleIndex; ++i) {
         const int type = particles[i].type;
@@ -329,15 +349,21 @@ void Simulation::StepParticles(int start, int end)
         FindGravity(*this, step, kind, gravity);
         Accelerate(*this, step, kind, airX, airY);
         CountNeighbours(*this, step);
+        const int countedType = step.t;
         if (!ConductHeatAndChangeState(*this, step, heatKinds, legacy))
             continue;
-        if (RunBehaviour(*this, step, loopKinds))
+        if (RunBehaviour(*this, step, loopKinds, countedType))
             continue;
         if (legacy)
             RunLegacyRules(*this, step);
         // A particle at rest has nothing to move; most of a settled field is, so the stage is not even entered.
         const ParticleRecord& p = particles[i];
-        if (p.type && !step.changed && !AtRest(p))
+        if (!p.type || step.changed || AtRest(p))
+            continue;
+        if (loopKinds.of[step.t] & KindFlows)
+            ParticleMotion::StepFlowingElement(*this, i, step.t, step.px, step.py, step.emptyNeighbours,
+                                               step.otherNeighbours, step.gx, step.gy, spreadAlongRows);
+        else
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
     if (framesToStep > 0)

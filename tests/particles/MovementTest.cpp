@@ -354,6 +354,49 @@ TEST(Movement, WaterWalkingNearTheFieldsEdgesFindsTheGapsWithinItsReach)
     EXPECT_TRUE(wentLeft && wentRight) << "the seeds try both sides";
 }
 
+TEST(Movement, AStuckDropAmongWaterWalksOnlyToWhatLiesWithinItsShortReach)
+{
+    // A drop stuck among water looks 10 pixels to the left and 9 to the right, along its own row and the row below.
+    enum Feature
+    {
+        GapInItsRow,
+        GapBelow,
+        ElectricHole, // an unpowered hole, which takes the drop in although water stands in it
+    };
+    constexpr int Drop = 302; // the cell of 308 spans 308 ... 311, that of 291 spans 288 ... 291
+    const struct
+    {
+        Feature feature;
+        int at;    // the pixel of the gap, or one pixel of the hole's cell
+        int moved; // how far the drop goes when it tries that side; 0: it never goes
+    } cases[] = {
+        {GapInItsRow, Drop + 9, 9},  {GapInItsRow, Drop + 10, 0}, {GapInItsRow, Drop - 10, -10},
+        {GapInItsRow, Drop - 11, 0}, {GapBelow, Drop + 9, 9},     {GapBelow, Drop - 10, -10},
+        {GapBelow, Drop - 11, 0},    {ElectricHole, 308, 6},      {ElectricHole, 291, 0},
+    };
+    for (const auto& c : cases) {
+        bool went = false;
+        for (int seed = 1; seed <= 6; seed++) {
+            Scene scene;
+            SeedRandom(static_cast<unsigned>(seed));
+            FillParticles(scene, DMND, InnerMargin, 206, SimWidth - 1 - InnerMargin, 206);
+            FillParticles(scene, WATR, InnerMargin, 200, SimWidth - 1 - InnerMargin, 205);
+            if (c.feature == GapInItsRow || c.feature == GapBelow)
+                scene.sim.RemoveParticle(scene.At(c.at, c.feature == GapInItsRow ? 200 : 201));
+            else
+                scene.sim.wallMap[200 / CELL][c.at / CELL] = WallId::EHole;
+            const int drop = scene.At(Drop, 200);
+            scene.Particle(drop).vy = 1;
+            scene.Particle(drop).flags = FlagStuck;
+            Move(scene, drop, 0, 0);
+            const int moved = PixelOf(scene.Particle(drop).x) - Drop;
+            EXPECT_TRUE(moved == 0 || moved == c.moved) << "pixel " << c.at << ", seed " << seed << ": " << moved;
+            went |= moved != 0;
+        }
+        EXPECT_EQ(went, c.moved != 0) << "pixel " << c.at << " of feature " << c.feature;
+    }
+}
+
 TEST(Movement, SandOnAHeapSlidesDiagonallyOrStaysStuck)
 {
     for (const bool slopeFree : {true, false}) {

@@ -126,6 +126,8 @@ Surroundings Survey(const ParticleUpdate& self)
 
 } // namespace
 
+// Water among water does nothing; the update loop, whose neighbour count says so already, does not even call this
+// then (see KindIdleAmongOwnKind), so the test must stay first and its answer 0.
 int Element_WATR::Behaviour(const ParticleUpdate& self)
 {
     if (SurroundedBy(self, WATR))
