@@ -480,8 +480,9 @@ LifeCellUpdate UpdateLifeCell(Simulation& sim, int i, ParticleStep& step)
         return LifeCellUpdate::General;
     const int px = static_cast<int>(rx);
     const int py = static_cast<int>(ry);
-    const int cx = px / CELL;
-    const int cy = py / CELL;
+    // The pixel is inside the area, so not negative.
+    const int cx = static_cast<int>(static_cast<unsigned>(px) / CELL);
+    const int cy = static_cast<int>(static_cast<unsigned>(py) / CELL);
     if (sim.wallMap[cy][cx])
         return LifeCellUpdate::General;
 
