@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -24,7 +25,6 @@ constexpr int LifeBottom = SimHeight - 1 - InnerMargin;
 constexpr int RuleBorn = 2;
 constexpr int RuleBornAndSurvives = 3;
 constexpr int RuleStates = LifeRuleColumns - 1;
-constexpr int BlockSize = 9;
 
 // Cells take whatever slots were free, so a row of the map reaches all over the particle array; asking early for
 // the record of the cell this many pixels further along hides most of the wait for it.
@@ -41,28 +41,6 @@ void FindBirthRows(const int (&rules)[LifeTypeCount + 1][LifeRuleColumns], Birth
             if (rules[r][n] == RuleBorn || rules[r][n] == RuleBornAndSurvives)
                 rows[n] |= 1u << r;
     }
-}
-
-// The types around an empty pixel compete for it: the lowest type whose rule gives birth at `n` live neighbours
-// and that holds at least half of them wins. Returns the winner's rule row, or 0. Only the types present whose rule
-// gives birth at n are counted, lowest first.
-int BirthWinner(const BirthRows& birthRows, const unsigned char (&block)[BlockSize], int n)
-{
-    unsigned present = 0;
-    for (const unsigned char rulePart : block)
-        present |= 1u << rulePart;
-    unsigned candidates = present & birthRows[n];
-    const int half = n / 2 + n % 2;
-    while (candidates) {
-        const int row = __builtin_ctz(candidates);
-        int count = 0;
-        for (const unsigned char rulePart : block)
-            count += rulePart == row;
-        if (count >= half)
-            return row;
-        candidates &= candidates - 1;
-    }
-    return 0;
 }
 
 // The width of the automaton's area, and of a row of marks with the wrapped column on either side.
@@ -191,8 +169,59 @@ void RemoveCell(Simulation& sim, int i, int x, int y)
     sim.freeListHead = i;
 }
 
-// A row of marks with the wrapped columns beside it: index c holds column LifeLeft - 1 + c.
-using MarkRow = unsigned char[MarkRowLength];
+// A row of marks with the wrapped columns beside it: index c holds column LifeLeft - 1 + c. The byte after them
+// stays 0, so that the last column's block can be read four bytes at a time.
+using MarkRow = unsigned char[MarkRowLength + 1];
+
+// The eight marks round the middle of a block of three columns starting at c, a byte each (the middle row's two in
+// the middle of the word).
+inline uint64_t RingOfMarks(const unsigned char* above, const unsigned char* row, const unsigned char* below, int c)
+{
+    uint32_t top, bottom;
+    std::memcpy(&top, above + c, sizeof top);
+    std::memcpy(&bottom, below + c, sizeof bottom);
+    const uint64_t sides = row[c] | static_cast<uint32_t>(row[c + 2]) << 8;
+    return (top & 0xFFFFFFu) | sides << 24 | static_cast<uint64_t>(bottom & 0xFFFFFFu) << 40;
+}
+
+// How many of the eight bytes of the word equal `value`.
+inline int CountBytes(uint64_t bytes, unsigned char value)
+{
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
+    const uint64_t x = bytes ^ (value * Ones);
+    // The top bit of each byte of x that is 0, exactly (no carry crosses a byte).
+    const uint64_t zeros = ~(((x & Low7) + Low7) | x) & ~Low7;
+    return static_cast<int>(((zeros >> 7) * Ones) >> 56);
+}
+
+// The types around an empty pixel (at c in the rows of marks) compete for it: the lowest type whose rule gives
+// birth at `n` live neighbours and that holds at least half of them wins. Returns the winner's rule row, or 0. Only
+// the types present whose rule gives birth at n are counted, lowest first; with one or two neighbours the lowest
+// present holds half already.
+int BirthWinner(const BirthRows& birthRows, const unsigned char* above, const unsigned char* row,
+                const unsigned char* below, int c, int n)
+{
+    unsigned present = 0;
+    for (const unsigned char* marks : {above, row, below})
+        present |= 1u << marks[c - 1] | 1u << marks[c] | 1u << marks[c + 1];
+    unsigned candidates = present & birthRows[n];
+    if (!candidates)
+        return 0;
+    const int half = n / 2 + n % 2;
+    if (half <= 1)
+        return __builtin_ctz(candidates);
+    const uint64_t ring = RingOfMarks(above, row, below, c - 1);
+    const unsigned char middle = row[c];
+    do {
+        const int rulePart = __builtin_ctz(candidates);
+        const int count = CountBytes(ring, static_cast<unsigned char>(rulePart)) + (middle == rulePart);
+        if (count >= half)
+            return rulePart;
+        candidates &= candidates - 1;
+    } while (candidates);
+    return 0;
+}
 
 void CopyMarks(const Simulation& sim, int y, MarkRow& row)
 {
@@ -243,10 +272,7 @@ void FindKeeps(const Simulation& sim, unsigned (&keeps)[LifeTypeCount + 1])
 // An empty pixel with n marked cells around it may be born into; c is its index in the rows of marks.
 void ApplyTallyToEmpty(TallyPass& pass, int x, int y, int c, int n)
 {
-    const unsigned char block[BlockSize] = {pass.above[c - 1], pass.above[c], pass.above[c + 1],
-                                            pass.row[c - 1],   pass.row[c],   pass.row[c + 1],
-                                            pass.below[c - 1], pass.below[c], pass.below[c + 1]};
-    const int winner = BirthWinner(pass.birthRows, block, n);
+    const int winner = BirthWinner(pass.birthRows, pass.above, pass.row, pass.below, c, n);
     if (!winner)
         return;
     Simulation& sim = pass.sim;
@@ -316,7 +342,7 @@ void ApplyTallies(Simulation& sim)
     TallyPass pass{sim, {}, {}, BirthsTakeShortPlacement(sim), nullptr, nullptr, nullptr, nullptr};
     FindBirthRows(sim.lifeRules, pass.birthRows);
     FindKeeps(sim, pass.keeps);
-    MarkRow rows[3];
+    MarkRow rows[3] = {};
     unsigned char counts[MarkRowLength];
     CopyMarks(sim, LifeBottom, rows[0]);
     CopyMarks(sim, LifeTop, rows[1]);
