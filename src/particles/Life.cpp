@@ -98,7 +98,8 @@ void MarkCountingCells(Simulation& sim)
             const int entry = entries[x];
             state[x] = static_cast<unsigned char>(entry ? state[x] : 0);
             cells[count] = x;
-            count += entry != 0 && EntryType(entry) == ElementId::LIFE;
+            // An entry naming LIFE is not empty.
+            count += EntryType(entry) == ElementId::LIFE;
         }
         for (int k = 0; k < count; k++) {
             if (k + CellsAhead < count)
