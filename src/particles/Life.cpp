@@ -26,10 +26,6 @@ constexpr int RuleBorn = 2;
 constexpr int RuleBornAndSurvives = 3;
 constexpr int RuleStates = LifeRuleColumns - 1;
 
-// Cells take whatever slots were free, so a row of the map reaches all over the particle array; asking early for
-// the record of the cell this many pixels further along hides most of the wait for it.
-constexpr int PrefetchDistance = 16;
-
 // For each tally, the rule rows that give birth at it, one bit per row (row 0, the empty rule, never does).
 using BirthRows = unsigned[LifeRuleColumns];
 
@@ -321,22 +317,6 @@ inline bool Keeps(const TallyPass& pass, int r, int n)
     return (pass.keeps[r] >> (n - 1)) & 1;
 }
 
-// Asks early for the record of the cell this many pixels further along when this pass will read it: a cell that
-// did not count in this step, or one that dies.
-inline void PrefetchChangingCellAhead(const TallyPass& pass, const int* entries, int x, int c)
-{
-    const int ahead = x + PrefetchDistance;
-    if (ahead > LifeRight)
-        return;
-    const int entry = entries[ahead];
-    if (!entry || EntryType(entry) != ElementId::LIFE)
-        return;
-    const int r = pass.row[c + PrefetchDistance];
-    if (r && Keeps(pass, r, pass.counts[c + PrefetchDistance]))
-        return;
-    __builtin_prefetch(&pass.sim.particles[EntryIndex(entry)]);
-}
-
 // Each row is decided from the marks of three rows, copied with the wrapped columns beside them.
 void ApplyTallies(Simulation& sim)
 {
@@ -361,7 +341,6 @@ void ApplyTallies(Simulation& sim)
         const int* entries = sim.particleMap[y];
         for (int x = LifeLeft; x <= LifeRight; x++) {
             const int c = x - LifeLeft + 1;
-            PrefetchChangingCellAhead(pass, entries, x, c);
             const int entry = entries[x];
             const int n = counts[c];
             if (!entry) {
