@@ -43,9 +43,8 @@ void FindBirthRows(const int (&rules)[LifeTypeCount + 1][LifeRuleColumns], Birth
 constexpr int LifeWidth = LifeRight - LifeLeft + 1;
 constexpr int MarkRowLength = LifeWidth + 2;
 
-// A cell of the particle map at pixel x of row y: an entry 0 empties the pixel's state; a LIFE cell of an unknown
-// type is removed; any other is marked when it is in its counting state, and a fading one fades by one. Returns
-// false when the cell was removed.
+// The LIFE cell that the map holds at pixel x of row y: one of an unknown type is removed; any other is marked when
+// it is in its counting state, and a fading one fades by one. Returns false when the cell was removed.
 inline bool MarkCell(Simulation& sim, int x, int y, int entry)
 {
     const int i = EntryIndex(entry);
