@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -20,34 +22,9 @@ constexpr int LifeRight = SimWidth - 1 - InnerMargin;
 constexpr int LifeTop = InnerMargin;
 constexpr int LifeBottom = SimHeight - 1 - InnerMargin;
 
-inline int WrapColumn(int x)
-{
-    return x < LifeLeft ? LifeRight : x > LifeRight ? LifeLeft : x;
-}
-
-inline int WrapRow(int y)
-{
-    return y < LifeTop ? LifeBottom : y > LifeBottom ? LifeTop : y;
-}
-
 constexpr int RuleBorn = 2;
 constexpr int RuleBornAndSurvives = 3;
 constexpr int RuleStates = LifeRuleColumns - 1;
-constexpr int BlockSize = 9;
-
-// Cells take whatever slots were free, so a row of the map reaches all over the particle array; asking early for
-// the record of the cell this many pixels further along hides most of the wait for it.
-constexpr int PrefetchDistance = 16;
-
-inline void PrefetchCellAhead(const Simulation& sim, int x, int y)
-{
-    const int ahead = x + PrefetchDistance;
-    if (ahead > LifeRight)
-        return;
-    const int entry = sim.particleMap[y][ahead];
-    if (entry && EntryType(entry) == ElementId::LIFE)
-        __builtin_prefetch(&sim.particles[EntryIndex(entry)]);
-}
 
 // For each tally, the rule rows that give birth at it, one bit per row (row 0, the empty rule, never does).
 using BirthRows = unsigned[LifeRuleColumns];
@@ -62,55 +39,71 @@ void FindBirthRows(const int (&rules)[LifeTypeCount + 1][LifeRuleColumns], Birth
     }
 }
 
-// The types around an empty pixel compete for it: the lowest type whose rule gives birth at `n` live neighbours
-// and that holds at least half of them wins. Returns the winner's rule row, or 0. Only the types present whose rule
-// gives birth at n are counted, lowest first.
-int BirthWinner(const BirthRows& birthRows, const unsigned char (&block)[BlockSize], int n)
+// The width of the automaton's area, and of a row of marks with the wrapped column on either side.
+constexpr int LifeWidth = LifeRight - LifeLeft + 1;
+constexpr int MarkRowLength = LifeWidth + 2;
+
+// The LIFE cell that the map holds at pixel x of row y: one of an unknown type is removed; any other is marked when
+// it is in its counting state, and a fading one fades by one. Returns false when the cell was removed.
+inline bool MarkCell(Simulation& sim, int x, int y, int entry)
 {
-    unsigned present = 0;
-    for (const unsigned char rulePart : block)
-        present |= 1u << rulePart;
-    unsigned candidates = present & birthRows[n];
-    const int half = n / 2 + n % 2;
-    while (candidates) {
-        const int row = __builtin_ctz(candidates);
-        int count = 0;
-        for (const unsigned char rulePart : block)
-            count += rulePart == row;
-        if (count >= half)
-            return row;
-        candidates &= candidates - 1;
+    const int i = EntryIndex(entry);
+    ParticleRecord& cell = sim.particles[i];
+    if (static_cast<unsigned>(cell.ctype) >= LifeTypeCount) {
+        sim.RemoveParticle(i);
+        return false;
     }
-    return 0;
+    const int rulePart = cell.ctype + 1;
+    sim.lifeState[y][x] = static_cast<unsigned char>(rulePart);
+    if (cell.tmp != sim.lifeRules[rulePart][RuleStates] - 1) {
+        cell.tmp--;
+        return true;
+    }
+    sim.lifeAnnounced[y][x] = static_cast<unsigned char>(rulePart);
+    return true;
 }
 
-// Every live cell in its counting state is marked before anything is decided, so the step is synchronous.
+// The pixels of a row from `from` on, one by one, reading each entry as it stands then.
+void MarkRowFrom(Simulation& sim, int y, int from)
+{
+    for (int x = from; x <= LifeRight; x++) {
+        const int entry = sim.particleMap[y][x];
+        if (!entry)
+            sim.lifeState[y][x] = 0;
+        else if (EntryType(entry) == ElementId::LIFE)
+            MarkCell(sim, x, y, entry);
+    }
+}
+
+// Every live cell in its counting state is marked before anything is decided, so the step is synchronous. A row's
+// empty pixels are settled and its cells listed in one sweep; the cells' records, which lie anywhere in the array,
+// are then read in order with the record of the cell this many places further on asked for early. Only a removal
+// can change the map, and only at the removed cell's pixel (or, were its position off its entry's pixel, anywhere),
+// so after one the rest of the row is read afresh.
 void MarkCountingCells(Simulation& sim)
 {
+    constexpr int CellsAhead = 8;
+    int cells[LifeWidth];
     for (int y = LifeTop; y <= LifeBottom; y++) {
+        std::memset(&sim.lifeAnnounced[y][LifeLeft], 0, LifeWidth);
+        const int* entries = sim.particleMap[y];
+        unsigned char* state = sim.lifeState[y];
+        int count = 0;
         for (int x = LifeLeft; x <= LifeRight; x++) {
-            PrefetchCellAhead(sim, x, y);
-            sim.lifeAnnounced[y][x] = 0;
-            const int entry = sim.particleMap[y][x];
-            if (!entry) {
-                sim.lifeState[y][x] = 0;
-                continue;
+            const int entry = entries[x];
+            state[x] = static_cast<unsigned char>(entry ? state[x] : 0);
+            cells[count] = x;
+            // An entry naming LIFE is not empty.
+            count += EntryType(entry) == ElementId::LIFE;
+        }
+        for (int k = 0; k < count; k++) {
+            if (k + CellsAhead < count)
+                __builtin_prefetch(&sim.particles[EntryIndex(entries[cells[k + CellsAhead]])]);
+            const int x = cells[k];
+            if (!MarkCell(sim, x, y, entries[x])) {
+                MarkRowFrom(sim, y, x + 1);
+                break;
             }
-            if (EntryType(entry) != ElementId::LIFE)
-                continue;
-            const int i = EntryIndex(entry);
-            ParticleRecord& cell = sim.particles[i];
-            if (static_cast<unsigned>(cell.ctype) >= LifeTypeCount) {
-                sim.RemoveParticle(i);
-                continue;
-            }
-            const int rulePart = cell.ctype + 1;
-            sim.lifeState[y][x] = static_cast<unsigned char>(rulePart);
-            if (cell.tmp != sim.lifeRules[rulePart][RuleStates] - 1) {
-                cell.tmp--;
-                continue;
-            }
-            sim.lifeAnnounced[y][x] = static_cast<unsigned char>(rulePart);
         }
     }
 }
@@ -172,43 +165,133 @@ void RemoveCell(Simulation& sim, int i, int x, int y)
     sim.freeListHead = i;
 }
 
+// A row of marks with the wrapped columns beside it: index c holds column LifeLeft - 1 + c. The byte after them
+// stays 0, so that the last column's block can be read four bytes at a time.
+using MarkRow = unsigned char[MarkRowLength + 1];
+
+// The eight marks round the middle of a block of three columns starting at c, a byte each (the middle row's two in
+// the middle of the word).
+inline uint64_t RingOfMarks(const unsigned char* above, const unsigned char* row, const unsigned char* below, int c)
+{
+    uint32_t top, bottom;
+    std::memcpy(&top, above + c, sizeof top);
+    std::memcpy(&bottom, below + c, sizeof bottom);
+    const uint64_t sides = row[c] | static_cast<uint32_t>(row[c + 2]) << 8;
+    return (top & 0xFFFFFFu) | sides << 24 | static_cast<uint64_t>(bottom & 0xFFFFFFu) << 40;
+}
+
+// How many of the eight bytes of the word equal `value`.
+inline int CountBytes(uint64_t bytes, unsigned char value)
+{
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
+    const uint64_t x = bytes ^ (value * Ones);
+    // The top bit of each byte of x that is 0, exactly (no carry crosses a byte).
+    const uint64_t zeros = ~(((x & Low7) + Low7) | x) & ~Low7;
+    return static_cast<int>(((zeros >> 7) * Ones) >> 56);
+}
+
+// The types around an empty pixel (at c in the rows of marks) compete for it: the lowest type whose rule gives
+// birth at `n` live neighbours and that holds at least half of them wins. Returns the winner's rule row, or 0. Only
+// the types present whose rule gives birth at n are counted, lowest first; with one or two neighbours the lowest
+// present holds half already.
+int BirthWinner(const BirthRows& birthRows, const unsigned char* above, const unsigned char* row,
+                const unsigned char* below, int c, int n)
+{
+    unsigned present = 0;
+    for (const unsigned char* marks : {above, row, below})
+        present |= 1u << marks[c - 1] | 1u << marks[c] | 1u << marks[c + 1];
+    unsigned candidates = present & birthRows[n];
+    if (!candidates)
+        return 0;
+    const int half = n / 2 + n % 2;
+    if (half <= 1)
+        return __builtin_ctz(candidates);
+    const uint64_t ring = RingOfMarks(above, row, below, c - 1);
+    const unsigned char middle = row[c];
+    do {
+        const int rulePart = __builtin_ctz(candidates);
+        const int count = CountBytes(ring, static_cast<unsigned char>(rulePart)) + (middle == rulePart);
+        if (count >= half)
+            return rulePart;
+        candidates &= candidates - 1;
+    } while (candidates);
+    return 0;
+}
+
+void CopyMarks(const Simulation& sim, int y, MarkRow& row)
+{
+    const unsigned char* marks = sim.lifeAnnounced[y];
+    row[0] = marks[LifeRight];
+    std::memcpy(row + 1, marks + LifeLeft, LifeWidth);
+    row[MarkRowLength - 1] = marks[LifeLeft];
+}
+
+// The number of marked cells in the 3 x 3 block round each pixel of the middle row (index as in MarkRow), from the
+// sums of the block's columns.
+void CountBlocks(const MarkRow& above, const MarkRow& row, const MarkRow& below, unsigned char (&counts)[MarkRowLength])
+{
+    unsigned char columns[MarkRowLength];
+    for (int c = 0; c < MarkRowLength; c++)
+        columns[c] = static_cast<unsigned char>((above[c] != 0) + (row[c] != 0) + (below[c] != 0));
+    for (int c = 1; c < MarkRowLength - 1; c++)
+        counts[c] = static_cast<unsigned char>(columns[c - 1] + columns[c] + columns[c + 1]);
+}
+
 struct TallyPass
 {
     Simulation& sim;
     BirthRows birthRows;
+    // For each rule row, bit n - 1 set when a marked cell with n marks in its block (itself included) stays as it
+    // is: the rule keeps it and its living state is above 0.
+    unsigned keeps[LifeTypeCount + 1];
     bool shortBirths;
     const unsigned char* above;
     const unsigned char* row;
     const unsigned char* below;
+    const unsigned char* counts;
 };
 
-// An empty pixel with n marked cells around it may be born into.
-void ApplyTallyToEmpty(TallyPass& pass, int x, int y, int n)
+void FindKeeps(const Simulation& sim, unsigned (&keeps)[LifeTypeCount + 1])
 {
-    const int left = WrapColumn(x - 1);
-    const int right = WrapColumn(x + 1);
-    const unsigned char block[BlockSize] = {pass.above[left], pass.above[x], pass.above[right],
-                                            pass.row[left],   pass.row[x],   pass.row[right],
-                                            pass.below[left], pass.below[x], pass.below[right]};
-    const int winner = BirthWinner(pass.birthRows, block, n);
+    for (int r = 0; r <= LifeTypeCount; r++) {
+        keeps[r] = 0;
+        const int states = sim.lifeRules[r][RuleStates];
+        for (int n = 1; n < LifeRuleColumns; n++) {
+            const int rule = sim.lifeRules[r][n - 1];
+            if (rule != 0 && rule != RuleBorn && states - 1 > 0)
+                keeps[r] |= 1u << (n - 1);
+        }
+    }
+}
+
+// An empty pixel with n marked cells around it may be born into; c is its index in the rows of marks.
+void ApplyTallyToEmpty(TallyPass& pass, int x, int y, int c, int n)
+{
+    const int winner = BirthWinner(pass.birthRows, pass.above, pass.row, pass.below, c, n);
     if (!winner)
         return;
+    Simulation& sim = pass.sim;
     if (pass.shortBirths)
-        PlaceBirth(pass.sim, x, y, winner - 1);
+        PlaceBirth(sim, x, y, winner - 1);
     else
-        pass.sim.PlaceParticle(-1, x, y, ElementId::LIFE, winner - 1);
+        sim.PlaceParticle(-1, x, y, ElementId::LIFE, winner - 1);
+    // Only a rule of fewer than two states would give a cell born here a state of 0.
+    const int born = sim.particleMap[y][x];
+    if (born && EntryType(born) == ElementId::LIFE && sim.particles[EntryIndex(born)].tmp <= 0)
+        RemoveCell(sim, EntryIndex(born), x, y);
 }
 
 // A cell that the rule does not keep at n marked cells (itself included) starts to die; one whose state is 0 or
 // below is gone. A cell that counted in this step still has the state it had then, the living one, so its record
 // is only needed when it dies.
-void ApplyTallyToCell(TallyPass& pass, int x, int y, int entry, int n)
+void ApplyTallyToCell(TallyPass& pass, int x, int y, int c, int entry, int n)
 {
     Simulation& sim = pass.sim;
     const int i = EntryIndex(entry);
     const int rulePart = sim.lifeState[y][x];
     const int states = sim.lifeRules[rulePart][RuleStates];
-    if (sim.lifeAnnounced[y][x]) {
+    if (pass.row[c]) {
         const int rule = sim.lifeRules[rulePart][n - 1];
         const bool dies = rule == 0 || rule == RuleBorn;
         if (dies)
@@ -227,54 +310,45 @@ void ApplyTallyToCell(TallyPass& pass, int x, int y, int entry, int n)
         RemoveCell(sim, i, x, y);
 }
 
-// Asks early for the record of the cell this many pixels further along when this pass will read it: a cell that
-// did not count in this step, or one that dies.
-inline void PrefetchChangingCellAhead(const Simulation& sim, const int* columnSums, int x, int y)
+// Whether a marked cell (mark r, n marks in its block) stays as it is.
+inline bool Keeps(const TallyPass& pass, int r, int n)
 {
-    const int ahead = x + PrefetchDistance;
-    if (ahead > LifeRight)
-        return;
-    const int entry = sim.particleMap[y][ahead];
-    if (!entry || EntryType(entry) != ElementId::LIFE)
-        return;
-    if (const int rulePart = sim.lifeAnnounced[y][ahead]) {
-        const int n = columnSums[ahead - 1] + columnSums[ahead] + columnSums[ahead + 1];
-        const int rule = sim.lifeRules[rulePart][n - 1];
-        if (rule != 0 && rule != RuleBorn)
-            return;
-    }
-    __builtin_prefetch(&sim.particles[EntryIndex(entry)]);
+    return (pass.keeps[r] >> (n - 1)) & 1;
 }
 
-// A pixel's tally is the number of marked cells in its 3 x 3 block (itself included), read from per-column sums of
-// three rows; the wrapped columns sit just outside the inner area.
+// Each row is decided from the marks of three rows, copied with the wrapped columns beside them.
 void ApplyTallies(Simulation& sim)
 {
-    TallyPass pass{sim, {}, BirthsTakeShortPlacement(sim), nullptr, nullptr, nullptr};
+    TallyPass pass{sim, {}, {}, BirthsTakeShortPlacement(sim), nullptr, nullptr, nullptr, nullptr};
     FindBirthRows(sim.lifeRules, pass.birthRows);
-    int columnSums[SimWidth];
+    FindKeeps(sim, pass.keeps);
+    MarkRow rows[3] = {};
+    unsigned char counts[MarkRowLength];
+    CopyMarks(sim, LifeBottom, rows[0]);
+    CopyMarks(sim, LifeTop, rows[1]);
     for (int y = LifeTop; y <= LifeBottom; y++) {
-        pass.above = sim.lifeAnnounced[WrapRow(y - 1)];
-        pass.row = sim.lifeAnnounced[y];
-        pass.below = sim.lifeAnnounced[WrapRow(y + 1)];
-        for (int x = LifeLeft; x <= LifeRight; x++)
-            columnSums[x] = (pass.above[x] != 0) + (pass.row[x] != 0) + (pass.below[x] != 0);
-        columnSums[LifeLeft - 1] = columnSums[LifeRight];
-        columnSums[LifeRight + 1] = columnSums[LifeLeft];
-
+        const int k = y - LifeTop;
+        MarkRow& above = rows[k % 3];
+        MarkRow& row = rows[(k + 1) % 3];
+        MarkRow& below = rows[(k + 2) % 3];
+        CopyMarks(sim, y < LifeBottom ? y + 1 : LifeTop, below);
+        CountBlocks(above, row, below, counts);
+        pass.above = above;
+        pass.row = row;
+        pass.below = below;
+        pass.counts = counts;
+        const int* entries = sim.particleMap[y];
         for (int x = LifeLeft; x <= LifeRight; x++) {
-            PrefetchChangingCellAhead(sim, columnSums, x, y);
-            const int entry = sim.particleMap[y][x];
-            const int n = columnSums[x - 1] + columnSums[x] + columnSums[x + 1];
+            const int c = x - LifeLeft + 1;
+            const int entry = entries[x];
+            const int n = counts[c];
             if (!entry) {
                 if (n > 0)
-                    ApplyTallyToEmpty(pass, x, y, n);
-                // Only a rule of fewer than two states would give a cell born here a state of 0.
-                const int born = sim.particleMap[y][x];
-                if (born && EntryType(born) == ElementId::LIFE && sim.particles[EntryIndex(born)].tmp <= 0)
-                    RemoveCell(sim, EntryIndex(born), x, y);
+                    ApplyTallyToEmpty(pass, x, y, c, n);
             } else if (EntryType(entry) == ElementId::LIFE) {
-                ApplyTallyToCell(pass, x, y, entry, n);
+                const int r = row[c];
+                if (!r || !Keeps(pass, r, n))
+                    ApplyTallyToCell(pass, x, y, c, entry, n);
             }
         }
     }
@@ -411,8 +485,9 @@ LifeCellUpdate UpdateLifeCell(Simulation& sim, int i, ParticleStep& step)
         return LifeCellUpdate::General;
     const int px = static_cast<int>(rx);
     const int py = static_cast<int>(ry);
-    const int cx = px / CELL;
-    const int cy = py / CELL;
+    // The pixel is inside the area, so not negative.
+    const int cx = static_cast<int>(static_cast<unsigned>(px) / CELL);
+    const int cy = static_cast<int>(static_cast<unsigned>(py) / CELL);
     if (sim.wallMap[cy][cx])
         return LifeCellUpdate::General;
 
