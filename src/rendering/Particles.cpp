@@ -322,12 +322,12 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
         const AppearanceCacheEntry& cached = appearanceCache[type];
         const Element& element = simulation->elementTable[type];
         const int flags = cached.ready ? SettledFlags(cached.look.flags) : 0;
-        // Such a look is known only once it is made, so the particle goes to every band the nearest looks reach.
+        // Such a look keeps the plain flags it is handed, so its reach is known before it is made.
         const bool made = !cached.ready && element.AppearanceFromCopiedFields && element.AppearanceFn != nullptr;
         state.madeInBand[type] = made;
         state.bandable[type] = made || (cached.ready && (flags & FarReachingLooks) == 0);
         state.reachesFar[type] = cached.ready && (flags & FarReachingLooks) != 0;
-        state.reach[type] = made ? GlowReach : ReachOf(flags);
+        state.reach[type] = made ? ReachOf(SettledFlags(LookPlain)) : ReachOf(flags);
         state.hiddenUnderPhotons[type] = HiddenUnderPhotons(type, element);
     }
     return state;
