@@ -345,10 +345,9 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
     for (StreamedList<BandedParticle>& list : state.sorted)
         list.Clear();
     state.unsettled.clear();
-    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& particle) {
-        return BandedParticle{
-            static_cast<uint32_t>(i), x,           y, particle.type, particle.temp, particle.life, particle.dcolour,
-            particle.ctype,           particle.tmp};
+    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& from) {
+        const auto slot = static_cast<uint32_t>(i);
+        return BandedParticle{slot, x, y, from.type, from.temp, from.life, from.dcolour, from.ctype, from.tmp};
     };
     for (int i = 0; i <= last; i++) {
         __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, last)]);
