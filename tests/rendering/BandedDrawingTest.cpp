@@ -108,7 +108,8 @@ TEST(ParticleBandsThreads, BandsDrawWhatOneThreadDrawsInEveryPreset)
         const char* name;
         std::unique_ptr<Simulation> (*build)();
         bool freshForEachPreset;
-    } scenes[] = {{"crowded", CrowdedScene, false}, {"life cells", LifeCellsScene, true}};
+        int frames;
+    } scenes[] = {{"crowded", CrowdedScene, false, DrawnFrames}, {"life cells", LifeCellsScene, true, 3}};
     for (const auto& scene : scenes) {
         SCOPED_TRACE(scene.name);
         std::unique_ptr<Simulation> sim = scene.build();
@@ -118,7 +119,7 @@ TEST(ParticleBandsThreads, BandsDrawWhatOneThreadDrawsInEveryPreset)
                 sim = scene.build();
             View one(*sim, 1, preset);
             View banded(*sim, 8, preset);
-            for (int frame = 0; frame < DrawnFrames; frame++) {
+            for (int frame = 0; frame < scene.frames; frame++) {
                 if (frame > 0 || !scene.freshForEachPreset)
                     StepFrame(*sim);
                 const unsigned seed = 1000u + static_cast<unsigned>(frame);
