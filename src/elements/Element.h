@@ -87,6 +87,13 @@ public:
 
     BehaviourFunction BehaviourFn = nullptr;
     AppearanceFunction AppearanceFn = &Element::DefaultAppearance;
+    // The element's appearance function promises to read only the particle's type, ctype, tmp, life, temp and
+    // dcolour (never its position, speed or other fields, nor any other particle), the pixel it is given and the
+    // context's element table; to keep no state and draw no random number; to return 0 always, so that it never
+    // fills the cache; and to leave the look flags as they are handed in, so that the particle is drawn as a plain
+    // pixel is in the render mode, never with a look that reaches far. The renderer may then call it on any
+    // thread, from a copy of those fields, knowing ahead of the call how far the drawing reaches.
+    bool AppearanceFromCopiedFields = false;
     MenuIconFunction MenuIconFn = nullptr;
 
     Element() = default;

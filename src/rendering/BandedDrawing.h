@@ -30,7 +30,8 @@ struct Renderer::BandLayout
     int bandRows;
 };
 
-// A particle whose cached look a band settles: its slot, its pixel and what of its record the look needs.
+// A particle whose look a band settles: its slot, its pixel and what of its record the look needs, which is also
+// all that an appearance function called in the band may read.
 struct Renderer::BandedParticle
 {
     uint32_t index;
@@ -39,6 +40,8 @@ struct Renderer::BandedParticle
     float temp;
     int life;
     unsigned dcolour;
+    int ctype;
+    int tmp;
 };
 
 // A list that the frame's thread fills and the helpers read, every frame. It is written with streaming stores:
@@ -85,10 +88,11 @@ struct Renderer::BandedDrawing
     // it of those whose drawing reaches the band's rows.
     StreamedList<ParticleDraw> prepared;
     std::vector<StreamedList<uint32_t>> settledByBand;
-    // Per element this frame: its look is cached and stays within a few pixels of the particle, so any band may
-    // settle it; its look is cached and reaches far; how far, in rows, its drawing reaches; and whether a photon
-    // hides it.
+    // Per element this frame: its look is cached, or made in the band from the copied fields, and stays within a
+    // few pixels of the particle, so any band may settle it; its look is made in the band; its look is cached and
+    // reaches far; how far, in rows, its drawing reaches; and whether a photon hides it.
     std::array<bool, ElementId::TableSize> bandable{};
+    std::array<bool, ElementId::TableSize> madeInBand{};
     std::array<bool, ElementId::TableSize> reachesFar{};
     std::array<bool, ElementId::TableSize> hiddenUnderPhotons{};
     std::array<int, ElementId::TableSize> reach{};

@@ -263,8 +263,9 @@ int Renderer::DefaultDrawingBands()
 
 // Each pixel receives the drawings that reach it in slot order, whichever band draws it, so the picture is the one
 // drawn on one thread. What may not move off this thread, in slot order, is settled here first: looks that are not
-// cached yet (their functions may keep state or draw random numbers, and fill the cache), and the random parts of
-// sparkles and flares. Looks that reach far (figures, links, portal dots, sparkles, flares, channel lines) are drawn
+// cached yet (their functions may keep state or draw random numbers, and fill the cache), unless the element
+// promises a function that any thread may call from a copy of the record, and the random parts of sparkles and
+// flares. Looks that reach far (figures, links, portal dots, sparkles, flares, channel lines) are drawn
 // on this thread with the whole frame.
 void Renderer::DrawParticlesInBands()
 {
@@ -306,7 +307,8 @@ bool Renderer::OneThreadForeseen() const
     return setAside > static_cast<long long>(MostSettledAhead);
 }
 
-// The helpers and the lists for this frame's bands, and what each element's cached look allows.
+// The helpers and the lists for this frame's bands, and what each element's cached look, or its promise of a look
+// made from copied fields, allows.
 Renderer::BandedDrawing& Renderer::PrepareBands()
 {
     if (!banded)
@@ -318,17 +320,21 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
     state.settledByBand.resize(drawingBands);
     for (int type = 0; type < ElementId::TableSize; type++) {
         const AppearanceCacheEntry& cached = appearanceCache[type];
+        const Element& element = simulation->elementTable[type];
         const int flags = cached.ready ? SettledFlags(cached.look.flags) : 0;
-        state.bandable[type] = cached.ready && (flags & FarReachingLooks) == 0;
+        // Such a look keeps the plain flags it is handed, so its reach is known before it is made.
+        const bool made = !cached.ready && element.AppearanceFromCopiedFields && element.AppearanceFn != nullptr;
+        state.madeInBand[type] = made;
+        state.bandable[type] = made || (cached.ready && (flags & FarReachingLooks) == 0);
         state.reachesFar[type] = cached.ready && (flags & FarReachingLooks) != 0;
-        state.reach[type] = ReachOf(flags);
-        state.hiddenUnderPhotons[type] = HiddenUnderPhotons(type, simulation->elementTable[type]);
+        state.reach[type] = made ? ReachOf(SettledFlags(LookPlain)) : ReachOf(flags);
+        state.hiddenUnderPhotons[type] = HiddenUnderPhotons(type, element);
     }
     return state;
 }
 
-// Sorts the particles, in slot order, into the bands their drawings reach, with what of their records their cached
-// looks need, and sets aside those to settle here. This runs on the frame's own thread: the particle array is the
+// Sorts the particles, in slot order, into the bands their drawings reach, with what of their records their looks
+// need, and sets aside those to settle here. This runs on the frame's own thread: the particle array is the
 // step's, and a helper that read it would leave copies in other processors' caches that every store of the next
 // step must then invalidate. False when the frame is drawn on one thread instead: when more looks are set aside than
 // are kept, or when a cached look reaches far, since such a frame is painted on this thread in slot order anyway.
@@ -339,9 +345,9 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
     for (StreamedList<BandedParticle>& list : state.sorted)
         list.Clear();
     state.unsettled.clear();
-    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& particle) {
-        return BandedParticle{static_cast<uint32_t>(i), x, y, particle.type, particle.temp, particle.life,
-                              particle.dcolour};
+    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& from) {
+        const auto slot = static_cast<uint32_t>(i);
+        return BandedParticle{slot, x, y, from.type, from.temp, from.life, from.dcolour, from.ctype, from.tmp};
     };
     for (int i = 0; i <= last; i++) {
         __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, last)]);
@@ -454,15 +460,39 @@ void Renderer::AppearanceOf(const ParticleRecord& particle, const Element& eleme
         look = cached.look;
         return;
     }
-    const Rgb own = ChannelsOf(element.Colour);
-    look = ParticleLook{};
-    look.red = own.red;
-    look.green = own.green;
-    look.blue = own.blue;
+    look = PrefilledLook(element);
     if (colourMode == ColourBasic)
         return;
     if (element.AppearanceFn == nullptr || element.AppearanceFn(appearanceContext, particle, x, y, look) != 0)
         cached = {true, look};
+}
+
+ParticleLook Renderer::PrefilledLook(const Element& element)
+{
+    const Rgb own = ChannelsOf(element.Colour);
+    ParticleLook look;
+    look.red = own.red;
+    look.green = own.green;
+    look.blue = own.blue;
+    return look;
+}
+
+// What AppearanceOf gives a particle of an element whose look is never cached, from the band's copy of the record.
+void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& element, ParticleLook& look) const
+{
+    look = PrefilledLook(element);
+    if (colourMode == ColourBasic)
+        return;
+    ParticleRecord record{};
+    record.type = copy.type;
+    record.ctype = copy.ctype;
+    record.tmp = copy.tmp;
+    record.life = copy.life;
+    record.temp = copy.temp;
+    record.dcolour = copy.dcolour;
+    record.x = static_cast<float>(copy.x);
+    record.y = static_cast<float>(copy.y);
+    element.AppearanceFn(appearanceContext, record, copy.x, copy.y, look);
 }
 
 const StickmanState* Renderer::FigureStateOf(const ParticleRecord& particle) const
@@ -506,9 +536,12 @@ bool Renderer::HiddenUnderPhotons(int type, const Element& element)
 
 void Renderer::SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const
 {
-    draw.look = appearanceCache[particle.type].look;
-    FinishLook({particle.type, particle.temp, particle.life, particle.dcolour}, simulation->elementTable[particle.type],
-               draw.look);
+    const Element& element = simulation->elementTable[particle.type];
+    if (banded->madeInBand[particle.type])
+        AppearanceFromCopy(particle, element, draw.look);
+    else
+        draw.look = appearanceCache[particle.type].look;
+    FinishLook({particle.type, particle.temp, particle.life, particle.dcolour}, element, draw.look);
     draw.index = static_cast<int>(particle.index);
     draw.x = particle.x;
     draw.y = particle.y;

@@ -261,8 +261,9 @@ private:
     int SettledFlags(int flags) const;
     // The particle's pixel and settled look; false when it is not drawn.
     bool SettleParticle(int i, ParticleDraw& draw);
-    // The same for a particle sorted into a band, whose look is cached.
+    // The same for a particle sorted into a band, whose look is cached or made from the band's copy.
     void SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const;
+    void AppearanceFromCopy(const BandedParticle& copy, const Element& element, ParticleLook& look) const;
     // The look's colour mode, decoration, highlight and limits.
     void FinishLook(const LookInputs& inputs, const Element& element, ParticleLook& look) const;
     // A particle under a photon is not drawn unless it is energy itself or a figure.
@@ -272,6 +273,8 @@ private:
     void PaintParticle(const ParticleDraw& draw, const RowSpan& rows);
     // The element's look for the particle, from the cache when the element's look is constant.
     void AppearanceOf(const ParticleRecord& particle, const Element& element, int x, int y, ParticleLook& look);
+    // What the appearance functions are handed: a plain look in the element's colour.
+    static ParticleLook PrefilledLook(const Element& element);
     const StickmanState* FigureStateOf(const ParticleRecord& particle) const;
     void DrawPixelLooks(int x, int y, const ParticleLook& look, const RowSpan& rows);
     void DrawStickman(const ParticleRecord& particle, const StickmanState& state, int x, int y, ParticleLook& look);

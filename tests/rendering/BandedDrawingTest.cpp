@@ -4,10 +4,12 @@
 
 #include "base/Random.h"
 #include "particles/Simulation.h"
+#include "particles/SimulationTables.h"
 #include "rendering/Renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -56,6 +58,32 @@ std::unique_ptr<Simulation> CrowdedScene()
     return sim;
 }
 
+// Game-of-Life cells of every type in every state, and with the types and states out of range that a file can give
+// them, at every temperature and life, some decorated: their looks are made cell by cell. Fewer cells than the looks
+// that may be settled ahead, so either way of drawing them is taken in bands.
+std::unique_ptr<Simulation> LifeCellsScene()
+{
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Empty);
+    const int types[] = {-1, LifeTypeCount, 30, 255, INT_MIN, INT_MAX};
+    const int states[] = {-1, 0, 1, 2, 3, 4, 5, 6, 100, INT_MIN, INT_MAX};
+    const int oddTypes = static_cast<int>(std::size(types)), stateCount = static_cast<int>(std::size(states));
+    int n = 0;
+    for (int y = 8; y < 376; y += 2)
+        for (int x = 8 + y % 4; x < 604; x += 4, n++) {
+            const int i = sim->PlaceParticle(-1, x, y, ElementId::LIFE, n % LifeTypeCount);
+            if (i < 0)
+                continue;
+            ParticleRecord& cell = sim->particles[i];
+            const int kind = n % (LifeTypeCount + oddTypes);
+            cell.ctype = kind < LifeTypeCount ? kind : types[kind - LifeTypeCount];
+            cell.tmp = states[(n / 7) % stateCount];
+            cell.temp = static_cast<float>((n * 37) % 10000);
+            cell.life = (n * 13) % 120 - 10;
+            cell.dcolour = n % 5 == 0 ? 0x80FF2040u + static_cast<unsigned>(n % 200) : n % 11 == 0 ? 0xFF030201u : 0;
+        }
+    return sim;
+}
+
 void ExpectSameDrawing(const View& one, const View& banded, int preset, int frame)
 {
     const int differing =
@@ -71,35 +99,56 @@ void ExpectSameDrawing(const View& one, const View& banded, int preset, int fram
 
 } // namespace
 
+// The crowded scene runs on from preset to preset. The Game-of-Life cells are built afresh for each preset and drawn
+// first as they were built, out-of-range fields included, then as the automaton leaves them.
 TEST(ParticleBandsThreads, BandsDrawWhatOneThreadDrawsInEveryPreset)
 {
-    std::unique_ptr<Simulation> sim = CrowdedScene();
-    ASSERT_GT(sim->lastParticleIndex, 20000);
-    for (int preset = -1; preset < PresetCount; preset++) {
-        View one(*sim, 1, preset);
-        View banded(*sim, 8, preset);
-        for (int frame = 0; frame < DrawnFrames; frame++) {
-            StepFrame(*sim);
-            const unsigned seed = 1000u + static_cast<unsigned>(frame);
-            one.Draw(seed);
-            const int afterOne = RandomInt();
-            banded.Draw(seed);
-            EXPECT_EQ(RandomInt(), afterOne) << "preset " << preset << ": the bands took other random numbers";
-            ExpectSameDrawing(one, banded, preset, frame);
+    const struct
+    {
+        const char* name;
+        std::unique_ptr<Simulation> (*build)();
+        bool freshForEachPreset;
+        int frames;
+    } scenes[] = {{"crowded", CrowdedScene, false, DrawnFrames}, {"life cells", LifeCellsScene, true, 3}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        std::unique_ptr<Simulation> sim = scene.build();
+        ASSERT_GT(sim->lastParticleIndex, 20000);
+        for (int preset = -1; preset < PresetCount; preset++) {
+            if (scene.freshForEachPreset && preset >= 0)
+                sim = scene.build();
+            View one(*sim, 1, preset);
+            View banded(*sim, 8, preset);
+            for (int frame = 0; frame < scene.frames; frame++) {
+                if (frame > 0 || !scene.freshForEachPreset)
+                    StepFrame(*sim);
+                const unsigned seed = 1000u + static_cast<unsigned>(frame);
+                one.Draw(seed);
+                const int afterOne = RandomInt();
+                banded.Draw(seed);
+                EXPECT_EQ(RandomInt(), afterOne) << "preset " << preset << ": the bands took other random numbers";
+                ExpectSameDrawing(one, banded, preset, frame);
+            }
         }
     }
 }
 
 TEST(ParticleBandsThreads, AnyNumberOfBandsDrawsTheSamePicture)
 {
-    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Liquid);
+    std::unique_ptr<Simulation> water = BuildScene(BenchScene::Liquid);
     for (int frame = 0; frame < 3; frame++)
-        StepFrame(*sim);
-    View one(*sim, 1, -1);
-    one.Draw(7);
-    for (const int bands : {2, 3, 5, 8, 13}) {
-        View banded(*sim, bands, -1);
-        banded.Draw(7);
-        ExpectSameDrawing(one, banded, -1, bands);
+        StepFrame(*water);
+    const std::unique_ptr<Simulation> lifeCells = LifeCellsScene();
+    constexpr int BlobDisplay = 5; // every particle a blob, whose drawing reaches the rows beside its own
+    for (Simulation* sim : {water.get(), lifeCells.get()}) {
+        for (const int preset : {-1, BlobDisplay}) {
+            View one(*sim, 1, preset);
+            one.Draw(7);
+            for (const int bands : {2, 3, 5, 8, 13}) {
+                View banded(*sim, bands, preset);
+                banded.Draw(7);
+                ExpectSameDrawing(one, banded, preset, bands);
+            }
+        }
     }
 }

@@ -73,6 +73,7 @@ Element_LIFE::Element_LIFE()
 
     BehaviourFn = &Element_LIFE::Behaviour;
     AppearanceFn = &Element_LIFE::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // The automaton itself runs in the frame preparation; a cell's own rule is only the recipe.
