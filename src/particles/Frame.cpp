@@ -424,11 +424,11 @@ void Simulation::RebuildMaps(bool runningFrame)
 
     const int scanEnd = std::clamp(lastParticleIndex, 0, MaxParticles - 1);
     rebuildSlots.resize(MaxParticles + EntryFetchDistance);
-    const unsigned* const words = rebuildSlots.data();
+    unsigned* const words = rebuildSlots.data();
     if (runningFrame)
-        GatherSlots<true>(particles, scanEnd + 1, rebuildSlots.data(), kinds);
+        GatherSlots<true>(particles, scanEnd + 1, words, kinds);
     else
-        GatherSlots<false>(particles, scanEnd + 1, rebuildSlots.data(), kinds);
+        GatherSlots<false>(particles, scanEnd + 1, words, kinds);
 
     int freeSlots;
     if (!runningFrame)
