@@ -10,19 +10,19 @@
 #include <cmath>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace {
 
-// The pixel that holds a particle, rounded as (int)(v + 0.5). Compared as floats first, so that a position that is
-// not finite or too large for an int simply lies outside.
+// The pixel that holds a particle, rounded as (int)(v + 0.5), when it lies in the field. The processor's truncation
+// answers INT_MIN for a sum that does not fit an int (NaN and the infinities too), which lies outside like every
+// other negative sum or one too large; a sum between -1 and 0 truncates to pixel 0, as the rounding says.
 inline bool PixelInField(float x, float y, int& px, int& py)
 {
-    const float rx = x + 0.5f;
-    const float ry = y + 0.5f;
-    if (!(rx > -1.0f && rx < static_cast<float>(SimWidth) && ry > -1.0f && ry < static_cast<float>(SimHeight)))
-        return false;
-    px = static_cast<int>(rx);
-    py = static_cast<int>(ry);
-    return true;
+    px = _mm_cvttss_si32(_mm_set_ss(x + 0.5f));
+    py = _mm_cvttss_si32(_mm_set_ss(y + 0.5f));
+    return (static_cast<unsigned>(px) < static_cast<unsigned>(SimWidth)) &
+           (static_cast<unsigned>(py) < static_cast<unsigned>(SimHeight));
 }
 
 // These share their pixel with the particle they pass through rather than crowding it.
@@ -215,9 +215,12 @@ enum RebuildKind : unsigned char
     KindLifeKill = 0x10,  // removed when its life is below 1
     KindLifeDecay = 0x20, // its life counts down
     KindDecayKill = 0x40, // removed when its countdown reaches 0
+    // Entered in the particle map and counted in the stack, and in a running frame available: on a free pixel such
+    // a particle needs nothing but its entry, its count and its tally, unless its life ends.
+    KindPlain = 0x80,
 };
 
-void GatherRebuildKinds(const Simulation& sim, unsigned char (&kinds)[ElementId::TableSize])
+void GatherRebuildKinds(const Simulation& sim, bool runningFrame, unsigned char (&kinds)[ElementId::TableSize])
 {
     for (int t = 0; t < ElementId::TableSize; t++) {
         const Element& e = sim.elementTable[t];
@@ -236,25 +239,177 @@ void GatherRebuildKinds(const Simulation& sim, unsigned char (&kinds)[ElementId:
             kind |= KindLifeDecay;
         if (e.Properties & ElemLifeDecayKill)
             kind |= KindDecayKill;
+        // A running frame removes an unavailable particle whatever its life says.
+        if (runningFrame && !(kind & KindAvailable))
+            kind &= ~(KindLifeKill | KindLifeDecay | KindDecayKill);
+        if (!(kind & KindEnergy) && (kind & KindStacks) && ((kind & KindAvailable) || !runningFrame))
+            kind |= KindPlain;
         kinds[t] = kind;
     }
 }
 
-// Puts a live particle of a known type into the map of its kind at its pixel, if it lies in the field.
-inline void EnterInMaps(Simulation& sim, int i, const ParticleRecord& p, int t, unsigned char kind)
+// The rebuild first reads what it needs of every slot into one word per slot, then enters the slots in order from
+// those words. The reading goes through the particle array as several streams at once, which the memory serves
+// nearly twice as fast as one; the entering must keep slot order, since later particles take a shared pixel and
+// removals push their slots on the free list as it stands.
+// A slot's word: 0 for a free slot; else the type's low byte with the pixel's number (row times width plus column)
+// above it, marks for a particle outside the field, of a type that no element can have, or whose life ends in this
+// running frame, and SlotSpecial for all of those and every particle whose element is not plain.
+constexpr unsigned SlotTypeMask = 0xFF;
+constexpr int SlotPixelShift = 8;
+constexpr unsigned SlotPixelMask = 0x3FFFF;
+constexpr unsigned SlotOutside = 1u << 27;
+constexpr unsigned SlotUnknownType = 1u << 28;
+constexpr unsigned SlotLifeEnds = 1u << 29;
+constexpr unsigned SlotSpecial = 1u << 31;
+static_assert(MaxParticles <= static_cast<int>(SlotPixelMask), "a pixel's number fits its word");
+
+constexpr int GatherStreams = 8;
+// How many slots ahead the entering fetches the map entries it will write: where particles have moved far from
+// the slots they were made in (the Game of Life's births), those entries lie anywhere in the maps. The words
+// beyond the scanned range are words of earlier rebuilds or 0, so every word fetched names a pixel of the field.
+constexpr int EntryFetchDistance = 32;
+
+// A running frame also counts the particle's life down here; whether that removes it is settled in slot order.
+template <bool Running>
+[[gnu::always_inline]] inline unsigned GatherSlot(ParticleRecord& p, const unsigned char (&kinds)[ElementId::TableSize])
 {
+    const int t = p.type;
+    if (static_cast<unsigned>(t) - 1 >= static_cast<unsigned>(ElementId::TableSize - 1))
+        return t == 0 ? 0 : SlotUnknownType | SlotSpecial;
+    const unsigned char kind = kinds[t];
     int px, py;
-    if (!PixelInField(p.x, p.y, px, py))
-        return;
-    const int entry = MapEntry(i, t);
-    if (kind & KindEnergy) {
-        sim.photonMap[py][px] = entry;
+    const bool inside = PixelInField(p.x, p.y, px, py);
+    unsigned word = inside ? static_cast<unsigned>(py * SimWidth + px) << SlotPixelShift : SlotOutside | SlotSpecial;
+    word |= static_cast<unsigned>(t);
+    if (!(kind & KindPlain))
+        word |= SlotSpecial;
+    if (Running && (kind & (KindLifeKill | KindLifeDecay))) {
+        const int life = p.life;
+        if (life > 0) [[unlikely]] {
+            if (kind & KindLifeDecay) {
+                p.life = life - 1;
+                if (life == 1 && (kind & (KindLifeKill | KindDecayKill)))
+                    word |= SlotLifeEnds | SlotSpecial;
+            }
+        } else if (kind & KindLifeKill)
+            word |= SlotLifeEnds | SlotSpecial;
+    }
+    return word;
+}
+
+template <bool Running>
+void GatherSlots(ParticleRecord* particles, int count, unsigned* words,
+                 const unsigned char (&kinds)[ElementId::TableSize])
+{
+    const int stride = (count + GatherStreams - 1) / GatherStreams;
+    // The last stream may be shorter than the others, or empty.
+    const int full = std::max(count - (GatherStreams - 1) * stride, 0);
+    for (int j = 0; j < full; j++) {
+#pragma GCC unroll 8
+        for (int k = 0; k < GatherStreams; k++)
+            words[k * stride + j] = GatherSlot<Running>(particles[k * stride + j], kinds);
+    }
+    for (int j = full; j < stride; j++)
+        for (int k = 0; k < GatherStreams - 1; k++)
+            if (k * stride + j < count)
+                words[k * stride + j] = GatherSlot<Running>(particles[k * stride + j], kinds);
+}
+
+inline unsigned WordPixel(unsigned word)
+{
+    return word >> SlotPixelShift & SlotPixelMask;
+}
+
+// A map's entry by pixel number: the rows lie one after the other.
+inline int& AtPixel(PixelMap& map, unsigned pixel)
+{
+    return (&map[0][0])[pixel];
+}
+
+// The free slots met so far: the last one, which the next links to, and their number.
+struct FreeChain
+{
+    int end = -1;
+    int count = 0;
+};
+
+// Everything but a plain particle on a free pixel: free slots, the energy elements, filters, shared pixels, particles
+// outside the field and those that a running frame removes.
+void EnterSpecialSlot(Simulation& sim, int i, unsigned word, const unsigned char (&kinds)[ElementId::TableSize],
+                      bool runningFrame, FreeChain& chain)
+{
+    if (word == 0) {
+        if (chain.end < 0)
+            sim.freeListHead = i;
+        else
+            sim.particles[chain.end].life = i;
+        chain.end = i;
+        chain.count++;
         return;
     }
-    if (!((kind & KindGivesWay) && sim.particleMap[py][px]))
-        sim.particleMap[py][px] = entry;
-    if (kind & KindStacks)
-        sim.stackCount[py][px]++;
+    if (word & SlotUnknownType) {
+        if (runningFrame)
+            sim.RemoveParticle(i);
+        return;
+    }
+    const int t = static_cast<int>(word & SlotTypeMask);
+    const unsigned char kind = kinds[t];
+    if (!(word & SlotOutside)) {
+        const unsigned pixel = WordPixel(word);
+        const int entry = MapEntry(i, t);
+        if (kind & KindEnergy)
+            AtPixel(sim.photonMap, pixel) = entry;
+        else {
+            int& held = AtPixel(sim.particleMap, pixel);
+            if (!((kind & KindGivesWay) && held))
+                held = entry;
+            if (kind & KindStacks)
+                AtPixel(sim.stackCount, pixel)++;
+        }
+    }
+    if (!runningFrame)
+        return;
+    if (!(kind & KindAvailable)) {
+        sim.RemoveParticle(i);
+        return;
+    }
+    if (sim.recountPending)
+        sim.elementTally[t]++;
+    if (word & SlotLifeEnds)
+        sim.RemoveParticle(i);
+}
+
+// Enters every slot up to scanEnd in ascending order and chains the free ones; answers the number of free slots.
+template <bool Running, bool Recount>
+int EnterSlots(Simulation& sim, const unsigned* words, int scanEnd, const unsigned char (&kinds)[ElementId::TableSize])
+{
+    FreeChain chain;
+    for (int i = 0; i <= scanEnd; i++) {
+        const unsigned ahead = WordPixel(words[i + EntryFetchDistance]);
+        __builtin_prefetch(&AtPixel(sim.particleMap, ahead), 1);
+        __builtin_prefetch(&AtPixel(sim.stackCount, ahead), 1);
+        const unsigned word = words[i];
+        if (word - 1 < SlotSpecial - 1) {
+            int& entry = AtPixel(sim.particleMap, WordPixel(word));
+            if (entry == 0) {
+                const int t = static_cast<int>(word & SlotTypeMask);
+                entry = MapEntry(i, t);
+                AtPixel(sim.stackCount, WordPixel(word))++;
+                if (Running && Recount)
+                    sim.elementTally[t]++;
+                continue;
+            }
+        }
+        EnterSpecialSlot(sim, i, word, kinds, Running, chain);
+    }
+    // Slots above the scanned range are free and already chained in ascending order.
+    const int rest = scanEnd + 1 < MaxParticles ? scanEnd + 1 : -1;
+    if (chain.end < 0)
+        sim.freeListHead = rest;
+    else
+        sim.particles[chain.end].life = rest;
+    return chain.count;
 }
 
 } // namespace
@@ -264,57 +419,29 @@ void Simulation::RebuildMaps(bool runningFrame)
     std::memset(particleMap, 0, sizeof particleMap);
     std::memset(stackCount, 0, sizeof stackCount);
     std::memset(photonMap, 0, sizeof photonMap);
-    liveParticleCount = 0;
     unsigned char kinds[ElementId::TableSize];
-    GatherRebuildKinds(*this, kinds);
+    GatherRebuildKinds(*this, runningFrame, kinds);
 
     const int scanEnd = std::clamp(lastParticleIndex, 0, MaxParticles - 1);
-    int chainEnd = -1; // the last free slot chained so far
-    int highestLive = 0;
-    for (int i = 0; i <= scanEnd; i++) {
-        ParticleRecord& p = particles[i];
-        const int t = p.type;
-        if (t == 0) {
-            if (chainEnd < 0)
-                freeListHead = i;
-            else
-                particles[chainEnd].life = i;
-            chainEnd = i;
-            continue;
-        }
-        highestLive = i;
-        liveParticleCount++;
-        // A type that no element can have (files can hold anything) never enters the maps.
-        const bool known = t > 0 && t < ElementId::TableSize;
-        const unsigned char kind = known ? kinds[t] : 0;
-        if (known)
-            EnterInMaps(*this, i, p, t, kind);
-        if (!runningFrame)
-            continue;
-
-        if (!(kind & KindAvailable)) {
-            RemoveParticle(i);
-            continue;
-        }
-        if (recountPending)
-            elementTally[t]++;
-        if (p.life <= 0) {
-            if (kind & KindLifeKill)
-                RemoveParticle(i);
-        } else if (kind & KindLifeDecay) {
-            p.life--;
-            if (p.life == 0 && (kind & (KindLifeKill | KindDecayKill)))
-                RemoveParticle(i);
-        }
-    }
-
-    lastParticleIndex = highestLive;
-    // Slots above the scanned range are free and already chained in ascending order.
-    const int rest = scanEnd + 1 < MaxParticles ? scanEnd + 1 : -1;
-    if (chainEnd < 0)
-        freeListHead = rest;
+    rebuildSlots.resize(MaxParticles + EntryFetchDistance);
+    unsigned* const words = rebuildSlots.data();
+    if (runningFrame)
+        GatherSlots<true>(particles, scanEnd + 1, words, kinds);
     else
-        particles[chainEnd].life = rest;
+        GatherSlots<false>(particles, scanEnd + 1, words, kinds);
+
+    int freeSlots;
+    if (!runningFrame)
+        freeSlots = EnterSlots<false, false>(*this, words, scanEnd, kinds);
+    else if (recountPending)
+        freeSlots = EnterSlots<true, true>(*this, words, scanEnd, kinds);
+    else
+        freeSlots = EnterSlots<true, false>(*this, words, scanEnd, kinds);
+    liveParticleCount = scanEnd + 1 - freeSlots;
+    int highestLive = scanEnd;
+    while (highestLive > 0 && words[highestLive] == 0)
+        highestLive--;
+    lastParticleIndex = highestLive;
 }
 
 void Simulation::CheckStacking()

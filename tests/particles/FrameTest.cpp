@@ -1,12 +1,16 @@
 #include "particles/Simulation.h"
 
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "particles/AirField.h"
 #include "support/Scene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -106,6 +110,135 @@ TEST(Frame, RebuiltFreeListHandsOutSlotsInAscendingOrder)
     EXPECT_EQ(scene.Place(ElementId::STNE, 201, 100), slots[7]);
     EXPECT_EQ(scene.Place(ElementId::STNE, 202, 100), slots[9]);
     EXPECT_EQ(scene.Place(ElementId::STNE, 203, 100), slots[9] + 1);
+}
+
+namespace {
+
+// The rebuild's rules read as plainly as they can be: one slot after the other, each handled whole.
+void RebuildSlotBySlot(Simulation& sim, bool runningFrame)
+{
+    std::memset(sim.particleMap, 0, sizeof sim.particleMap);
+    std::memset(sim.photonMap, 0, sizeof sim.photonMap);
+    std::memset(sim.stackCount, 0, sizeof sim.stackCount);
+    sim.liveParticleCount = 0;
+    const int scanEnd = std::clamp(sim.lastParticleIndex, 0, MaxParticles - 1);
+    int chainEnd = -1;
+    int highestLive = 0;
+    for (int i = 0; i <= scanEnd; i++) {
+        ParticleRecord& p = sim.particles[i];
+        const int t = p.type;
+        if (t == 0) {
+            (chainEnd < 0 ? sim.freeListHead : sim.particles[chainEnd].life) = i;
+            chainEnd = i;
+            continue;
+        }
+        highestLive = i;
+        sim.liveParticleCount++;
+        const bool known = t > 0 && t < ElementId::TableSize;
+        // A position that is not a number lies nowhere.
+        const bool inside = p.x + 0.5f > -1.0f && p.x + 0.5f < SimWidth && p.y + 0.5f > -1.0f && p.y + 0.5f < SimHeight;
+        const int px = PixelOf(p.x);
+        const int py = PixelOf(p.y);
+        if (known && inside) {
+            if (sim.HasProperty(t, ElemEnergy))
+                sim.photonMap[py][px] = MapEntry(i, t);
+            else {
+                if (!((t == ElementId::FILT || t == ElementId::INVIS) && sim.particleMap[py][px]))
+                    sim.particleMap[py][px] = MapEntry(i, t);
+                if (t != ElementId::EMBR && t != ElementId::THDR && t != ElementId::PLSM && t != ElementId::FIGH)
+                    sim.stackCount[py][px]++;
+            }
+        }
+        if (!runningFrame)
+            continue;
+        if (!known || !sim.elementTable[t].Available) {
+            sim.RemoveParticle(i);
+            continue;
+        }
+        if (sim.recountPending)
+            sim.elementTally[t]++;
+        if (p.life <= 0) {
+            if (sim.HasProperty(t, ElemLifeKill))
+                sim.RemoveParticle(i);
+        } else if (sim.HasProperty(t, ElemLifeDecay)) {
+            p.life--;
+            if (p.life == 0 && sim.HasProperty(t, ElemLifeKill | ElemLifeDecayKill))
+                sim.RemoveParticle(i);
+        }
+    }
+    sim.lastParticleIndex = highestLive;
+    const int rest = scanEnd + 1 < MaxParticles ? scanEnd + 1 : -1;
+    (chainEnd < 0 ? sim.freeListHead : sim.particles[chainEnd].life) = rest;
+}
+
+// Particles crowded into a small square, so that many share a pixel, of elements that the rebuild treats each in its
+// own way, with lives about to end, free slots between them, and a few that lie outside the field or have a type
+// that no element has.
+void CrowdSlots(Simulation& sim, int count, unsigned seed)
+{
+    const int types[] = {ElementId::STNE, ElementId::WATR, ElementId::SAND, ElementId::FILT, ElementId::INVIS,
+                         ElementId::PHOT, ElementId::NEUT, ElementId::EMBR, ElementId::PLSM, ElementId::FIRE,
+                         ElementId::SMKE, ElementId::SOAP, ElementId::DMND};
+    SeedRandom(seed);
+    for (int k = 0; k < count; k++) {
+        const int type = types[RandomBelow(std::size(types))];
+        const int i = sim.PlaceParticle(-3, 100 + RandomBelow(40), 100 + RandomBelow(40), type, -1);
+        ASSERT_EQ(i, k);
+        ParticleRecord& p = sim.particles[i];
+        p.life = RandomBelow(4) - 1;
+        switch (RandomBelow(40)) {
+        case 0:
+            p.x = -3.0f;
+            break;
+        case 1:
+            p.y = std::nanf("");
+            break;
+        case 2:
+            p.type = 300;
+            break;
+        case 3:
+            p.type = 200; // an id without an element
+            break;
+        case 4:
+            p.x = -0.9f; // still pixel 0
+            break;
+        default:
+            break;
+        }
+    }
+    for (int k = 0; k < count / 7; k++)
+        sim.RemoveParticle(RandomBelow(count));
+}
+
+} // namespace
+
+// The rebuild reads the slots in several streams before it enters them; whatever the number of slots, and so
+// wherever the streams meet, it must leave what one scan in slot order leaves.
+TEST(Frame, TheRebuildLeavesWhatOneScanInSlotOrderLeaves)
+{
+    for (const int count : {1, 7, 8, 9, 61, 1000, 4099}) {
+        for (const bool running : {false, true}) {
+            Scene rebuilt;
+            Scene expected;
+            CrowdSlots(rebuilt.sim, count, count);
+            CrowdSlots(expected.sim, count, count);
+            rebuilt.sim.RebuildMaps(running);
+            RebuildSlotBySlot(expected.sim, running);
+
+            const Simulation& a = rebuilt.sim;
+            const Simulation& b = expected.sim;
+            const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+            SCOPED_TRACE(testing::Message() << count << " slots, " << (running ? "running" : "paused"));
+            EXPECT_TRUE(same(a.particles, b.particles));
+            EXPECT_TRUE(same(a.particleMap, b.particleMap));
+            EXPECT_TRUE(same(a.photonMap, b.photonMap));
+            EXPECT_TRUE(same(a.stackCount, b.stackCount));
+            EXPECT_TRUE(same(a.elementTally, b.elementTally));
+            EXPECT_EQ(a.freeListHead, b.freeListHead);
+            EXPECT_EQ(a.lastParticleIndex, b.lastParticleIndex);
+            EXPECT_EQ(a.liveParticleCount, b.liveParticleCount);
+        }
+    }
 }
 
 TEST(Frame, TwoThousandParticlesOnOnePixelCollapseIntoOneBlackHole)
