@@ -39,6 +39,21 @@ constexpr int RecordsAhead = 24;
 // The most particles whose looks are settled ahead of the bands, about 4 MB of settled looks.
 constexpr size_t MostSettledAhead = 65536;
 
+bool AnyNonZero(const PixelMap& map)
+{
+    const int* entries = &map[0][0];
+    constexpr size_t count = sizeof(PixelMap) / sizeof(int);
+    constexpr size_t block = 1024;
+    for (size_t start = 0; start < count; start += block) {
+        int any = 0;
+        for (size_t k = start; k < std::min(start + block, count); k++)
+            any |= entries[k];
+        if (any != 0)
+            return true;
+    }
+    return false;
+}
+
 // How many rows above and below its own a look without far-reaching parts draws on.
 int ReachOf(int flags)
 {
@@ -349,6 +364,9 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
         const auto slot = static_cast<uint32_t>(i);
         return BandedParticle{slot, x, y, from.type, from.temp, from.life, from.dcolour, from.ctype, from.tmp};
     };
+    // Where the photon map is empty no particle is hidden, and its entries, which lie anywhere in the map for a
+    // field whose slots are scattered, need not be read one by one.
+    const bool anyPhoton = AnyNonZero(sim.photonMap);
     for (int i = 0; i <= last; i++) {
         __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, last)]);
         const ParticleRecord& particle = sim.particles[i];
@@ -366,7 +384,7 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
         const int x = Pixel(particle.x), y = Pixel(particle.y);
         if (x < 0 || x >= SimAreaWidth || y < 0 || y >= SimAreaHeight)
             continue;
-        if (state.hiddenUnderPhotons[type] && sim.photonMap[y][x] != 0)
+        if (anyPhoton && state.hiddenUnderPhotons[type] && sim.photonMap[y][x] != 0)
             continue;
         const int reach = state.reach[type];
         if (reach == 0) {

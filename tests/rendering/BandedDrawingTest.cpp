@@ -139,13 +139,27 @@ TEST(ParticleBandsThreads, AnyNumberOfBandsDrawsTheSamePicture)
     for (int frame = 0; frame < 3; frame++)
         StepFrame(*water);
     const std::unique_ptr<Simulation> lifeCells = LifeCellsScene();
+    // Energy particles hide the drops under them, on a few pixels scattered over the field, each in a ring of empty
+    // pixels on which a hidden drop drawn as a blob would show.
+    std::unique_ptr<Simulation> underPhotons = BuildScene(BenchScene::Liquid);
+    for (int y = 20; y < 370; y += 23)
+        for (int x = 10 + y % 7; x < 600; x += 31) {
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++)
+                    if (dx != 0 || dy != 0)
+                        underPhotons->RemoveParticleAt(x + dx, y + dy);
+            ASSERT_GE(underPhotons->PlaceParticle(-1, x, y, ElementId::NEUT, -1), 0);
+        }
     constexpr int BlobDisplay = 5; // every particle a blob, whose drawing reaches the rows beside its own
-    for (Simulation* sim : {water.get(), lifeCells.get()}) {
+    for (Simulation* sim : {water.get(), lifeCells.get(), underPhotons.get()}) {
         for (const int preset : {-1, BlobDisplay}) {
+            // The first drawing of a renderer fills its look cache; the second draws the cached looks in bands.
             View one(*sim, 1, preset);
+            one.Draw(7);
             one.Draw(7);
             for (const int bands : {2, 3, 5, 8, 13}) {
                 View banded(*sim, bands, preset);
+                banded.Draw(7);
                 banded.Draw(7);
                 ExpectSameDrawing(one, banded, preset, bands);
             }
