@@ -423,7 +423,8 @@ void Simulation::RebuildMaps(bool runningFrame)
     GatherRebuildKinds(*this, runningFrame, kinds);
 
     const int scanEnd = std::clamp(lastParticleIndex, 0, MaxParticles - 1);
-    rebuildSlots.resize(MaxParticles + EntryFetchDistance);
+    // Only what the scan reaches, and the words fetched ahead of it: a simulation of few particles keeps few words.
+    rebuildSlots.resize(std::max(rebuildSlots.size(), static_cast<size_t>(scanEnd) + 1 + EntryFetchDistance));
     unsigned* const words = rebuildSlots.data();
     if (runningFrame)
         GatherSlots<true>(particles, scanEnd + 1, words, kinds);

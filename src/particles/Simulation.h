@@ -166,8 +166,8 @@ public:
     void RebuildMaps(bool runningFrame);
     // Takes the gravity model's main-thread grids again, since its exchange may swap them.
     void RefreshGravityGrids();
-    // Scratch of the rebuild: what it read of each slot before entering the slots in order. Kept, so that only the
-    // first rebuild allocates.
+    // Scratch of the rebuild: what it read of each slot before entering the slots in order. Kept, so that only a
+    // rebuild that scans further than any before allocates.
     std::vector<unsigned> rebuildSlots;
 
     // The particle update loop, heat and state changes (Update.cpp, Heat.cpp).

@@ -72,6 +72,8 @@ namespace {
 
 } // namespace
 
+// The update loop, whose neighbour count already says when all eight neighbours are sand, does not call this then
+// (see KindIdleAmongOwnKind), so the test must stay first and its answer 0.
 int Element_SAND::Behaviour(const ParticleUpdate& self)
 {
     // Sand among sand meets neither the dust and water of goo nor the catalyst of its recipe.
