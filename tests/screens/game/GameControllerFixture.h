@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -28,10 +29,9 @@
 class FakeBrowserOpener
 {
 public:
-    FakeBrowserOpener() : folder(testing::TempDir() + "kelvane-controller-opener"), log(folder + "/opened")
+    // A folder of its own, since the tests run side by side in separate processes.
+    FakeBrowserOpener() : folder(FreshFolder()), log(folder + "/opened")
     {
-        mkdir(folder.c_str(), 0755);
-        std::remove(log.c_str());
         const std::string script = folder + "/xdg-open";
         std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << log << "'\n";
         chmod(script.c_str(), 0755);
@@ -39,13 +39,26 @@ public:
         savedPath = path ? path : "";
         setenv("PATH", (folder + ":" + savedPath).c_str(), 1);
     }
-    ~FakeBrowserOpener() { setenv("PATH", savedPath.c_str(), 1); }
+    ~FakeBrowserOpener()
+    {
+        setenv("PATH", savedPath.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 
     // One line per opening, in the order the openers ran; the game does not wait for them, so this waits until the
     // number of openings expected have been written down.
     std::string Opened(std::size_t openings) const { return ReadTextOnceLines(log, openings); }
 
 private:
+    static std::string FreshFolder()
+    {
+        std::string pattern = testing::TempDir() + "kelvane-controller-opener-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            ADD_FAILURE() << "no folder for the stand-in opener";
+        return pattern;
+    }
+
     std::string folder;
     std::string log;
     std::string savedPath;

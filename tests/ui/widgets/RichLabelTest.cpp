@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -34,10 +36,9 @@ std::string Nested(int n)
 class FakeOpener
 {
 public:
-    FakeOpener() : folder(testing::TempDir() + "kelvane-opener"), log(folder + "/opened")
+    // A folder of its own, since the tests run side by side in separate processes.
+    FakeOpener() : folder(FreshFolder()), log(folder + "/opened")
     {
-        mkdir(folder.c_str(), 0755);
-        std::remove(log.c_str());
         const std::string script = folder + "/xdg-open";
         std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << log << "'\n";
         chmod(script.c_str(), 0755);
@@ -45,7 +46,12 @@ public:
         savedPath = path ? path : "";
         setenv("PATH", (folder + ":" + savedPath).c_str(), 1);
     }
-    ~FakeOpener() { setenv("PATH", savedPath.c_str(), 1); }
+    ~FakeOpener()
+    {
+        setenv("PATH", savedPath.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 
     // The game does not wait for the openers, so they may finish in any order: the lines come sorted, once there are
     // as many as expected.
@@ -60,6 +66,14 @@ public:
     }
 
 private:
+    static std::string FreshFolder()
+    {
+        std::string pattern = testing::TempDir() + "kelvane-opener-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            ADD_FAILURE() << "no folder for the stand-in opener";
+        return pattern;
+    }
+
     std::string folder;
     std::string log;
     std::string savedPath;
