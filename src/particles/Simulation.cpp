@@ -1,5 +1,6 @@
 #include "particles/Simulation.h"
 
+#include "base/LargeBlock.h"
 #include "elements/SimTool.h"
 #include "particles/AirField.h"
 #include "particles/NewtonianGravity.h"
@@ -23,6 +24,16 @@ constexpr int PortalOffsetsX[Simulation::PortalDirections] = {-1, 0, 1, 1, 1, 0,
 constexpr int PortalOffsetsY[Simulation::PortalDirections] = {-1, -1, -1, 0, 1, 1, 1, 0};
 
 } // namespace
+
+void* Simulation::operator new(std::size_t size)
+{
+    return AllocateLargeBlock(size);
+}
+
+void Simulation::operator delete(void* block, std::size_t size) noexcept
+{
+    FreeLargeBlock(block, size);
+}
 
 Simulation::Simulation()
     : tickCount(0), replaceTarget(0), replaceFlags(0), debugParticle(0), lastParticleIndex(0), freeListHead(0),

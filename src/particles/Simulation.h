@@ -37,6 +37,10 @@ public:
     static constexpr int PortalSlots = 80;
     static constexpr int WirelessChannels = 101;
 
+    // The state lies in memory of its own, on large pages where the kernel has them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     std::unique_ptr<NewtonianGravity> newtonianGravity;
     std::unique_ptr<AirField> airField;
     std::vector<SignRecord> signs;

@@ -1,0 +1,48 @@
+#include "base/LargeBlock.h"
+
+#include <cstdint>
+#include <new>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t LargePage = std::size_t{2} << 20;
+
+std::size_t PageRounded(std::size_t size)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (size + page - 1) / page * page;
+}
+
+} // namespace
+
+void* AllocateLargeBlock(std::size_t size)
+{
+    const std::size_t length = PageRounded(size == 0 ? 1 : size);
+    // A mapping one large page longer, trimmed to a start on a large-page boundary. The block keeps its own length:
+    // a tail rounded up to a whole large page would be resident when touched, and nothing uses it.
+    const std::size_t mapped = length + LargePage;
+    void* whole = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (whole == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(whole);
+    const std::uintptr_t aligned = (start + LargePage - 1) / LargePage * LargePage;
+    const std::size_t head = aligned - start;
+    if (head > 0)
+        munmap(whole, head);
+    const std::size_t tail = mapped - head - length;
+    if (tail > 0)
+        munmap(reinterpret_cast<void*>(aligned + length), tail);
+    void* block = reinterpret_cast<void*>(aligned);
+    // Only advice: without large pages the block works the same.
+    madvise(block, length, MADV_HUGEPAGE);
+    return block;
+}
+
+void FreeLargeBlock(void* block, std::size_t size) noexcept
+{
+    if (block)
+        munmap(block, PageRounded(size == 0 ? 1 : size));
+}
