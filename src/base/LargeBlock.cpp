@@ -6,6 +6,19 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+// The leak checker finds what a block points to only when told where the block lies, since the block is not from
+// the heap it watches.
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVANE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define KELVANE_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef KELVANE_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr std::size_t LargePage = std::size_t{2} << 20;
@@ -38,11 +51,19 @@ void* AllocateLargeBlock(std::size_t size)
     void* block = reinterpret_cast<void*>(aligned);
     // Only advice: without large pages the block works the same.
     madvise(block, length, MADV_HUGEPAGE);
+#ifdef KELVANE_LEAK_CHECKED
+    __lsan_register_root_region(block, length);
+#endif
     return block;
 }
 
 void FreeLargeBlock(void* block, std::size_t size) noexcept
 {
-    if (block)
-        munmap(block, PageRounded(size == 0 ? 1 : size));
+    if (!block)
+        return;
+    const std::size_t length = PageRounded(size == 0 ? 1 : size);
+#ifdef KELVANE_LEAK_CHECKED
+    __lsan_unregister_root_region(block, length);
+#endif
+    munmap(block, length);
 }
