@@ -1,5 +1,6 @@
 #include "base/LargeBlock.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -21,27 +22,26 @@
 
 namespace {
 
-constexpr std::size_t LargePage = std::size_t{2} << 20;
-
-std::size_t PageRounded(std::size_t size)
+// The length of the mapping for a block of the given size: whole small pages, at least one.
+std::size_t BlockLength(std::size_t size)
 {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    return (size + page - 1) / page * page;
+    return (std::max<std::size_t>(size, 1) + page - 1) / page * page;
 }
 
 } // namespace
 
 void* AllocateLargeBlock(std::size_t size)
 {
-    const std::size_t length = PageRounded(size == 0 ? 1 : size);
+    const std::size_t length = BlockLength(size);
     // A mapping one large page longer, trimmed to a start on a large-page boundary. The block keeps its own length:
     // a tail rounded up to a whole large page would be resident when touched, and nothing uses it.
-    const std::size_t mapped = length + LargePage;
+    const std::size_t mapped = length + LargePageSize;
     void* whole = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (whole == MAP_FAILED)
         throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(whole);
-    const std::uintptr_t aligned = (start + LargePage - 1) / LargePage * LargePage;
+    const std::uintptr_t aligned = (start + LargePageSize - 1) / LargePageSize * LargePageSize;
     const std::size_t head = aligned - start;
     if (head > 0)
         munmap(whole, head);
@@ -61,7 +61,7 @@ void FreeLargeBlock(void* block, std::size_t size) noexcept
 {
     if (!block)
         return;
-    const std::size_t length = PageRounded(size == 0 ? 1 : size);
+    const std::size_t length = BlockLength(size);
 #ifdef KELVANE_LEAK_CHECKED
     __lsan_unregister_root_region(block, length);
 #endif

@@ -9,13 +9,12 @@
 // given back and asked for again behave the same.
 TEST(LargeBlock, ABlockOfAnySizeComesZeroedAlignedAndWholeToItsLastByte)
 {
-    constexpr std::size_t LargePage = std::size_t{2} << 20;
     for (int round = 0; round < 2; round++) {
         for (const std::size_t size :
-             {std::size_t{1}, std::size_t{4095}, LargePage, LargePage + 1, 5 * LargePage + 123}) {
+             {std::size_t{1}, std::size_t{4095}, LargePageSize, LargePageSize + 1, 5 * LargePageSize + 123}) {
             auto* block = static_cast<unsigned char*>(AllocateLargeBlock(size));
             ASSERT_NE(block, nullptr);
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % LargePage, 0u) << size;
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % LargePageSize, 0u) << size;
             std::size_t nonZero = 0;
             for (std::size_t k = 0; k < size; k++)
                 nonZero += block[k] != 0;

@@ -17,10 +17,7 @@ ScratchDirectory::ScratchDirectory()
     char current[4096];
     if (getcwd(current, sizeof current))
         previous = current;
-    std::string pattern = std::filesystem::path(testing::TempDir() + "/kelvane-test-XXXXXX").lexically_normal();
-    if (!mkdtemp(pattern.data()))
-        ADD_FAILURE() << "cannot make a scratch folder";
-    path = pattern;
+    path = MakeFreshFolder("kelvane-test");
     if (chdir(path.c_str()) != 0)
         ADD_FAILURE() << "cannot enter " << path;
 }
@@ -33,6 +30,14 @@ ScratchDirectory::~ScratchDirectory()
     std::filesystem::remove_all(path, error);
     if (error)
         ADD_FAILURE() << "cannot remove " << path << ": " << error.message();
+}
+
+std::string MakeFreshFolder(const std::string& prefix)
+{
+    std::string pattern = std::filesystem::path(testing::TempDir() + "/" + prefix + "-XXXXXX").lexically_normal();
+    if (!mkdtemp(pattern.data()))
+        ADD_FAILURE() << "cannot make a folder " << pattern;
+    return pattern;
 }
 
 std::string ReadText(const std::string& path)

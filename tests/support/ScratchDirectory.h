@@ -21,6 +21,10 @@ private:
     std::string path;
 };
 
+// A new empty folder under the test temporary directory, named from the prefix; tests that run side by side in
+// separate processes each get their own.
+std::string MakeFreshFolder(const std::string& prefix);
+
 std::string ReadText(const std::string& path);
 // The file's text once it holds that many lines, for a file that a program started beside the test is still
 // writing; what it holds after a generous limit otherwise.

@@ -30,7 +30,7 @@ class FakeBrowserOpener
 {
 public:
     // A folder of its own, since the tests run side by side in separate processes.
-    FakeBrowserOpener() : folder(FreshFolder()), log(folder + "/opened")
+    FakeBrowserOpener() : folder(MakeFreshFolder("kelvane-controller-opener")), log(folder + "/opened")
     {
         const std::string script = folder + "/xdg-open";
         std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << log << "'\n";
@@ -51,14 +51,6 @@ public:
     std::string Opened(std::size_t openings) const { return ReadTextOnceLines(log, openings); }
 
 private:
-    static std::string FreshFolder()
-    {
-        std::string pattern = testing::TempDir() + "kelvane-controller-opener-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "no folder for the stand-in opener";
-        return pattern;
-    }
-
     std::string folder;
     std::string log;
     std::string savedPath;

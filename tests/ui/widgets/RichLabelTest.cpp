@@ -37,7 +37,7 @@ class FakeOpener
 {
 public:
     // A folder of its own, since the tests run side by side in separate processes.
-    FakeOpener() : folder(FreshFolder()), log(folder + "/opened")
+    FakeOpener() : folder(MakeFreshFolder("kelvane-opener")), log(folder + "/opened")
     {
         const std::string script = folder + "/xdg-open";
         std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << log << "'\n";
@@ -66,14 +66,6 @@ public:
     }
 
 private:
-    static std::string FreshFolder()
-    {
-        std::string pattern = testing::TempDir() + "kelvane-opener-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "no folder for the stand-in opener";
-        return pattern;
-    }
-
     std::string folder;
     std::string log;
     std::string savedPath;
