@@ -2,11 +2,10 @@
 // and movement, in that order, for every live particle in slot order.
 #include "particles/Simulation.h"
 
+#include "base/Assumption.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
-#include "elements/liquids/Element_WATR.h"
-#include "elements/powders/Element_SAND.h"
 #include "particles/HeatStage.h"
 #include "particles/LifeCellUpdate.h"
 #include "particles/Movement.h"
@@ -41,16 +40,11 @@ enum LoopRuleKind : unsigned char
     KindWeightless = 0x4,  // a solid without weight feels no gravity at all
     KindNoNewtonian = 0x8, // a solid or a stick figure, which the Newtonian field does not pull
     KindBehaves = 0x10,    // has a behaviour function
-    // The behaviour answers 0 and changes nothing when all eight neighbours hold the particle's own element (it
-    // begins by asking SurroundedBy), which the neighbour count has already said.
+    // The element declares that its behaviour answers 0 and changes nothing when all eight neighbours hold its own
+    // element, which the neighbour count has already said.
     KindIdleAmongOwnKind = 0x20,
     KindFlows = 0x40, // a powder or a liquid: falls, is neither energy nor a stick figure
 };
-
-inline bool IdleAmongOwnKind(BehaviourFunction behaviour)
-{
-    return behaviour == &Element_WATR::Behaviour || behaviour == &Element_SAND::Behaviour;
-}
 
 struct LoopRuleKinds
 {
@@ -72,7 +66,7 @@ void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
             kind |= KindNoNewtonian;
         if (e.BehaviourFn)
             kind |= KindBehaves;
-        if (IdleAmongOwnKind(e.BehaviourFn))
+        if (e.BehaviourFn && e.IdleAmongOwnKind)
             kind |= KindIdleAmongOwnKind;
         if (e.Falldown != 0 && !e.Has(ElemEnergy) && !IsStickFigure(t))
             kind |= KindFlows;
@@ -277,6 +271,32 @@ inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
     step.otherNeighbours = total >> 4;
 }
 
+#if CHECKS_ASSUMPTIONS
+// The behaviour the loop skips, called all the same: it must answer 0, leave the particle, the map around it and
+// the random sequence as they were, as its element declared.
+inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
+{
+    const ParticleRecord before = sim.particles[step.i];
+    int mapBefore[3][3];
+    for (int dy = 0; dy < 3; dy++)
+        for (int dx = 0; dx < 3; dx++)
+            mapBefore[dy][dx] = sim.particleMap[step.py - 1 + dy][step.px - 1 + dx];
+    const RandomDetail::Generator& generator = RandomDetail::threadGenerator;
+    const int32_t* const drawPosition = generator.data.fptr;
+    char table[sizeof generator.table];
+    std::memcpy(table, generator.table, sizeof table);
+
+    const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
+    const int answer = sim.elementTable[step.t].BehaviourFn(self);
+    ASSUMED(answer == 0);
+    ASSUMED(std::memcmp(&before, &sim.particles[step.i], sizeof before) == 0);
+    for (int dy = 0; dy < 3; dy++)
+        for (int dx = 0; dx < 3; dx++)
+            ASSUMED(mapBefore[dy][dx] == sim.particleMap[step.py - 1 + dy][step.px - 1 + dx]);
+    ASSUMED(generator.data.fptr == drawPosition && std::memcmp(table, generator.table, sizeof table) == 0);
+}
+#endif
+
 // True when the behaviour removed or replaced the particle. `countedType` is the element the neighbours were counted
 // against; the heat stage before the behaviour changes no neighbour's map entry, only the particle's own.
 inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds, int countedType)
@@ -284,8 +304,12 @@ inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKind
     const unsigned char kind = kinds.of[step.t];
     if (!(kind & KindBehaves))
         return false;
-    if ((kind & KindIdleAmongOwnKind) && step.otherNeighbours == 0 && step.t == countedType)
+    if ((kind & KindIdleAmongOwnKind) && step.otherNeighbours == 0 && step.t == countedType) {
+#if CHECKS_ASSUMPTIONS
+        CheckIdleAmongOwnKind(sim, step);
+#endif
         return false;
+    }
     const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
     if (behaviour(self))
