@@ -2,7 +2,7 @@
 // and movement, in that order, for every live particle in slot order.
 #include "particles/Simulation.h"
 
-#include "base/Assumption.h"
+#include "base/Assume.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
@@ -271,7 +271,7 @@ inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
     step.otherNeighbours = total >> 4;
 }
 
-#if CHECKS_ASSUMPTIONS
+#if KELVANE_CHECK_ASSUMPTIONS
 // The behaviour the loop skips, called all the same: it must answer 0, leave the particle, the map around it and
 // the random sequence as they were, as its element declared.
 inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
@@ -288,26 +288,28 @@ inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
 
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
     const int answer = sim.elementTable[step.t].BehaviourFn(self);
-    ASSUMED(answer == 0);
-    ASSUMED(std::memcmp(&before, &sim.particles[step.i], sizeof before) == 0);
+    KELVANE_ASSUME(answer == 0);
+    KELVANE_ASSUME(std::memcmp(&before, &sim.particles[step.i], sizeof before) == 0);
     for (int dy = 0; dy < 3; dy++)
         for (int dx = 0; dx < 3; dx++)
-            ASSUMED(mapBefore[dy][dx] == sim.particleMap[step.py - 1 + dy][step.px - 1 + dx]);
-    ASSUMED(generator.data.fptr == drawPosition && std::memcmp(table, generator.table, sizeof table) == 0);
+            KELVANE_ASSUME(mapBefore[dy][dx] == sim.particleMap[step.py - 1 + dy][step.px - 1 + dx]);
+    KELVANE_ASSUME(generator.data.fptr == drawPosition && std::memcmp(table, generator.table, sizeof table) == 0);
 }
 #endif
 
 // True when the behaviour removed or replaced the particle. `countedType` is the element the neighbours were counted
 // against; the heat stage before the behaviour changes no neighbour's map entry, only the particle's own.
-inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds, int countedType)
+inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds, int countedType,
+                         long long& skipped)
 {
     const unsigned char kind = kinds.of[step.t];
     if (!(kind & KindBehaves))
         return false;
     if ((kind & KindIdleAmongOwnKind) && step.otherNeighbours == 0 && step.t == countedType) {
-#if CHECKS_ASSUMPTIONS
+#if KELVANE_CHECK_ASSUMPTIONS
         CheckIdleAmongOwnKind(sim, step);
 #endif
+        ++skipped;
         return false;
     }
     const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
@@ -351,6 +353,7 @@ void Simulation::StepParticles(int start, int end)
     const int gravity = EffectiveGravityMode();
     const bool spreadAlongRows = ParticleMotion::SpreadsAlongRows(*this);
     const int last = std::min(end, MaxParticles - 1);
+    long long skipped = 0;
     for (int i = std::max(start, 0); i <= last && i <= lastParticleIndex; ++i) {
         const int type = particles[i].type;
         if (!IsStepped(type))
@@ -376,7 +379,7 @@ void Simulation::StepParticles(int start, int end)
         const int countedType = step.t;
         if (!ConductHeatAndChangeState(*this, step, heatKinds, legacy))
             continue;
-        if (RunBehaviour(*this, step, loopKinds, countedType))
+        if (RunBehaviour(*this, step, loopKinds, countedType, skipped))
             continue;
         if (legacy)
             RunLegacyRules(*this, step);
@@ -390,6 +393,7 @@ void Simulation::StepParticles(int start, int end)
         else
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
+    idleBehavioursSkipped += skipped;
     if (framesToStep > 0)
         --framesToStep;
 }

@@ -2,6 +2,7 @@
 // element's record declares must change nothing in the result.
 #include "particles/Simulation.h"
 
+#include "base/Assume.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
 #include "particles/AirField.h"
@@ -43,6 +44,7 @@ struct FieldRun
 {
     Scene scene;
     long calls = 0;
+    long long skipped = 0;
     int draw = 0;
 };
 
@@ -93,6 +95,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     behaviourCalls = 0;
     run.scene.RunFrames(Frames);
     run.calls = behaviourCalls;
+    run.skipped = sim.idleBehavioursSkipped;
     run.draw = RandomInt();
 }
 
@@ -125,11 +128,16 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         EXPECT_TRUE(SameGrid(a.velocityX, b.velocityX) && SameGrid(a.velocityY, b.velocityY) &&
                     SameGrid(a.pressure, b.pressure) && SameGrid(a.ambientHeat, b.ambientHeat));
         EXPECT_EQ(a.lastParticleIndex, b.lastParticleIndex);
-        // Where the record declares the shortcut the loop took it, and called the behaviour less often; elsewhere as
-        // often as the general stages do.
-        if (declares)
+        // Where the record declares the shortcut the loop took it; the behaviour of the field's element was then
+        // called less often, but for the sanitize build, which calls each skipped behaviour to check it.
+        EXPECT_EQ(general->skipped, 0);
+        if (declares) {
+            EXPECT_GT(fast->skipped, 0);
+#if !KELVANE_CHECK_ASSUMPTIONS
             EXPECT_LT(fast->calls, general->calls);
-        else
+#endif
+        } else {
             EXPECT_EQ(fast->calls, general->calls);
+        }
     }
 }
