@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -75,7 +76,15 @@ void BuildField(Simulation& sim, int type, const std::vector<int>& others)
             if (roll < HolePercent)
                 continue;
             const int placed = roll < HolePercent + OtherPercent ? others[fill.Below(others.size())] : type;
-            sim.PlaceParticle(-1, x, y, placed, -1);
+            const int i = sim.PlaceParticle(-1, x, y, placed, -1);
+            // Some of the element's particles counting down, charged, or hot, so that a behaviour declared idle
+            // among its own kind is also run where its own fields would make it act.
+            if (i < 0 || placed != type || fill.Below(4) != 0)
+                continue;
+            ParticleRecord& p = sim.particles[i];
+            p.life = fill.Below(40);
+            p.tmp = fill.Below(12) - 1;
+            p.temp = fill.Between(std::max(p.temp - 50, 0.0f), p.temp + 50);
         }
 }
 
