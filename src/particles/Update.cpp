@@ -272,15 +272,33 @@ inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
 }
 
 #if KELVANE_CHECK_ASSUMPTIONS
-// The behaviour the loop skips, called all the same: it must answer 0, leave the particle, the map around it and
-// the random sequence as they were, as its element declared.
+// The behaviour the loop skips, called all the same: it must answer 0 and leave the particle, its neighbours, the
+// map around it, the air of its cell and the random sequence as they were, as its element declared.
 inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
 {
-    const ParticleRecord before = sim.particles[step.i];
-    int mapBefore[3][3];
-    for (int dy = 0; dy < 3; dy++)
-        for (int dx = 0; dx < 3; dx++)
-            mapBefore[dy][dx] = sim.particleMap[step.py - 1 + dy][step.px - 1 + dx];
+    struct Around
+    {
+        int map[3][3];
+        ParticleRecord particles[3][3];
+        float air[5];
+    };
+    const auto take = [&](Around& around) {
+        for (int dy = 0; dy < 3; dy++)
+            for (int dx = 0; dx < 3; dx++) {
+                const int entry = sim.particleMap[step.py - 1 + dy][step.px - 1 + dx];
+                around.map[dy][dx] = entry;
+                around.particles[dy][dx] = entry ? sim.particles[EntryIndex(entry)] : ParticleRecord{};
+            }
+        const float air[] = {sim.pressure[step.cy][step.cx], sim.velocityX[step.cy][step.cx],
+                             sim.velocityY[step.cy][step.cx], sim.ambientHeat[step.cy][step.cx],
+                             sim.massMap[step.cy][step.cx]};
+        std::memcpy(around.air, air, sizeof air);
+    };
+    Around before, after;
+    std::memset(&before, 0, sizeof before);
+    std::memset(&after, 0, sizeof after);
+    take(before);
+    const ParticleRecord own = sim.particles[step.i];
     const RandomDetail::Generator& generator = RandomDetail::threadGenerator;
     const int32_t* const drawPosition = generator.data.fptr;
     char table[sizeof generator.table];
@@ -288,11 +306,10 @@ inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
 
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
     const int answer = sim.elementTable[step.t].BehaviourFn(self);
+    take(after);
     KELVANE_ASSUME(answer == 0);
-    KELVANE_ASSUME(std::memcmp(&before, &sim.particles[step.i], sizeof before) == 0);
-    for (int dy = 0; dy < 3; dy++)
-        for (int dx = 0; dx < 3; dx++)
-            KELVANE_ASSUME(mapBefore[dy][dx] == sim.particleMap[step.py - 1 + dy][step.px - 1 + dx]);
+    KELVANE_ASSUME(std::memcmp(&own, &sim.particles[step.i], sizeof own) == 0);
+    KELVANE_ASSUME(std::memcmp(&before, &after, sizeof before) == 0);
     KELVANE_ASSUME(generator.data.fptr == drawPosition && std::memcmp(table, generator.table, sizeof table) == 0);
 }
 #endif
