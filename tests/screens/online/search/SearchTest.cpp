@@ -135,6 +135,62 @@ TEST_F(SearchTest, ATileOpensThePreviewOfItsSaveWithTheVersionAsDate)
     EXPECT_FALSE(controller->Preview()->OpenRequested());
 }
 
+// Notes when the window that holds it is deleted.
+class DeletionWitness : public ui::Component
+{
+public:
+    explicit DeletionWitness(bool& deleted) : Component(ui::Vec2{0, 0}, ui::Vec2{1, 1}), deleted(deleted) {}
+    ~DeletionWitness() override { deleted = true; }
+
+private:
+    bool& deleted;
+};
+
+TEST_F(SearchTest, APreviewClosedWhileAPasteWaitsInItsCommentBoxGoesOnlyOnceThePasteHasReturned)
+{
+    server.AddAccount("maker", "pw");
+    AddSave("maker", "a", true);
+    LogIn("maker", "pw");
+    Open();
+    ASSERT_EQ(View().Tiles().size(), 1u);
+    const ui::Vec2 at = View().Tiles()[0]->position;
+    driver.Click(at.x + 60, at.y + 40);
+    ASSERT_NE(controller->Preview(), nullptr);
+    PreviewView& preview = *controller->Preview()->View();
+    ASSERT_TRUE(driver.RunUntil([&] { return preview.CommentEntry() != nullptr; }));
+    driver.Frame();
+    bool previewDeleted = false;
+    preview.InsertComponent(std::make_unique<DeletionWitness>(previewDeleted));
+
+    ui::Textbox& entry = *preview.CommentEntry();
+    const ui::Vec2 box = entry.ScreenPosition();
+    driver.Click(box.x + 5, box.y + 5, ui::MouseButton::Right);
+    const ui::Window* menu = driver.Manager().TopWindow();
+    ASSERT_NE(menu, static_cast<ui::Window*>(&preview));
+    ui::Vec2 paste{-1, -1};
+    for (int i = 0; i < menu->CountComponents(); ++i) {
+        const auto* button = dynamic_cast<const ui::Button*>(menu->ComponentAt(i));
+        if (button && button->Caption() == "Paste")
+            paste = menu->position + button->position + ui::Vec2{5, 5};
+    }
+    ASSERT_NE(paste.x, -1);
+
+    // While the clipboard owner is slow to answer, a click outside closes the preview and the browser ticks.
+    driver.Desktop().clipboard = "pasted";
+    driver.Desktop().QueueDuringPaste([&] {
+        driver.Click(2, 2);
+        driver.Frame();
+        EXPECT_EQ(controller->Preview(), nullptr);
+        EXPECT_EQ(driver.Manager().TopWindow(), &View());
+        EXPECT_FALSE(previewDeleted);
+    });
+    driver.Click(paste.x, paste.y);
+    EXPECT_TRUE(previewDeleted);
+    EXPECT_EQ(driver.Manager().TopWindow(), &View());
+    driver.Frame();
+    EXPECT_EQ(controller->ChosenSave(), nullptr);
+}
+
 TEST_F(SearchTest, AFailedSearchShowsTheServersReason)
 {
     const struct
