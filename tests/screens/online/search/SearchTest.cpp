@@ -3,6 +3,7 @@
 #include "client/OnlineSave.h"
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
+#include "support/HostileTexts.h"
 #include "ui/Keys.h"
 #include "ui/dialogues/ConfirmPrompt.h"
 #include "ui/dialogues/ErrorMessage.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/Textbox.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -362,6 +364,63 @@ TEST_F(SearchTest, FavouringUnderTheFavouritesFilterRemovesFavouritesWithoutARef
     EXPECT_TRUE(Model().MarkedIds().empty());
     driver.Frames(5);
     EXPECT_EQ(TargetsOn("/Browse.json").size(), listed);
+}
+
+// A page of saves whose names, authors and tags a server of its own sends, drawn with the pointer at rest; the boxes
+// are those of the tiles and the tag buttons. Thumbnails never come (the static server knows none), so both pictures
+// show the same frames.
+hostile::Picture PageOf(Driver& driver, const std::vector<std::array<std::string, 3>>& saves,
+                        std::vector<hostile::Box>& boxes)
+{
+    standin::StandInSaveServer server;
+    standin::Server nothing;
+    for (const auto& [name, owner, tag] : saves) {
+        standin::StandInSaveServer::StoredSave save;
+        save.name = name;
+        save.owner = owner;
+        save.tags = {tag};
+        save.date = 5;
+        save.version = 6;
+        server.AddSave(save);
+    }
+    Settings settings = GetSettings();
+    settings.saveServerHost = server.Address();
+    settings.staticServerHost = nothing.Address();
+    Client client(settings);
+    int closed = 0;
+    auto search = std::make_unique<SearchController>(std::make_unique<CountingCallback>(closed), client);
+    driver.Push(search->View());
+    const SearchModel& model = search->Model();
+    EXPECT_TRUE(driver.RunUntil([&] { return model.ListArrived() && !model.TagsBusy(); }, 100000));
+    driver.MoveTo(CanvasWidth - 1, 2);
+    driver.Frames(3);
+    boxes.clear();
+    for (const ui::SaveButton* tile : search->View()->Tiles())
+        boxes.push_back({tile->ScreenPosition(), tile->size});
+    for (const ui::Button* tag : search->View()->TagButtons())
+        boxes.push_back({tag->ScreenPosition(), tag->size});
+    const hostile::Picture picture = hostile::CopyOf(driver.Surface());
+    search.reset();
+    return picture;
+}
+
+TEST_F(SearchTest, ServerTextsOfAnyLengthOrControlBytesStayOnTheirTilesAndTagButtons)
+{
+    const std::string overlong = hostile::OverlongText();
+    const std::string controls = hostile::ControlText();
+    std::vector<hostile::Box> plainBoxes;
+    const hostile::Picture plain = PageOf(
+        driver, {{"name", "maker", "a tag"}, {"name", "maker", "b tag"}, {"name", "maker", "c tag"}}, plainBoxes);
+    std::vector<hostile::Box> boxes;
+    const hostile::Picture served = PageOf(
+        driver,
+        {{overlong, "maker", "a" + overlong}, {"name", overlong, "b" + controls}, {controls, controls, "c\nc\nc"}},
+        boxes);
+
+    ASSERT_EQ(boxes.size(), 6u);
+    ASSERT_EQ(plainBoxes.size(), boxes.size());
+    EXPECT_GT(hostile::Differences(plain, served, boxes, true), 0);
+    EXPECT_EQ(hostile::Differences(plain, served, boxes, false), 0);
 }
 
 TEST_F(SearchTest, ClosingKeepsThePageForTheNextOpening)
