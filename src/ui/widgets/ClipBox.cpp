@@ -2,6 +2,7 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
+#include "graphics/Icons.h"
 
 #include <algorithm>
 
@@ -72,6 +73,12 @@ void ClipBox::FillBox(int x, int y, int w, int h, Colour colour) const
     const int bottom = std::min(y - origin.y + h, surface.height);
     if (right > left && bottom > top)
         PixelOps::FillBox(surface, left, top, right - left, bottom - top, colour.r, colour.g, colour.b, colour.a);
+}
+
+void ClipBox::PaintIcon(int x, int y, IconCode icon, int alpha, bool invert) const
+{
+    if (!Empty())
+        PaintIconOn(surface, x - origin.x, y - origin.y, icon, alpha, invert);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/Canvas.h"
 #include "graphics/PixelOps.h"
 #include "ui/Colour.h"
 #include "ui/Vec2.h"
@@ -23,6 +24,8 @@ public:
     // so a text of any length costs what shows of it and what lies before.
     void WriteText(int x, int y, std::string_view text, Colour colour) const;
     void FillBox(int x, int y, int w, int h, Colour colour) const;
+    // As Canvas::PaintIcon: a text of several lines moves its widget's icon, which must not leave the box either.
+    void PaintIcon(int x, int y, IconCode icon, int alpha, bool invert) const;
 
 private:
     std::string_view ReachingPart(std::string_view text, int x, int y) const;
