@@ -323,5 +323,6 @@ void Client::SavePreferences()
     // In a folder where no new file can be made, the file is written over: a settings file that is not updated loses
     // every change of the run.
     if (!ReplaceFile(PreferencesFile, text, PreferencesPermissions, WhenNoNewFile::WriteInPlace))
-        std::fprintf(stderr, "Client: could not write %s: %s\n", PreferencesFile, std::strerror(errno));
+        std::fprintf(stderr, "Client: could not write %s, which stays as it was: %s\n", PreferencesFile,
+                     std::strerror(errno));
 }
