@@ -251,3 +251,30 @@ TEST_F(SaveQueries, TheLargestSaveDownloadsAndOpens)
     EXPECT_TRUE(opened.paused);
     EXPECT_EQ(opened.cellWidth, 4);
 }
+
+// Each value read takes far more memory than its text: a reply of more values than any the server sends is refused
+// unread, while a long text, whatever it holds, is one value.
+TEST_F(SaveQueries, AReplyOfMoreValuesThanAnyTheServerSendsIsRefused)
+{
+    std::string numbers;
+    for (int i = 0; i < 300000; ++i)
+        numbers += "0,";
+    const std::string save = R"({"ID": 5, "Username": "Ann", "Name": ")" + std::string(300000, ',') + R"(\",[:"})";
+    const struct
+    {
+        const char* name;
+        std::string reply;
+        std::size_t saves;
+    } cases[] = {
+        {"numbers", R"({"Count": 1, "Saves": [], "Padding": [)" + numbers + "0]}", 0},
+        {"a long text of separators", R"({"Count": 1, "Saves": [)" + save + "]}", 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Answer("GET", "/Browse.json", standin::Reply::Text(test.reply));
+        int total = -1;
+        const std::vector<OnlineSave> saves = client.BrowseSaves(0, 20, "", "", "", total);
+        EXPECT_EQ(saves.size(), test.saves);
+        EXPECT_EQ(client.LastErrorText().rfind("Could not read response: ", 0) == 0, test.saves == 0);
+    }
+}
