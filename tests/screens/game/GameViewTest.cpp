@@ -1,4 +1,5 @@
 #include "GameControllerFixture.h"
+#include "support/ScratchDirectory.h"
 
 #include "base/Settings.h"
 #include "client/OnlineSave.h"
@@ -118,7 +119,7 @@ protected:
     }
     std::string SavePicture(const std::string& name)
     {
-        const std::string path = testing::TempDir() + "kelvane-view-" + name + ".png";
+        const std::string path = KeptPicturePath("kelvane-view-" + name + ".png");
         EXPECT_TRUE(driver.WritePng(path));
         return path;
     }

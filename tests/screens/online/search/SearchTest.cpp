@@ -98,6 +98,14 @@ TEST_F(SearchTest, ATileOpensThePreviewOfItsSaveWithTheVersionAsDate)
         reply.headers = {{"Content-Type", "application/json"}};
         return reply;
     });
+    // The save's record and data never come, so the preview stays loading: an answer, even a refusal, would let it
+    // put its error message over itself in whichever frame the reply happens to arrive.
+    for (const char* path : {"/Browse/View.json", "/42_7.kvb"})
+        server.Http().Route("GET", path, [](const standin::Request&) {
+            standin::Reply reply;
+            reply.misbehave = standin::Misbehaviour::Stall;
+            return reply;
+        });
     Open();
     ASSERT_EQ(View().Tiles().size(), 1u);
     const ui::Vec2 at = View().Tiles()[0]->position;
@@ -118,8 +126,6 @@ TEST_F(SearchTest, ATileOpensThePreviewOfItsSaveWithTheVersionAsDate)
     EXPECT_EQ(closedCount, 0);
 
     // With Ctrl held, the preview opens the save as soon as it has it (here it never gets it).
-    server.Http().Route("GET", "/Browse/View.json",
-                        [](const standin::Request&) { return standin::Reply::Text("gone", 404); });
     driver.KeyDown(306);
     driver.Click(at.x + 60, at.y + 40);
     ASSERT_NE(controller->Preview(), nullptr);
