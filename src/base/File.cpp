@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,31 +195,48 @@ std::string LinkTarget(std::string path)
     return path;
 }
 
-// Writes the bytes over the file and syncs them; 0, or the system's error number of the first step that failed.
-int WriteAndSync(int descriptor, std::string_view bytes, unsigned permissions, bool truncate)
+// Writes the bytes into the new file and syncs them; 0, or the system's error number of the first step that failed.
+int WriteAndSync(int descriptor, std::string_view bytes, unsigned permissions)
 {
     int failure = 0;
-    if (fchmod(descriptor, static_cast<mode_t>(permissions)) != 0 || (truncate && ftruncate(descriptor, 0) != 0) ||
-        !WriteAll(descriptor, bytes) || fsync(descriptor) != 0)
+    if (fchmod(descriptor, static_cast<mode_t>(permissions)) != 0 || !WriteAll(descriptor, bytes) ||
+        fsync(descriptor) != 0)
         failure = errno != 0 ? errno : EIO;
     if (close(descriptor) != 0 && failure == 0)
         failure = errno;
     return failure;
 }
 
+// Whether the process may make a file of the given length: past its file-size limit a write fails half done.
+bool WithinFileSizeLimit(std::size_t length)
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+           static_cast<unsigned long long>(length) <= static_cast<unsigned long long>(limit.rlim_cur);
+}
+
+// Writing over the one copy there is: the space for the new length is reserved before a byte changes, so that a full
+// disk or an exhausted quota is met while the old file is still whole, and a file system that cannot reserve space
+// keeps the old file rather than risk it. Only then is the file written from its start and cut to its new length.
 bool WriteInPlace(const std::string& path, std::string_view bytes, unsigned permissions)
 {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
-    if (descriptor < 0)
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
+    if (!file)
         return false;
     struct stat status;
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
+    if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         errno = EINVAL;
         return false;
     }
-    errno = WriteAndSync(descriptor, bytes, permissions, true);
-    return errno == 0;
+    if (!WithinFileSizeLimit(bytes.size())) {
+        errno = EFBIG;
+        return false;
+    }
+    // The reserved blocks lie beyond the old end without moving it, so a failed reservation changes nothing seen.
+    if (!bytes.empty() && fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0)
+        return false;
+    return fchmod(file.Get(), static_cast<mode_t>(permissions)) == 0 && WriteAll(file.Get(), bytes) &&
+           ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 && fsync(file.Get()) == 0;
 }
 
 } // namespace
@@ -239,7 +257,7 @@ bool ReplaceFile(const std::string& link, std::string_view bytes, unsigned permi
         errno = failure;
         return false;
     }
-    int failure = WriteAndSync(descriptor, bytes, permissions, false);
+    int failure = WriteAndSync(descriptor, bytes, permissions);
     if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     if (failure == 0)

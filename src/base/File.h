@@ -36,7 +36,10 @@ bool CanOpenForReading(const std::string& path);
 enum class WhenNoNewFile
 {
     Fail,
-    WriteInPlace, // the existing file is truncated and written; a failure on the way may leave it cut short
+    // The existing file is written over, once the space for the new bytes has been reserved; where it cannot be (a
+    // full disk, a quota, a file system that reserves nothing, the process's file-size limit), the file stays as it
+    // was.
+    WriteInPlace,
 };
 
 // Replaces the file at path with the bytes: they go to a new file beside it, which is written, synced and closed and

@@ -1,4 +1,5 @@
 #include "client/Client.h"
+#include "client/JsonReply.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -133,6 +134,14 @@ void Client::ReadPreferencesFile()
     if (file.outcome == FileRead::Outcome::TooLarge) {
         std::fprintf(stderr, "Client: could not read %s: it is larger than %zu bytes\n", PreferencesFile,
                      LargestPreferencesFile);
+        moveUnreadableFile = true;
+        return;
+    }
+    // Read, a file of nothing but short numbers would take far more memory than its bytes: it is set aside as one
+    // too large.
+    if (!WithinJsonValueBound(file.bytes.data(), file.bytes.data() + file.bytes.size())) {
+        std::fprintf(stderr, "Client: could not read %s: it holds more than %zu values\n", PreferencesFile,
+                     MostJsonValues);
         moveUnreadableFile = true;
         return;
     }
@@ -323,5 +332,6 @@ void Client::SavePreferences()
     // In a folder where no new file can be made, the file is written over: a settings file that is not updated loses
     // every change of the run.
     if (!ReplaceFile(PreferencesFile, text, PreferencesPermissions, WhenNoNewFile::WriteInPlace))
-        std::fprintf(stderr, "Client: could not write %s: %s\n", PreferencesFile, std::strerror(errno));
+        std::fprintf(stderr, "Client: could not write %s, which stays as it was: %s\n", PreferencesFile,
+                     std::strerror(errno));
 }

@@ -142,7 +142,8 @@ std::unique_ptr<char[]> Client::DownloadSaveData(int saveId, int saveDate, int& 
 {
     SetLastError("");
     length = 0;
-    const saveserver::Reply reply = saveserver::Get(SaveDataUrl(settings.staticServerHost, saveId, saveDate), nullptr);
+    const saveserver::Reply reply = saveserver::Get(SaveDataUrl(settings.staticServerHost, saveId, saveDate), nullptr,
+                                                    saveserver::LargestSaveBytes);
     length = reply.body ? reply.length : 0;
     EvaluateServerReply(reply.Text(), reply.status, false);
     if (!reply.Delivered()) {
@@ -166,7 +167,9 @@ std::vector<char> Client::DownloadSaveData(int saveId, int saveDate)
 
 std::unique_ptr<WebRequest> Client::FetchSaveDataAsync(int saveId, int saveDate)
 {
-    return std::make_unique<WebRequest>(SaveDataUrl(settings.staticServerHost, saveId, saveDate));
+    auto request = std::make_unique<WebRequest>(SaveDataUrl(settings.staticServerHost, saveId, saveDate));
+    request->LimitReply(saveserver::LargestSaveBytes);
+    return request;
 }
 
 std::unique_ptr<APIRequest> Client::GetUserInfoAsync(const std::string& username)

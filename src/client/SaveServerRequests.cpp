@@ -11,15 +11,16 @@ bool LoggedIn(const User* user)
 }
 } // namespace
 
-Reply Get(const std::string& url, const User* user)
+Reply Get(const std::string& url, const User* user, std::size_t replyLimit)
 {
     Reply reply;
     char* body;
     if (LoggedIn(user)) {
         const std::string id = std::to_string(user->UserID);
-        body = HttpFetchWithAuth(url.c_str(), id.c_str(), user->SessionID.c_str(), &reply.status, &reply.length);
+        body = HttpFetchWithAuth(url.c_str(), id.c_str(), user->SessionID.c_str(), &reply.status, &reply.length,
+                                 replyLimit);
     } else {
-        body = HttpFetch(url.c_str(), &reply.status, &reply.length);
+        body = HttpFetch(url.c_str(), &reply.status, &reply.length, replyLimit);
     }
     reply.body.reset(body);
     return reply;
@@ -49,7 +50,7 @@ Reply PostForm(const std::string& url, const FormFields& fields, const User* use
         session = user->SessionID.c_str();
     }
     reply.body.reset(HttpPostForm(url.c_str(), names.data(), data.data(), lengths.data(), userText, session,
-                                  &reply.status, &reply.length));
+                                  &reply.status, &reply.length, HttpDocumentReplyBytes));
     return reply;
 }
 

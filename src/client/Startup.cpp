@@ -1,4 +1,5 @@
 #include "client/Client.h"
+#include "client/JsonReply.h"
 
 #include <cstdio>
 #include <exception>
@@ -80,11 +81,13 @@ void Client::Startup(const std::string& proxy)
     startupSession = user;
     const std::string saveServerUrl = "http://" + settings.saveServerHost + "/Startup.json";
     saveServerStartup = HttpBeginRequest(nullptr, saveServerUrl.c_str(), nullptr, 0, false);
+    HttpLimitReply(saveServerStartup, HttpDocumentReplyBytes);
     if (user.UserID != 0)
         HttpAppendAuthHeaders(saveServerStartup, std::to_string(user.UserID).c_str(), user.SessionID.c_str());
 
     const std::string updateServerUrl = "http://" + settings.updateServerHost + "/KLV/Startup.json";
     updateServerStartup = HttpBeginRequest(nullptr, updateServerUrl.c_str(), nullptr, 0, false);
+    HttpLimitReply(updateServerStartup, HttpDocumentReplyBytes);
     if (user.UserID != 0)
         HttpAppendAuthHeaders(updateServerStartup, user.Username.c_str(), nullptr);
 }
@@ -116,6 +119,10 @@ bool Client::ProcessStartupReply(HttpRequestContext* request, bool fromSaveServe
     Json::Value reply;
     std::string errors;
     try {
+        if (!WithinJsonValueBound(body.get(), body.get() + length)) {
+            std::fputs("Client: a start-up reply holds more values than any start-up reply\n", stderr);
+            return true;
+        }
         if (!reader->parse(body.get(), body.get() + length, &reply, &errors)) {
             std::fprintf(stderr, "Client: could not read a start-up reply: %s\n",
                          SanitizeText(errors, false, false, true, false).c_str());

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "support/Processes.h"
+#include "support/ScratchDirectory.h"
 
 TEST(File, ReadsAWholeFileAndRefusesWhatIsNotOne)
 {
@@ -121,4 +126,59 @@ TEST(File, ReadingTakesRegularFilesOnlyAndNeverWaitsOnAPipe)
     EXPECT_FALSE(ReadFileToBuffer(folder + "/pipe").has_value());
     EXPECT_FALSE(ReadFileToBuffer(folder + "/link").has_value());
     EXPECT_FALSE(ReadFileToBuffer("/dev/null").has_value());
+}
+
+namespace {
+
+// Writes the bytes over the file in place, as in a folder where no new file can be made, in a child process whose
+// file-size limit is the given one; the child's exit status: 0 when ReplaceFile succeeded, the error number when
+// it failed, 255 when the child could not be set up.
+int ReplaceInPlaceWithin(const std::string& path, const std::string& bytes, rlim_t sizeLimit)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{sizeLimit, sizeLimit};
+        // Past the limit a write also raises SIGXFSZ, which would end the child.
+        if (!DropCapabilities() || setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            _exit(255);
+        _exit(ReplaceFile(path, bytes, 0600, WhenNoNewFile::WriteInPlace) ? 0 : errno);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 255;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// A write in place that could not finish would leave the one copy cut short, so it starts only once the new length
+// is sure to fit; here the process's file-size limit stands for a full disk.
+TEST(File, WritingInPlaceLeavesTheOldFileOrTheWholeNewOne)
+{
+    const std::string old(4000, 'o');
+    const struct
+    {
+        const char* name;
+        std::size_t newLength;
+        int result;
+    } cases[] = {
+        {"past the limit", 8000, EFBIG},
+        {"longer, within the limit", 5000, 0},
+        {"shorter", 100, 0},
+        {"empty", 0, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ScratchDirectory scratch;
+        ASSERT_EQ(mkdir("locked", 0755), 0);
+        WriteText("locked/settings", old);
+        ASSERT_EQ(chmod("locked", 0555), 0);
+        const std::string replacement(test.newLength, 'n');
+        EXPECT_EQ(ReplaceInPlaceWithin(scratch.Path() + "/locked/settings", replacement, 6000), test.result);
+        const std::string left = ReadText("locked/settings");
+        EXPECT_EQ(left.size(), test.result == 0 ? replacement.size() : old.size());
+        EXPECT_TRUE(left == (test.result == 0 ? replacement : old));
+        EXPECT_EQ(FolderNames("locked"), std::vector<std::string>{"settings"});
+        chmod("locked", 0755);
+    }
 }

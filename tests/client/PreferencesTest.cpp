@@ -258,19 +258,40 @@ TEST(Preferences, ABrokenFileLogsNobodyIn)
     EXPECT_TRUE(SavedDocument(client)["User"].isNull());
 }
 
+// Too large in bytes, or in the values it holds (each of which takes far more memory read than its text).
 TEST(Preferences, AFileFarTooLargeIsSetAsideUnread)
 {
-    ScratchDirectory scratch;
     // A sparse file of 100 GiB takes no room on the disk, and no memory unless something reads it.
     constexpr off_t Huge = off_t(100) << 30;
-    WriteText("kelvane.pref", "{\"Scale\": 2}");
-    ASSERT_EQ(truncate("kelvane.pref", Huge), 0);
-    Client client;
-    EXPECT_FALSE(client.IsNewInstall());
-    EXPECT_EQ(client.ReadPrefInt("Scale", 1), 1);
-    client.StorePref("Scale", 3);
-    EXPECT_EQ(SavedDocument(client)["Scale"], 3);
-    EXPECT_EQ(std::filesystem::file_size("kelvane.pref.bad"), static_cast<std::uintmax_t>(Huge));
+    std::string manyValues = "{\"Scale\": 2, \"List\": [0";
+    for (int i = 0; i < 300000; ++i)
+        manyValues += ",0";
+    manyValues += "]}";
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+        std::uintmax_t setAsideBytes;
+    } cases[] = {
+        {"bytes",
+         [&] {
+             WriteText("kelvane.pref", "{\"Scale\": 2}");
+             ASSERT_EQ(truncate("kelvane.pref", Huge), 0);
+         },
+         static_cast<std::uintmax_t>(Huge)},
+        {"values", [&] { WriteText("kelvane.pref", manyValues); }, manyValues.size()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ScratchDirectory scratch;
+        test.make();
+        Client client;
+        EXPECT_FALSE(client.IsNewInstall());
+        EXPECT_EQ(client.ReadPrefInt("Scale", 1), 1);
+        client.StorePref("Scale", 3);
+        EXPECT_EQ(SavedDocument(client)["Scale"], 3);
+        EXPECT_EQ(std::filesystem::file_size("kelvane.pref.bad"), test.setAsideBytes);
+    }
 }
 
 namespace {

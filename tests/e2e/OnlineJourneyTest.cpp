@@ -432,6 +432,74 @@ TEST(GameOnline, HugeThumbnailsDoNotExhaustMemory)
     EXPECT_LT(peak, Limit);
 }
 
+// A static server that answers every thumbnail with a chunked reply that never ends, for a whole page of the
+// browser: each download stops at what a picture can be, and the page shows placeholders. KELVANE_FLOOD_SECONDS
+// (0 by default) keeps the page open that much longer, watching the game's memory all the while.
+TEST(GameOnline, EndlessThumbnailsDoNotExhaustMemory)
+{
+    constexpr long long Limit = 300LL << 20;
+    constexpr int Saves = 20;
+    const char* holdText = std::getenv("KELVANE_FLOOD_SECONDS");
+    const auto hold = std::chrono::seconds(holdText != nullptr ? std::atoi(holdText) : 0);
+    standin::StandInSaveServer server;
+    standin::Reply endless = standin::Reply::Text(std::string(4096, 'e'));
+    endless.misbehave = standin::Misbehaviour::Endless;
+    for (int i = 0; i < Saves; ++i) {
+        standin::StandInSaveServer::StoredSave save;
+        save.owner = "ann";
+        save.name = "endless " + std::to_string(i);
+        const std::optional<standin::StandInSaveServer::StoredSave> stored = server.FindSave(server.AddSave(save));
+        ASSERT_TRUE(stored.has_value());
+        const std::string id = std::to_string(stored->id);
+        for (const std::string& path :
+             {"/" + id + "_small.kvi", "/" + id + "_" + std::to_string(stored->date) + "_small.kvi",
+              "/" + id + "_" + std::to_string(stored->version) + "_small.kvi"})
+            server.Http().Route("GET", path, [endless](const standin::Request&) { return endless; });
+    }
+    const auto thumbnailsAsked = [&] {
+        const std::vector<standin::Request> received = server.Http().Received();
+        return std::count_if(received.begin(), received.end(), [](const standin::Request& request) {
+            return request.path.size() > 10 && request.path.compare(request.path.size() - 10, 10, "_small.kvi") == 0;
+        });
+    };
+    OnlineGame play("endless-thumbnails", server.Address());
+    ASSERT_TRUE(play.Start()) << play.Output();
+    const pid_t game = play.game.Child().Id();
+
+    play.Click(SearchButtonX, BarY);
+    ASSERT_TRUE(play.WaitForScreen("endless-thumbnails-search",
+                                   [&](const e2e::Screenshot& shot) { return play.Any(shot, QueryBox, Light); }));
+    play.TypeInto(QueryBox.x + 100, QueryBox.y + 8, "endless");
+    play.Key("Return");
+    long long mostResident = 0;
+    const auto watch = [&] {
+        mostResident = std::max(mostResident, StatusBytes(game, "VmRSS"));
+        return mostResident;
+    };
+    ASSERT_TRUE(e2e::WaitFor([&] { return watch() > Limit || thumbnailsAsked() >= Saves; }, std::chrono::seconds(120)));
+    // The placeholder's x shows inside every tile's frame: five tiles a row, 125 pixels apart, four rows 94 apart.
+    const auto everyTileShowsItsPlaceholder = [&](const e2e::Screenshot& shot) {
+        for (int tile = 0; tile < Saves; ++tile) {
+            const e2e::Geometry picture{FirstTile.x + 8 + 125 * (tile % 5), FirstTile.y + 4 + 94 * (tile / 5), 90, 55};
+            if (!play.Any(shot, picture, Light))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(play.WaitForScreen("endless-thumbnails-page", [&](const e2e::Screenshot& shot) {
+        return watch() > Limit || everyTileShowsItsPlaceholder(shot);
+    }));
+    const auto end = std::chrono::steady_clock::now() + hold;
+    e2e::WaitFor([&] { return watch() > Limit || std::chrono::steady_clock::now() >= end; },
+                 hold + std::chrono::seconds(1));
+    play.Screen("endless-thumbnails-held");
+    std::cout << "resident now " << (StatusBytes(game, "VmRSS") >> 20) << " MiB, at most " << (mostResident >> 20)
+              << " MiB, peak " << (StatusBytes(game, "VmHWM") >> 20) << " MiB; thumbnails asked " << thumbnailsAsked()
+              << "\n";
+    EXPECT_LT(mostResident, Limit);
+    EXPECT_LT(StatusBytes(game, "VmHWM"), Limit);
+}
+
 namespace {
 
 // Whether the process has ended: it is gone, or it is a zombie whose parent has still to reap it.

@@ -1,5 +1,9 @@
 #include "support/Processes.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,4 +25,11 @@ std::vector<std::pair<pid_t, bool>> ChildrenOf(pid_t parent)
             children.emplace_back(static_cast<pid_t>(std::stoi(entry.path().filename().string())), state == 'Z');
     }
     return children;
+}
+
+bool DropCapabilities()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capset, &header, none) == 0;
 }

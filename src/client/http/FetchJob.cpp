@@ -54,6 +54,7 @@ void FetchJob::Begin()
         return;
     request = HttpBeginRequest(request, url.c_str(), formBody.empty() ? nullptr : formBody.c_str(),
                                static_cast<int>(formBody.size()), keepAlive);
+    HttpLimitReply(request, replyLimit);
     if (!userId.empty() || !session.empty())
         HttpAppendAuthHeaders(request, userId.c_str(), session.c_str());
     if (!boundary.empty())

@@ -27,6 +27,8 @@ public:
     void SetCredentials(const std::string& userId, const std::string& session);
     void AddFormField(const std::string& name, const std::string& value);
     void SetFormFields(const std::map<std::string, std::string>& fields);
+    // The most the reply body may hold, given before the job begins (HttpLimitReply); by default the largest.
+    void LimitReply(std::size_t bytes) { replyLimit = bytes; }
 
     void Begin();
     // Starts a finished kept-alive job again on a new address; false for any other job.
@@ -56,6 +58,7 @@ private:
     std::string boundary;
     std::string userId;
     std::string session;
+    std::size_t replyLimit = HttpLargestReplyBytes;
     bool done = false;      // the request has finished and its result waits
     bool cancelled = false; // the runner is to delete the job
     bool started = false;

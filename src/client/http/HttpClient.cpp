@@ -95,7 +95,6 @@ constexpr StatusText StatusTexts[] = {
 constexpr std::size_t InitialBufferSize = 256;
 constexpr std::size_t ReceiveSize = 4096;
 // Limits that keep a hostile or broken server from making the client hold unbounded data.
-constexpr long long MaxReplyBytes = 256LL << 20;
 constexpr int MaxNonBodyRun = 64 << 10;
 // Far beyond any status a server sends; keeps a long number in the status line inside an int.
 constexpr long long MaxStatus = 999999;
@@ -109,6 +108,31 @@ struct Limits
     std::atomic<int> blockingCallSeconds{HttpTimeLimits{}.blockingCallSeconds};
 };
 Limits limits;
+
+// The reply buffers of every context, counted by their capacity: what the requests in flight hold together.
+std::atomic<std::size_t> repliesHeld{0};
+std::atomic<std::size_t> repliesInFlightLimit{HttpRepliesInFlightBytes};
+
+// Takes room for a reply buffer to grow by; false when that would pass the bound on all replies together.
+bool TakeReplyRoom(std::size_t bytes)
+{
+    const std::size_t before = repliesHeld.fetch_add(bytes);
+    if (before + bytes <= repliesInFlightLimit)
+        return true;
+    repliesHeld.fetch_sub(bytes);
+    return false;
+}
+
+// The context's reply buffer leaves it, handed over or freed: its room is given back.
+char* TakeReplyBuffer(HttpRequestContext& context)
+{
+    repliesHeld.fetch_sub(context.replyCapacity);
+    char* reply = context.reply;
+    context.reply = nullptr;
+    context.replyCapacity = 0;
+    context.replyLength = 0;
+    return reply;
+}
 
 // The layer's process-wide state, written by HttpStartup and HttpCleanup only.
 struct Layer
@@ -223,19 +247,25 @@ void Finish(HttpRequestContext& context)
     context.state = HttpRequestState::Finished;
 }
 
-// Appends as much of the bytes as the limit allows; false when it cut them short.
+// Appends as much of the bytes as the request's limit allows; false when it cut them short, or when the buffer could
+// not grow within the bound on all replies together.
 bool AppendReplyBytes(HttpRequestContext& context, const char* bytes, std::size_t count)
 {
-    constexpr auto Limit = static_cast<std::size_t>(MaxReplyBytes);
-    const std::size_t fitting = std::min(count, Limit - context.replyLength);
+    const std::size_t limit = context.replyLimit;
+    const std::size_t fitting = std::min(count, limit - context.replyLength);
     // There is always room for the NUL that ends the body.
     std::size_t capacity = context.reply == nullptr ? InitialBufferSize : context.replyCapacity;
     while (capacity < context.replyLength + fitting + 1)
-        capacity = std::min(capacity * 2, Limit + 1);
+        capacity = std::min(capacity * 2, limit + 1);
     if (capacity != context.replyCapacity) {
-        auto* grown = static_cast<char*>(std::realloc(context.reply, capacity));
-        if (grown == nullptr)
+        const std::size_t growth = capacity - context.replyCapacity;
+        if (!TakeReplyRoom(growth))
             return false;
+        auto* grown = static_cast<char*>(std::realloc(context.reply, capacity));
+        if (grown == nullptr) {
+            repliesHeld.fetch_sub(growth);
+            return false;
+        }
         context.reply = grown;
         context.replyCapacity = capacity;
     }
@@ -251,7 +281,8 @@ bool ReadReplyLine(HttpRequestContext& context)
     context.line.clear();
     if (context.expectChunkSize) {
         const long long size = ReadNumber(SkipBlanks(text.substr(0, text.find(';')).c_str()), 16);
-        if (size < 0 || size > MaxReplyBytes)
+        // A chunk that cannot fit within the limit is refused before any of it is taken.
+        if (size < 0 || static_cast<unsigned long long>(size) > context.replyLimit - context.replyLength)
             return End(context, HttpMalformedResponse);
         context.remaining = static_cast<int>(size);
         context.expectChunkSize = false;
@@ -275,7 +306,7 @@ bool ReadReplyLine(HttpRequestContext& context)
         context.status = static_cast<int>(std::clamp(status, -MaxStatus, MaxStatus));
     } else if (StartsWith(text, "Content-Length: ")) {
         const long long length = ReadNumber(SkipBlanks(text.c_str() + 16), 10);
-        if (length < 0 || length > MaxReplyBytes)
+        if (length < 0 || static_cast<unsigned long long>(length) > context.replyLimit)
             return End(context, HttpMalformedResponse);
         context.contentLength = static_cast<int>(length);
     } else if (StartsWith(text, "Transfer-Encoding: ")) {
@@ -535,6 +566,7 @@ HttpRequestContext* HttpBeginRequest(HttpRequestContext* context, const char* ur
     context->startedAt = now;
     context->bytesMoved = 0;
     context->deadline = 0;
+    context->replyLimit = HttpLargestReplyBytes;
     context->begun = true;
     return context;
 }
@@ -557,6 +589,22 @@ void HttpAppendHeader(HttpRequestContext* context, const char* name, const char*
     context->extraHeaders += ": ";
     context->extraHeaders += value;
     context->extraHeaders += "\r\n";
+}
+
+void HttpLimitReply(HttpRequestContext* context, std::size_t bytes)
+{
+    if (context != nullptr)
+        context->replyLimit = std::min(bytes, HttpLargestReplyBytes);
+}
+
+std::size_t HttpRepliesHeldBytes()
+{
+    return repliesHeld;
+}
+
+void HttpSetRepliesInFlightLimit(std::size_t bytes)
+{
+    repliesInFlightLimit = bytes;
 }
 
 void HttpBoundAsBlockingCall(HttpRequestContext* context)
@@ -657,8 +705,16 @@ char* HttpFinishRequest(HttpRequestContext* context, int* status, int* length)
             *length = 0;
         return nullptr;
     }
-    while (HttpPollRequest(context) == 0)
-        SleepMilliseconds(1);
+    // A wait sleeps only while the server sends nothing: a large reply that arrives at once is not held to one read
+    // a millisecond.
+    for (;;) {
+        const long long movedBefore = context->bytesMoved;
+        const HttpRequestState stateBefore = context->state;
+        if (HttpPollRequest(context) != 0)
+            break;
+        if (context->bytesMoved == movedBefore && context->state == stateBefore)
+            SleepMilliseconds(1);
+    }
     context->begun = false;
     std::string().swap(context->host);
     std::string().swap(context->path);
@@ -670,12 +726,9 @@ char* HttpFinishRequest(HttpRequestContext* context, int* status, int* length)
         *status = context->status;
     if (length != nullptr)
         *length = static_cast<int>(context->replyLength);
-    char* result = context->reply;
-    if (result != nullptr)
-        result[context->replyLength] = '\0';
-    context->reply = nullptr;
-    context->replyCapacity = 0;
-    context->replyLength = 0;
+    if (context->reply != nullptr)
+        context->reply[context->replyLength] = '\0';
+    char* result = TakeReplyBuffer(*context);
     context->contentLength = 0;
     if (!context->keepAlive) {
         CloseSocket(*context);
@@ -701,7 +754,7 @@ void HttpReleaseRequest(HttpRequestContext* context)
         std::free(HttpFinishRequest(context, nullptr, nullptr));
     }
     CloseSocket(*context);
-    std::free(context->reply);
+    std::free(TakeReplyBuffer(*context));
     delete context;
 }
 

@@ -35,6 +35,17 @@ struct HttpTimeLimits
 void HttpSetTimeLimits(const HttpTimeLimits& limits);
 HttpTimeLimits HttpGetTimeLimits();
 
+// The most a reply body may hold. A reply that announces or brings more ends with 603 and what came within the
+// limit; each kind of request is given the limit that fits what it fetches, and one given none may hold the largest.
+constexpr std::size_t HttpLargestReplyBytes = std::size_t(256) << 20;
+constexpr std::size_t HttpPictureReplyBytes = std::size_t(512) << 10; // a thumbnail or an avatar, packed
+// A reply of the save or update server. Long texts take little room once read; the number of values a document may
+// hold is bounded where it is read.
+constexpr std::size_t HttpDocumentReplyBytes = std::size_t(16) << 20;
+// What the bodies of every request still receiving may hold together: room for the largest reply and for the
+// others that run beside it. A reply that would take more ends as a reply past its own limit does.
+constexpr std::size_t HttpRepliesInFlightBytes = HttpLargestReplyBytes + (std::size_t(64) << 20);
+
 enum class HttpRequestState
 {
     Resolving = 0,
@@ -78,6 +89,7 @@ struct HttpRequestContext
     long long sendingSince = 0; // when the request text began to go out
     long long bytesMoved = 0;   // sent and received since then
     long long deadline = 0;     // wall-clock seconds by which the whole request ends; 0 for none
+    std::size_t replyLimit = HttpLargestReplyBytes;
 };
 
 // A reply body as the client hands it over.
@@ -107,6 +119,13 @@ HttpRequestContext* HttpBeginRequest(HttpRequestContext* context, const char* ur
 HttpRequestContext* HttpBeginSingleRequest(const char* url, const char* body, int bodyLength);
 // Adds a header before the request is built. A name or value holding a control byte ends the request with 601.
 void HttpAppendHeader(HttpRequestContext* context, const char* name, const char* value);
+// Gives a begun request the most its reply body may hold (at most HttpLargestReplyBytes). Each request begins with the
+// largest.
+void HttpLimitReply(HttpRequestContext* context, std::size_t bytes);
+// The bytes that the bodies of all requests still receiving hold now, and the bound on them; the game runs with
+// HttpRepliesInFlightBytes, tests lower it.
+std::size_t HttpRepliesHeldBytes();
+void HttpSetRepliesInFlightLimit(std::size_t bytes);
 // Gives a begun request the bound of a blocking call: it ends with 605 once the blocking call's time has passed, with
 // the time its body takes at the minimum rate added.
 void HttpBoundAsBlockingCall(HttpRequestContext* context);

@@ -135,8 +135,9 @@ HttpRequestContext* BeginForm(const char* url, const char* const* names, const c
 }
 
 // The caller's thread waits for the whole request, so a server may hold it only for the bound of a blocking call.
-char* WaitForReply(HttpRequestContext* context, int* status, int* length)
+char* WaitForReply(HttpRequestContext* context, int* status, int* length, std::size_t replyLimit)
 {
+    HttpLimitReply(context, replyLimit);
     HttpBoundAsBlockingCall(context);
     return HttpFinishRequest(context, status, length);
 }
@@ -151,32 +152,33 @@ void NoReply(int* status, int* length)
 
 } // namespace
 
-char* HttpFetch(const char* url, int* status, int* length)
+char* HttpFetch(const char* url, int* status, int* length, std::size_t replyLimit)
 {
-    return WaitForReply(HttpBeginSingleRequest(url, nullptr, 0), status, length);
+    return WaitForReply(HttpBeginSingleRequest(url, nullptr, 0), status, length, replyLimit);
 }
 
-char* HttpFetchWithAuth(const char* url, const char* user, const char* session, int* status, int* length)
+char* HttpFetchWithAuth(const char* url, const char* user, const char* session, int* status, int* length,
+                        std::size_t replyLimit)
 {
     HttpRequestContext* context = HttpBeginSingleRequest(url, nullptr, 0);
     HttpAppendAuthHeaders(context, user, session);
-    return WaitForReply(context, status, length);
+    return WaitForReply(context, status, length, replyLimit);
 }
 
-char* HttpPostRaw(const char* url, const char* body, int bodyLength, int* status, int* length)
+char* HttpPostRaw(const char* url, const char* body, int bodyLength, int* status, int* length, std::size_t replyLimit)
 {
-    return WaitForReply(HttpBeginSingleRequest(url, body, bodyLength), status, length);
+    return WaitForReply(HttpBeginSingleRequest(url, body, bodyLength), status, length, replyLimit);
 }
 
 char* HttpPostForm(const char* url, const char* const* names, const char* const* data, const int* lengths,
-                   const char* user, const char* session, int* status, int* length)
+                   const char* user, const char* session, int* status, int* length, std::size_t replyLimit)
 {
     HttpRequestContext* context = BeginForm(url, names, data, lengths, user, session);
     if (context == nullptr) {
         NoReply(status, length);
         return nullptr;
     }
-    return WaitForReply(context, status, length);
+    return WaitForReply(context, status, length, replyLimit);
 }
 
 HttpRequestContext* HttpBeginFormPost(const char* url, const char* const* names, const char* const* data,

@@ -12,12 +12,16 @@
 #include <map>
 #include <string>
 
-char* HttpFetch(const char* url, int* status, int* length);
-char* HttpFetchWithAuth(const char* url, const char* user, const char* session, int* status, int* length);
-char* HttpPostRaw(const char* url, const char* body, int bodyLength, int* status, int* length);
+// Each blocking call takes the most its reply body may hold (HttpLimitReply).
+char* HttpFetch(const char* url, int* status, int* length, std::size_t replyLimit = HttpLargestReplyBytes);
+char* HttpFetchWithAuth(const char* url, const char* user, const char* session, int* status, int* length,
+                        std::size_t replyLimit = HttpLargestReplyBytes);
+char* HttpPostRaw(const char* url, const char* body, int bodyLength, int* status, int* length,
+                  std::size_t replyLimit = HttpLargestReplyBytes);
 // With no names array at all the request goes out as a GET. Status 600 and nothing sent when no boundary was found.
 char* HttpPostForm(const char* url, const char* const* names, const char* const* data, const int* lengths,
-                   const char* user, const char* session, int* status, int* length);
+                   const char* user, const char* session, int* status, int* length,
+                   std::size_t replyLimit = HttpLargestReplyBytes);
 // The same request, started and not waited for; null when no boundary was found.
 HttpRequestContext* HttpBeginFormPost(const char* url, const char* const* names, const char* const* data,
                                       const int* lengths, const char* user, const char* session);

@@ -41,7 +41,7 @@ APIRequest::~APIRequest()
 RequestBroker::StepResult APIRequest::Step(RequestBroker&)
 {
     if (!context) {
-        context = BeginServerCall(url, post, formFields);
+        context = BeginServerCall(url, post, formFields, HttpDocumentReplyBytes);
         return context ? RequestBroker::StepPending : RequestBroker::StepFailed;
     }
     if (!HttpPollRequest(context))

@@ -27,6 +27,13 @@ void TakeMerged(RequestBroker::Request& request, std::vector<std::unique_ptr<Req
     }
 }
 
+std::unique_ptr<ImageBuffer> MakePlaceholder()
+{
+    auto placeholder = std::make_unique<ImageBuffer>(ImageRequest::PlaceholderSide, ImageRequest::PlaceholderSide);
+    placeholder->SetGlyph(PlaceholderGlyphAt, PlaceholderGlyphAt, PlaceholderGlyph, White, White, White, Opaque);
+    return placeholder;
+}
+
 } // namespace
 
 ImageRequest::ImageRequest(std::string url, int width, int height, int listenerId, RequestListener* listener,
@@ -66,9 +73,7 @@ std::unique_ptr<ImageBuffer> ImageRequest::DecodePicture(const char* data, int l
         if (picture->width <= KeptPictureSide && picture->height <= KeptPictureSide)
             return picture;
     }
-    auto placeholder = std::make_unique<ImageBuffer>(PlaceholderSide, PlaceholderSide);
-    placeholder->SetGlyph(PlaceholderGlyphAt, PlaceholderGlyphAt, PlaceholderGlyph, White, White, White, Opaque);
-    return placeholder;
+    return MakePlaceholder();
 }
 
 RequestBroker::Request* ImageRequest::FindIdenticalActive(const RequestBroker& broker) const
@@ -94,6 +99,7 @@ RequestBroker::StepResult ImageRequest::Step(RequestBroker& broker)
         if (mergeTarget)
             return RequestBroker::StepMerged;
         context = HttpBeginRequest(nullptr, url.c_str(), nullptr, 0, false);
+        HttpLimitReply(context, HttpPictureReplyBytes);
         return RequestBroker::StepPending;
     }
     if (!HttpPollRequest(context))
@@ -101,6 +107,12 @@ RequestBroker::StepResult ImageRequest::Step(RequestBroker& broker)
     int status = 0;
     int length = 0;
     const HttpBody body(HttpFinishRequest(std::exchange(context, nullptr), &status, &length));
+    // A reply that is no picture at all, past the limit of one or malformed, came but cannot be shown: it stands as
+    // the placeholder like a picture that does not decode, and is not fetched again.
+    if (status == HttpMalformedResponse) {
+        DeliverToAll(broker.CacheImage(url, MakePlaceholder()));
+        return RequestBroker::StepDone;
+    }
     if (!body || status != HttpOk)
         return RequestBroker::StepFailed;
     DeliverToAll(broker.CacheImage(url, DecodePicture(body.get(), length)));

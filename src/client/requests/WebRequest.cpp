@@ -12,7 +12,7 @@ constexpr int HttpOk = 200;
 } // namespace
 
 WebRequest::WebRequest(std::string url, int listenerId, RequestListener* listener, int identifier)
-    : Request(RequestBroker::KindWeb), post(false), url(std::move(url))
+    : Request(RequestBroker::KindWeb), post(false), url(std::move(url)), replyLimit(HttpLargestReplyBytes)
 {
     ListenerID = listenerId;
     Listener = listener;
@@ -21,7 +21,8 @@ WebRequest::WebRequest(std::string url, int listenerId, RequestListener* listene
 
 WebRequest::WebRequest(std::string url, std::map<std::string, std::string> formFields, int listenerId,
                        RequestListener* listener, int identifier)
-    : Request(RequestBroker::KindWeb), post(true), url(std::move(url)), formFields(std::move(formFields))
+    : Request(RequestBroker::KindWeb), post(true), url(std::move(url)), formFields(std::move(formFields)),
+      replyLimit(HttpLargestReplyBytes)
 {
     ListenerID = listenerId;
     Listener = listener;
@@ -36,7 +37,7 @@ WebRequest::~WebRequest()
 RequestBroker::StepResult WebRequest::Step(RequestBroker&)
 {
     if (!context) {
-        context = BeginServerCall(url, post, formFields);
+        context = BeginServerCall(url, post, formFields, replyLimit);
         return context ? RequestBroker::StepPending : RequestBroker::StepFailed;
     }
     if (!HttpPollRequest(context))

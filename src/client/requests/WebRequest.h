@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,10 +22,13 @@ public:
 
     RequestBroker::StepResult Step(RequestBroker& broker) override;
     void DiscardResult() override;
+    // The most the reply may hold, given before the request is submitted; the largest of the HTTP layer by default.
+    void LimitReply(std::size_t bytes) { replyLimit = bytes; }
 
 private:
     bool post;
     std::string url;
     std::map<std::string, std::string> formFields;
     HttpRequestContext* context = nullptr;
+    std::size_t replyLimit;
 };

@@ -3,6 +3,7 @@
 #include "client/http/HttpTestSupport.h"
 #include "support/servers/StandInServer.h"
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -361,3 +362,79 @@ TEST(HttpStatusText, NamesTheServersCodesAndTheClientsOwn)
 }
 
 } // namespace
+
+namespace {
+
+// A request for the address with a limit on its reply, polled to its end.
+HttpOutcome FetchWithin(const std::string& url, std::size_t limit)
+{
+    HttpRequestContext* context = HttpBeginSingleRequest(url.c_str(), nullptr, 0);
+    HttpLimitReply(context, limit);
+    return Finish(context);
+}
+
+} // namespace
+
+TEST_F(HttpLayer, AReplyPastItsLimitEndsWith603WithNoMoreThanTheLimit)
+{
+    constexpr std::size_t Limit = 64 << 10;
+    const std::string whole(Limit, 'w');
+    Reply endless = Misbehaving(Misbehaviour::Endless, std::string(1000, 'e'));
+    Reply announced;
+    announced.raw = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(Limit + 1) + "\r\n\r\nabc";
+    Reply chunked = Reply::Text(whole);
+    chunked.chunked = true;
+    const struct
+    {
+        const char* name;
+        Reply reply;
+        int status;
+        std::size_t length;
+    } cases[] = {
+        {"endless", endless, HttpMalformedResponse, Limit - Limit % 1000},
+        {"announced one byte too many", announced, HttpMalformedResponse, 0},
+        {"exactly the limit", Reply::Text(whole), 200, Limit},
+        {"exactly the limit in chunks", chunked, 200, Limit},
+    };
+    Server server;
+    const std::size_t heldBefore = HttpRepliesHeldBytes();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Reply reply = test.reply;
+        server.Route("GET", "/reply", [reply](const Request&) { return reply; });
+        const HttpOutcome outcome = FetchWithin(server.Url("/reply"), Limit);
+        EXPECT_EQ(outcome.status, test.status);
+        EXPECT_EQ(outcome.body.size(), test.length);
+        EXPECT_EQ(HttpRepliesHeldBytes(), heldBefore);
+    }
+}
+
+// Replies each within their own limit may still together take more than the game lets all of them hold.
+TEST_F(HttpLayer, RepliesInFlightHoldNoMoreTogetherThanTheirBound)
+{
+    constexpr std::size_t Bound = 1 << 20;
+    HttpSetRepliesInFlightLimit(Bound);
+    Server server;
+    server.Route("GET", "/reply", [](const Request&) { return Reply::Text(std::string(300 << 10, 'r')); });
+    const std::size_t heldBefore = HttpRepliesHeldBytes();
+    std::vector<HttpRequestContext*> requests;
+    for (int i = 0; i < 3; ++i)
+        requests.push_back(HttpBeginSingleRequest(server.Url("/reply").c_str(), nullptr, 0));
+    // Each is read to its end but not finished, so that what it holds stays held: two fill the bound exactly.
+    std::size_t mostHeld = 0;
+    for (HttpRequestContext* request : requests) {
+        while (HttpPollRequest(request) == 0) {
+            mostHeld = std::max(mostHeld, HttpRepliesHeldBytes() - heldBefore);
+            SleepMilliseconds(1);
+        }
+    }
+    std::vector<int> statuses;
+    for (HttpRequestContext* request : requests)
+        statuses.push_back(Finish(request).status);
+    EXPECT_LE(mostHeld, Bound);
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, HttpMalformedResponse}));
+    EXPECT_EQ(HttpRepliesHeldBytes(), heldBefore);
+    // What the finished requests held is free again.
+    EXPECT_EQ(Fetch(server.Url("/reply")).status, 200);
+    HttpSetRepliesInFlightLimit(HttpRepliesInFlightBytes);
+}

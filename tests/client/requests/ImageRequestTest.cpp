@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -299,4 +300,49 @@ TEST(ImageRequestThreads, TheCacheDropsItsOldestPicturesToStayWithinItsBytes)
     ASSERT_TRUE(fetched(pictures + 2));
     EXPECT_EQ(Downloads(server, path(pictures - 1)), 1) << "the newest stays cached";
     EXPECT_EQ(Downloads(server, path(0)), 2) << "the oldest made room";
+}
+
+// A reply no picture could be (endless, or announcing more than any thumbnail or avatar holds) is read no further
+// than a picture's limit and stands as the placeholder, once; a noisy picture just within the limit still arrives.
+TEST(ImageRequestThreads, AReplyPastAPicturesLimitStandsAsThePlaceholderOnce)
+{
+    ResetBroker();
+    standin::Server server;
+    standin::Reply endless = standin::Reply::Text(std::string(4000, 'e'));
+    endless.misbehave = standin::Misbehaviour::Endless;
+    standin::Reply announced;
+    announced.raw = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(HttpPictureReplyBytes + 1) + "\r\n\r\nKVi";
+    std::vector<uint32_t> noise(400 * 400);
+    std::mt19937 draws(7);
+    for (uint32_t& pixel : noise)
+        pixel = draws() & 0xFFFFFF;
+    const auto packed = PackImage(noise.data(), 400, 400);
+    ASSERT_TRUE(packed.has_value());
+    ASSERT_GT(packed->size(), HttpPictureReplyBytes * 9 / 10);
+    ASSERT_LE(packed->size(), HttpPictureReplyBytes);
+    const struct
+    {
+        std::string path;
+        standin::Reply reply;
+        bool placeholder;
+    } cases[] = {
+        {Fresh("/endless_small.kvi"), endless, true},
+        {Fresh("/announced_small.kvi"), announced, true},
+        {Fresh("/noisy_small.kvi"), standin::Reply::Text(std::string(packed->begin(), packed->end())), false},
+    };
+    const long long before = PeakResidentBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const standin::Reply reply = c.reply;
+        server.Route("GET", c.path, [reply](const standin::Request&) { return reply; });
+        ImageListener listener;
+        for (std::size_t asked = 1; asked <= 2; ++asked) {
+            Broker().FetchImage(server.Url(c.path), -1, -1, &listener);
+            ASSERT_TRUE(DeliverUntil([&] { return listener.results.size() == asked; }));
+        }
+        EXPECT_EQ(Downloads(server, c.path), 1);
+        for (const auto& picture : listener.results)
+            EXPECT_EQ(IsPlaceholder(*picture), c.placeholder);
+    }
+    EXPECT_LT(PeakResidentBytes() - before, 32LL << 20);
 }

@@ -1,5 +1,8 @@
 #include "client/server/SaveServerFixture.h"
 
+#include "client/SaveServerRequests.h"
+#include "saves/GameSave.h"
+
 namespace {
 class SaveQueries : public SaveServerTest
 {
@@ -198,4 +201,80 @@ TEST_F(SaveQueries, DataOfOneSave)
     Answer("GET", "/" + std::to_string(id) + ".kvb", standin::Reply::Text("", 302));
     EXPECT_TRUE(client.DownloadSaveData(id, 0).empty());
     EXPECT_EQ(client.LastErrorText(), std::string("HTTP Error 302: ") + HttpStatusText(302));
+}
+
+// A reply that announces more than what the call fetches can be is refused before any of it is read: a save-server
+// document is far smaller than a save, and a save may be larger than any document.
+TEST_F(SaveQueries, EachCallRefusesARepliesLargerThanWhatItFetches)
+{
+    const int id = AddSave("Ann", "bridge");
+    const auto announcing = [](std::size_t length) {
+        standin::Reply reply;
+        reply.raw = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n{}";
+        return reply;
+    };
+    const std::string refused = std::string("HTTP Error 603: ") + HttpStatusText(HttpMalformedResponse);
+    Answer("GET", "/Browse.json", announcing(HttpDocumentReplyBytes + 1));
+    int total = -1;
+    EXPECT_TRUE(client.BrowseSaves(0, 20, "", "", "", total).empty());
+    EXPECT_EQ(client.LastErrorText(), refused);
+
+    const std::string data = "/" + std::to_string(id) + ".kvb";
+    Answer("GET", data, announcing(saveserver::LargestSaveBytes + 1));
+    EXPECT_TRUE(client.DownloadSaveData(id, 0).empty());
+    EXPECT_EQ(client.LastErrorText(), refused);
+    Answer("GET", data, standin::Reply::Text(std::string(HttpDocumentReplyBytes + 1, 's')));
+    EXPECT_EQ(client.DownloadSaveData(id, 0).size(), HttpDocumentReplyBytes + 1);
+}
+
+// The largest save the readers take: a document of the most they decompress, which packed may grow by a hundredth
+// and 600 bytes. The readers take the bytes after the compressed stream as they come, so a save of that length is
+// made from a small one without compressing 200 MiB.
+TEST_F(SaveQueries, TheLargestSaveDownloadsAndOpens)
+{
+    GameSave small(4, 4);
+    small.paused = true;
+    std::vector<char> largest = small.Encode();
+    ASSERT_FALSE(largest.empty());
+    largest.resize(saveserver::LargestSaveBytes, 'p');
+    standin::StandInSaveServer::StoredSave save;
+    save.owner = "Ann";
+    save.name = "largest";
+    save.data.assign(largest.begin(), largest.end());
+    const int id = server.AddSave(std::move(save));
+
+    const std::vector<char> downloaded = client.DownloadSaveData(id, 0);
+    ASSERT_EQ(downloaded.size(), largest.size());
+    EXPECT_TRUE(downloaded == largest);
+    GameSave opened(downloaded);
+    opened.Unpack();
+    EXPECT_TRUE(opened.paused);
+    EXPECT_EQ(opened.cellWidth, 4);
+}
+
+// Each value read takes far more memory than its text: a reply of more values than any the server sends is refused
+// unread, while a long text, whatever it holds, is one value.
+TEST_F(SaveQueries, AReplyOfMoreValuesThanAnyTheServerSendsIsRefused)
+{
+    std::string numbers;
+    for (int i = 0; i < 300000; ++i)
+        numbers += "0,";
+    const std::string save = R"({"ID": 5, "Username": "Ann", "Name": ")" + std::string(300000, ',') + R"(\",[:"})";
+    const struct
+    {
+        const char* name;
+        std::string reply;
+        std::size_t saves;
+    } cases[] = {
+        {"numbers", R"({"Count": 1, "Saves": [], "Padding": [)" + numbers + "0]}", 0},
+        {"a long text of separators", R"({"Count": 1, "Saves": [)" + save + "]}", 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Answer("GET", "/Browse.json", standin::Reply::Text(test.reply));
+        int total = -1;
+        const std::vector<OnlineSave> saves = client.BrowseSaves(0, 20, "", "", "", total);
+        EXPECT_EQ(saves.size(), test.saves);
+        EXPECT_EQ(client.LastErrorText().rfind("Could not read response: ", 0) == 0, test.saves == 0);
+    }
 }

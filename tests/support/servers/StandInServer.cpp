@@ -310,6 +310,17 @@ bool SendReply(int fd, const Reply& reply, bool clientCloses, int stop)
         SendSlowly(fd, ReplyHead(reply, reply.body.size(), true) + body, reply, stop);
         return false;
     }
+    case Misbehaviour::Endless: {
+        Reply endless = reply;
+        endless.chunked = true;
+        const std::string piece = reply.body.empty() ? std::string(ChunkedPiece, 'e') : reply.body;
+        const std::string chunk = HexNumber(piece.size()) + "\r\n" + piece + "\r\n";
+        if (SendAll(fd, ReplyHead(endless, 0, true), stop)) {
+            while (SendAll(fd, chunk, stop)) {
+            }
+        }
+        return false;
+    }
     case Misbehaviour::None:
         break;
     }

@@ -47,6 +47,7 @@ enum class Misbehaviour
     Garbage, // answers with the status and headers given, but with bytes that are no document as the body
     Close,   // closes the connection without a word
     Trickle, // sends the reply a piece at a time with a pause after each, for as long as the client stays
+    Endless, // sends the head of a chunked reply, then the body as a chunk again and again while the client reads
 };
 
 struct Reply

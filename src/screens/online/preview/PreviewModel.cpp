@@ -1,7 +1,9 @@
 #include "screens/online/preview/PreviewModel.h"
 
 #include "client/Client.h"
+#include "client/JsonReply.h"
 #include "client/OnlineSave.h"
+#include "client/SaveServerRequests.h"
 #include "client/http/FetchJob.h"
 #include "saves/GameSave.h"
 #include "ui/dialogues/ErrorMessage.h"
@@ -40,8 +42,11 @@ int LeadingInteger(const std::string& text)
     return value;
 }
 
+// A reply of more values than the server ever sends would take far more memory read than its bytes.
 Json::Value ParseDocument(const std::string& text)
 {
+    if (!WithinJsonValueBound(text.data(), text.data() + text.size()))
+        throw std::runtime_error("too many values");
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
@@ -101,9 +106,10 @@ void PreviewModel::Subscribe(PreviewObserver* observer)
     observer->NotifyCommentingChanged(*this);
 }
 
-FetchJob* PreviewModel::StartDownload(const std::string& url, bool withCredentials)
+FetchJob* PreviewModel::StartDownload(const std::string& url, bool withCredentials, std::size_t replyLimit)
 {
     auto* job = new FetchJob(url, false);
+    job->LimitReply(replyLimit);
     if (withCredentials) {
         const User user = client.GetLoggedInUser();
         job->SetCredentials(Decimal(user.UserID), user.SessionID);
@@ -126,11 +132,13 @@ void PreviewModel::StartFetch(int saveId, int saveDate)
 
     const Settings& servers = client.GetServerSettings();
     const std::string dated = saveDate != 0 ? "_" + Decimal(saveDate) : "";
-    dataJob = DownloadHandle(
-        StartDownload("http://" + servers.staticServerHost + "/" + Decimal(saveId) + dated + ".kvb", false));
+    dataJob =
+        DownloadHandle(StartDownload("http://" + servers.staticServerHost + "/" + Decimal(saveId) + dated + ".kvb",
+                                     false, saveserver::LargestSaveBytes));
     const std::string recordDated = saveDate != 0 ? "&Date=" + Decimal(saveDate) : "";
-    recordJob = DownloadHandle(StartDownload(
-        "http://" + servers.saveServerHost + "/Browse/View.json?ID=" + Decimal(saveId) + recordDated, true));
+    recordJob = DownloadHandle(
+        StartDownload("http://" + servers.saveServerHost + "/Browse/View.json?ID=" + Decimal(saveId) + recordDated,
+                      true, HttpDocumentReplyBytes));
     if (!openPending) {
         pageReady = false;
         StartCommentDownload();
@@ -143,7 +151,7 @@ void PreviewModel::StartCommentDownload()
     pageJob = DownloadHandle(StartDownload("http://" + client.GetServerSettings().saveServerHost +
                                                "/Browse/Comments.json?ID=" + Decimal(recordId) +
                                                "&Start=" + Decimal(start) + "&Count=" + Decimal(CommentsPerPage),
-                                           true));
+                                           true, HttpDocumentReplyBytes));
 }
 
 std::string PreviewModel::DownloadError(int status)

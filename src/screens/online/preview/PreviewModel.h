@@ -2,6 +2,7 @@
 
 #include "client/Comment.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -105,7 +106,8 @@ public:
 
 private:
     void StartCommentDownload();
-    FetchJob* StartDownload(const std::string& url, bool withCredentials);
+    // The reply may hold at most replyLimit bytes: what the download can be, a save or a document.
+    FetchJob* StartDownload(const std::string& url, bool withCredentials, std::size_t replyLimit);
     // The text of a failed download, made from its status.
     std::string DownloadError(int status);
     void AttachDecodedSave();

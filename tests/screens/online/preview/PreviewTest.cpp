@@ -1,5 +1,6 @@
 #include "screens/online/preview/PreviewFixture.h"
 
+#include "client/SaveServerRequests.h"
 #include "graphics/ImageBuffer.h"
 #include "support/Gate.h"
 #include "ui/ScrollPanel.h"
@@ -232,6 +233,16 @@ TEST_F(PreviewTest, OpeningAtOnceFetchesNoCommentsAndClosesWhenTheSaveIsComplete
 
 TEST_F(PreviewTest, AFailedDownloadIsShownAndThePreviewCloses)
 {
+    // A reply that announces more than what it fetches can be is refused before any of it is read.
+    const auto announcing = [](std::size_t length) {
+        standin::Reply reply;
+        reply.raw = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n{}";
+        return reply;
+    };
+    std::string manyValues = R"({"ID": 5, "Padding": [0)";
+    for (int i = 0; i < 300000; ++i)
+        manyValues += ",0";
+    manyValues += "]}";
     const struct
     {
         const char* name;
@@ -241,8 +252,13 @@ TEST_F(PreviewTest, AFailedDownloadIsShownAndThePreviewCloses)
     } cases[] = {
         {"unreadable record", false, standin::Reply::Text("{not json"), "Could not parse save info"},
         {"record of the wrong kind", false, standin::Reply::Text(R"({"ID":"forty"})"), "Could not parse save info"},
+        {"record of more values than any", false, standin::Reply::Text(manyValues), "Could not parse save info"},
         {"broken record", false, standin::Reply::Text("oops", 500), "HTTP Error 500: Internal Server Error"},
+        {"record larger than a document", false, announcing(HttpDocumentReplyBytes + 1),
+         "HTTP Error 603: Malformed Response"},
         {"missing data", true, standin::Reply::Text("Not Found", 404), "HTTP Error 404: Not Found"},
+        {"data larger than a save", true, announcing(saveserver::LargestSaveBytes + 1),
+         "HTTP Error 603: Malformed Response"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
