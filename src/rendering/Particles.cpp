@@ -388,7 +388,7 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
             continue;
         const int reach = state.reach[type];
         if (reach == 0) {
-            state.sorted[y / layout.bandRows].Append(copyForBands(i, x, y, particle));
+            state.sorted[layout.BandOf(y)].Append(copyForBands(i, x, y, particle));
             continue;
         }
         const int first = layout.BandOf(y - reach), lastBand = layout.BandOf(y + reach);

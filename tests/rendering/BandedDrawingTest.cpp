@@ -166,3 +166,29 @@ TEST(ParticleBandsThreads, AnyNumberOfBandsDrawsTheSamePicture)
         }
     }
 }
+
+// Bands are whole cell rows, so for some band counts the bands' rows do not add up to the field's and the last band
+// takes the rows left over. With void edges nothing walls the outer rows, and plain, cached looks are sorted by
+// their row alone: a column of diamond on every row of the field meets every band's first and last rows, whatever
+// the count.
+TEST(ParticleBandsThreads, EveryBandCountDrawsEveryRow)
+{
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Empty);
+    sim->ApplyEdgeMode(EdgeVoid);
+    for (int y = 0; y < SimAreaHeight; y++)
+        for (int x = y % 3; x < SimAreaWidth; x += 10)
+            ASSERT_GE(sim->PlaceParticle(-1, x, y, ElementId::DMND, -1), 0) << x << ", " << y;
+    ASSERT_GT(sim->lastParticleIndex, 20000);
+    constexpr int BlobDisplay = 5; // every particle also reaches the rows beside its own
+    for (const int preset : {-1, BlobDisplay}) {
+        View one(*sim, 1, preset);
+        one.Draw(7);
+        one.Draw(7);
+        for (int bands = 1; bands <= 8; bands++) {
+            View banded(*sim, bands, preset);
+            banded.Draw(7);
+            banded.Draw(7);
+            ExpectSameDrawing(one, banded, preset, bands);
+        }
+    }
+}
