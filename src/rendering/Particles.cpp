@@ -329,8 +329,8 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
     if (!banded)
         banded = std::make_unique<BandedDrawing>();
     BandedDrawing& state = *banded;
-    if (!state.workers || state.workers->Bands() != drawingBands)
-        state.workers = std::make_unique<BandWorkers>(drawingBands);
+    if (!state.workers || state.workers->Helpers() != drawingBands - 1)
+        state.workers = std::make_unique<WorkerThreads>(drawingBands - 1);
     state.sorted.resize(drawingBands);
     state.settledByBand.resize(drawingBands);
     for (int type = 0; type < ElementId::TableSize; type++) {

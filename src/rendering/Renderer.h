@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class BandWorkers;
 class Element;
 class ImageBuffer;
 class Simulation;
