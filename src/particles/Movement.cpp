@@ -459,7 +459,7 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
     const bool wasStuck = (particle.flags & FlagStuck) != 0;
     particle.flags &= ~FlagStuck;
 
-    if (IsFigure(t)) {
+    if (ElementId::IsStickFigure(t)) {
         StepFigure(sim, i, t, px, py);
         return;
     }

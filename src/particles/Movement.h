@@ -363,23 +363,26 @@ void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path
 int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach,
                         float gx, float gy);
 
-inline bool IsFigure(int type)
-{
-    return type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
-}
-
-// IsFigure for a type within the element table, as one bit of a set.
+// IsStickFigure for a type within the element table, as one bit of a set.
 inline bool IsFigureInTable(int type)
 {
-    constexpr auto bitOf = [](int element, int word) {
-        return element / 64 == word ? std::uint64_t{1} << (element % 64) : std::uint64_t{0};
-    };
-    constexpr auto wordOf = [bitOf](int word) {
-        return bitOf(ElementId::STKM, word) | bitOf(ElementId::STKM2, word) | bitOf(ElementId::FIGH, word);
+    constexpr auto wordOf = [](int word) {
+        std::uint64_t bits = 0;
+        for (int b = 0; b < 64; b++)
+            if (ElementId::IsStickFigure(64 * word + b))
+                bits |= std::uint64_t{1} << b;
+        return bits;
     };
     static constexpr std::uint64_t Figures[ElementId::TableSize / 64] = {wordOf(0), wordOf(1), wordOf(2), wordOf(3)};
     static_assert(ElementId::TableSize == 256);
     return (Figures[static_cast<unsigned>(type) / 64] >> (static_cast<unsigned>(type) % 64)) & 1;
+}
+
+// Whether particles of the element (within the table) fall, slide and spread as a powder or a liquid: it falls, and
+// it is neither energy nor a stick figure, which move by rules of their own.
+inline bool FlowsAsPowderOrLiquid(const Element& element, int type)
+{
+    return element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(type);
 }
 
 inline void ScaleVelocity(ParticleRecord& particle, float factor)
@@ -603,8 +606,8 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
                 alongRows);
 }
 
-// StepMovement for an element that the caller knows to flow (Falldown not 0, neither energy nor a stick figure),
-// so that the element's record is not looked at for that; `alongRows` as SpreadsAlongRows answers.
+// StepMovement for an element that the caller knows to flow (FlowsAsPowderOrLiquid), so that the element's record is
+// not looked at for that; `alongRows` as SpreadsAlongRows answers.
 [[gnu::always_inline]] inline void StepFlowingElement(Simulation& sim, int i, int t, int px, int py,
                                                       int emptyNeighbours, int otherNeighbours, float gx, float gy,
                                                       bool alongRows)
@@ -632,7 +635,7 @@ inline void Simulation::StepMovement(int i, int t, int px, int py, int emptyNeig
         if (speed == 0)
             return;
         const Element& element = elementTable[t];
-        if (element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(t)) {
+        if (FlowsAsPowderOrLiquid(element, t)) {
             StepSlowFlowing(*this, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, SpreadsAlongRows(*this));
             return;
         }

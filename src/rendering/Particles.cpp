@@ -150,6 +150,20 @@ int BlurInsteadOfFire(int flags)
     return (flags & FiryLooks) ? (flags & KeptByGradientModes) | LookBlur : flags;
 }
 
+// What a colour mode makes of a look's flags: the basic colours draw every particle plain, and the heat and life
+// colours blur what would burn, drawing plain what is left with no look at all.
+int ColourModeFlags(uint32_t colourMode, int flags)
+{
+    if (colourMode == ColourBasic)
+        return LookPlain;
+    if (colourMode == ColourHeat || colourMode == ColourLife) {
+        flags = BlurInsteadOfFire(flags);
+        if (flags == 0)
+            flags = LookPlain;
+    }
+    return flags;
+}
+
 void ApplyColourMode(uint32_t colourMode, float kelvin, int life, Rgb own, ParticleLook& look)
 {
     if (colourMode == ColourHeat) {
@@ -163,16 +177,11 @@ void ApplyColourMode(uint32_t colourMode, float kelvin, int life, Rgb own, Parti
         look.red = look.green = look.blue = SaturateToInt(std::sin(v * 0.4) * 100 + 128);
         look.alpha = 255;
     } else if (colourMode == ColourBasic) {
-        look.flags = LookPlain;
         look.red = own.red;
         look.green = own.green;
         look.blue = own.blue;
     }
-    if (colourMode == ColourHeat || colourMode == ColourLife) {
-        look.flags = BlurInsteadOfFire(look.flags);
-        if (look.flags == 0)
-            look.flags = LookPlain;
-    }
+    look.flags = ColourModeFlags(colourMode, look.flags);
 }
 
 void ApplyDecoration(const Decoration& decoration, ParticleLook& look)
@@ -206,6 +215,12 @@ void ApplyHighlight(bool highlighted, ParticleLook& look)
     look.fireBlue /= 5;
 }
 
+// The heat gradient blurs what would burn.
+int HeatGradientFlags(int flags)
+{
+    return BlurInsteadOfFire(flags);
+}
+
 // Bands of light and shade that follow the temperature.
 void ApplyHeatGradient(float kelvin, ParticleLook& look)
 {
@@ -213,7 +228,7 @@ void ApplyHeatGradient(float kelvin, ParticleLook& look)
     look.red = SaturateToInt(static_cast<float>(look.red) + shade);
     look.green = SaturateToInt(static_cast<float>(look.green) + shade);
     look.blue = SaturateToInt(static_cast<float>(look.blue) + shade);
-    look.flags = BlurInsteadOfFire(look.flags);
+    look.flags = HeatGradientFlags(look.flags);
 }
 
 void LimitChannels(ParticleLook& look)
@@ -303,6 +318,7 @@ void Renderer::DrawParticlesInBands()
         return;
     }
     StreamedList<uint32_t>::Publish();
+    ++framesPaintedInBands;
     PaintBands(layout);
 }
 
@@ -548,8 +564,7 @@ bool Renderer::SettleParticle(int i, ParticleDraw& draw)
 
 bool Renderer::HiddenUnderPhotons(int type, const Element& element)
 {
-    const bool figure = type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
-    return !element.Has(ElemEnergy) && !figure;
+    return !element.Has(ElemEnergy) && !ElementId::IsStickFigure(type);
 }
 
 void Renderer::SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const
@@ -580,19 +595,14 @@ void Renderer::FinishLook(const LookInputs& inputs, const Element& element, Part
     LimitChannels(look);
 }
 
-// The flag changes that SettleParticle makes, for a cached look: what every particle of the element is drawn with.
+// The flag changes that FinishLook makes, in its order, for a cached look: what every particle of the element is
+// drawn with. Its other steps leave the flags alone.
 int Renderer::SettledFlags(int flags) const
 {
     flags = FitToRenderMode(flags, static_cast<int>(renderMode));
-    if (colourMode == ColourBasic)
-        flags = LookPlain;
-    if (colourMode == ColourHeat || colourMode == ColourLife) {
-        flags = BlurInsteadOfFire(flags);
-        if (flags == 0)
-            flags = LookPlain;
-    }
+    flags = ColourModeFlags(colourMode, flags);
     if (colourMode == ColourHeatGradient)
-        flags = BlurInsteadOfFire(flags);
+        flags = HeatGradientFlags(flags);
     return flags;
 }
 
