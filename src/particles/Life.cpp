@@ -1,5 +1,6 @@
 #include "particles/Simulation.h"
 
+#include "base/Assume.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
@@ -439,6 +440,7 @@ bool LifeCellsTakeShortUpdate(const Simulation& sim, const HeatRuleKinds& kinds)
 LifeCellUpdate UpdateLifeCell(Simulation& sim, int i, ParticleStep& out)
 {
     // The step is kept here, with its element known to be LIFE, until it is handed on: most cells need none of it.
+    KELVANE_ASSUME(sim.particles[i].type == LIFE);
     ParticleStep step;
     // A cell in the kill border, with a motion that is not a number, or in a cell with a wall is left to the general
     // stages, which remove it or let the wall decide.

@@ -2,6 +2,7 @@
 
 // The scans that let the sideways walk of a liquid pass over, at once, the pixels where it would do nothing, and
 // the plain form of each, pixel by pixel through ForeignOrWalled, which the tests hold them to.
+#include "base/Assume.h"
 #include "particles/Simulation.h"
 
 #include <algorithm>
@@ -89,6 +90,8 @@ inline std::uint64_t WalledCells8(const unsigned char* wallsA, const unsigned ch
 [[gnu::always_inline]] inline int FirstPixelToTry(const Simulation& sim, int type, int rowA, int rowB, int from, int to,
                                                   int side)
 {
+    KELVANE_ASSUME(rowA >= 0 && rowA < SimHeight && rowB >= 0 && rowB < SimHeight);
+    KELVANE_ASSUME(from >= 0 && from < SimWidth && to >= 0 && to < SimWidth && (side > 0 ? from <= to : from >= to));
     const unsigned char* wallsA = sim.wallMap[static_cast<unsigned>(rowA) / CELL];
     const unsigned char* wallsB = sim.wallMap[static_cast<unsigned>(rowB) / CELL];
     const int* entriesA = sim.particleMap[rowA];

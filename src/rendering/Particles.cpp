@@ -2,6 +2,7 @@
 #include "rendering/BandedDrawing.h"
 #include "rendering/Renderer.h"
 
+#include "base/Assume.h"
 #include "base/Random.h"
 
 #include <algorithm>
@@ -526,7 +527,10 @@ void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& ele
     record.dcolour = copy.dcolour;
     record.x = static_cast<float>(copy.x);
     record.y = static_cast<float>(copy.y);
+    // The bands were laid out for the reach of the prefilled flags, which such a look leaves as they are.
+    [[maybe_unused]] const int flags = look.flags;
     element.AppearanceFn(appearanceContext, record, copy.x, copy.y, look);
+    KELVANE_ASSUME(look.flags == flags);
 }
 
 const StickmanState* Renderer::FigureStateOf(const ParticleRecord& particle) const
@@ -582,6 +586,8 @@ void Renderer::SettleBanded(const BandedParticle& particle, ParticleDraw& draw) 
 
 void Renderer::FinishLook(const LookInputs& inputs, const Element& element, ParticleLook& look) const
 {
+    // The bands lay out a cached look by the flags SettledFlags foresees.
+    [[maybe_unused]] const int flags = look.flags;
     const Decoration decoration = DecorationOf(inputs.dcolour, decorationsEnabled && blackDecorationsOnly);
     AddHotGlow(element, inputs.temp, look);
     look.flags = FitToRenderMode(look.flags, static_cast<int>(renderMode));
@@ -593,6 +599,7 @@ void Renderer::FinishLook(const LookInputs& inputs, const Element& element, Part
     if (colourMode == ColourHeatGradient)
         ApplyHeatGradient(inputs.temp, look);
     LimitChannels(look);
+    KELVANE_ASSUME(look.flags == SettledFlags(flags));
 }
 
 // The flag changes that FinishLook makes, in its order, for a cached look: what every particle of the element is

@@ -1,6 +1,7 @@
 // Water: flows, conducts electricity, freezes into ice, boils into steam and puts out fires.
 #include "elements/liquids/Element_WATR.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
@@ -126,6 +127,7 @@ Surroundings Survey(const ParticleUpdate& self)
                 self.ConvertTo(SLTW);
             break;
         default:
+            KELVANE_ASSUME(false); // a reactive element without its reaction
             break;
         }
     }
