@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,14 +38,20 @@ constexpr double UnitsPerSecond = 1000.0; // figures in milliseconds
 // A scene after its warm-up, rebuilt when it has run its share of frames.
 class RunningScene
 {
-    BenchScene scene;
+    std::function<std::unique_ptr<Simulation>()> build;
     bool heatAndGravity;
+    int warmUpFrames;
     int framesLeft = 0;
 
 public:
     std::unique_ptr<Simulation> sim;
 
-    RunningScene(BenchScene scene, bool heatAndGravity) : scene(scene), heatAndGravity(heatAndGravity) {}
+    RunningScene(BenchScene scene, bool heatAndGravity)
+        : build([scene] { return BuildScene(scene); }), heatAndGravity(heatAndGravity), warmUpFrames(WarmUpFrames)
+    {}
+    RunningScene(std::function<std::unique_ptr<Simulation>()> build, int warmUpFrames)
+        : build(std::move(build)), heatAndGravity(false), warmUpFrames(warmUpFrames)
+    {}
     ~RunningScene()
     {
         if (sim)
@@ -57,12 +64,12 @@ public:
         if (framesLeft == 0) {
             if (sim)
                 sim->newtonianGravity->StopWorker();
-            sim = BuildScene(scene);
+            sim = build();
             if (heatAndGravity) {
                 sim->aheat_enable = 1;
                 sim->newtonianGravity->StartWorker();
             }
-            for (int frame = 0; frame < WarmUpFrames; frame++)
+            for (int frame = 0; frame < warmUpFrames; frame++)
                 StepFrame(*sim);
             framesLeft = FramesPerBuild;
         }
@@ -130,9 +137,8 @@ void ApplyPreset(Renderer& renderer, const ViewPreset& preset)
 
 // Draws a frame of the scene after each step; with the step timed too, it is a whole frame as the game shows it.
 // preset -1 keeps the renderer's own modes, which the game starts with.
-void DrawFrames(benchmark::State& state, BenchScene scene, int preset, bool stepTimed, Clock clock)
+void DrawFrames(benchmark::State& state, RunningScene& running, int preset, bool stepTimed, Clock clock)
 {
-    RunningScene running(scene, false);
     Canvas canvas;
     canvas.ClearAll();
     std::unique_ptr<Renderer> renderer;
@@ -159,6 +165,12 @@ void DrawFrames(benchmark::State& state, BenchScene scene, int preset, bool step
     }
 }
 
+void DrawFrames(benchmark::State& state, BenchScene scene, int preset, bool stepTimed, Clock clock)
+{
+    RunningScene running(scene, false);
+    DrawFrames(state, running, preset, stepTimed, clock);
+}
+
 void Draw(benchmark::State& state, BenchScene scene, int preset, Clock clock = Clock::Thread)
 {
     DrawFrames(state, scene, preset, false, clock);
@@ -178,6 +190,49 @@ const std::vector<BenchSceneInfo>& WholeFrameScenes()
                                                        {BenchScene::Life, "life"},
                                                        {BenchScene::Burning, "burning"}};
     return scenes;
+}
+
+// The rows over every element's full field start from fewer warm-up frames than the scenes, so that the table's
+// 178 rows stay short in a brief run; a full field changes little after its first frames.
+constexpr int ElementWarmUpFrames = 10;
+constexpr const char* ElementRowPrefix = "element/";
+
+// The elements of the table over every element's full field: every one the player can have.
+std::vector<int> TabledElements()
+{
+    std::vector<int> types;
+    const std::vector<Element> table = MakeElementTable();
+    for (int t = 1; t < static_cast<int>(table.size()); t++)
+        if (table[t].Available)
+            types.push_back(t);
+    return types;
+}
+
+// A whole frame of the element's full field. Timed by both clocks at once: the thread's time is the row's time and
+// the wall-clock time per frame its counter "wall", so that the table costs one run per element.
+void ElementFrame(benchmark::State& state, int type)
+{
+    RunningScene running([type] { return BuildFullField(type); }, ElementWarmUpFrames);
+    double wall = 0;
+    Canvas canvas;
+    canvas.ClearAll();
+    std::unique_ptr<Renderer> renderer;
+    Simulation* drawn = nullptr;
+    for (auto _ : state) {
+        Simulation& sim = running.Next();
+        if (drawn != &sim) {
+            renderer = std::make_unique<Renderer>(&canvas, &sim);
+            drawn = &sim;
+        }
+        const double wallStart = WallSeconds();
+        TimeIteration(state, [&] {
+            StepFrame(sim);
+            renderer->ClearView();
+            renderer->DrawScene();
+        });
+        wall += WallSeconds() - wallStart;
+    }
+    state.counters["wall"] = benchmark::Counter(wall * UnitsPerSecond, benchmark::Counter::kAvgIterations);
 }
 
 std::unique_ptr<GameSave> ExportFullField(Simulation& sim)
@@ -262,6 +317,10 @@ void RegisterAll()
         Register(std::string("frame/") + info.name + "_wall",
                  [scene = info.scene](benchmark::State& state) { WholeFrame(state, scene, Clock::Wall); });
     }
+    const std::vector<Element> table = MakeElementTable();
+    for (const int type : TabledElements())
+        Register(ElementRowPrefix + std::string(table[type].Name),
+                 [type](benchmark::State& state) { ElementFrame(state, type); });
     Register("save/encode", Encode);
     Register("save/decode", Decode);
     Register("save/thumbnail", Thumbnail);
@@ -319,7 +378,60 @@ const std::vector<Limit>& Limits()
 // Prints what the console reporter prints, then the figures as reference passes beside their limits.
 class RatioReporter : public benchmark::ConsoleReporter
 {
-    std::map<std::string, double> milliseconds; // per iteration, by benchmark name, the least of the repetitions
+    std::map<std::string, double> milliseconds;     // per iteration, by benchmark name, the least of the repetitions
+    std::map<std::string, double> wallMilliseconds; // the same for the element rows' wall-clock counter
+
+    void Keep(std::map<std::string, double>& figures, const std::string& name, double figure)
+    {
+        const auto found = figures.find(name);
+        if (found == figures.end() || figure < found->second)
+            figures[name] = figure;
+    }
+
+    // Every element's full field, the costliest first, by thread time and by the wall clock against the reference
+    // passes of the same clocks. Powders, liquids and gases may take 4.5 passes, the others 10.
+    void PrintElementTable(double pass, double wallPass) const
+    {
+        const std::vector<Element> table = MakeElementTable();
+        struct Row
+        {
+            std::string name;
+            const char* kind;
+            double thread, wall, most;
+        };
+        std::vector<Row> rows;
+        const size_t prefix = std::strlen(ElementRowPrefix);
+        for (const int type : TabledElements()) {
+            const Element& e = table[type];
+            const std::string name = ElementRowPrefix + std::string(e.Name);
+            const auto thread = milliseconds.find(name);
+            const auto wall = wallMilliseconds.find(name);
+            if (thread == milliseconds.end() || wall == wallMilliseconds.end())
+                continue;
+            const char* kind = e.Has(ElemGranular) ? "powder"
+                               : e.Has(ElemLiquid) ? "liquid"
+                               : e.Has(ElemGas)    ? "gas"
+                                                   : "other";
+            const double most = e.Has(ElemGranular | ElemLiquid | ElemGas) ? 4.5 : 10;
+            rows.push_back({name.substr(prefix), kind, thread->second / pass, wall->second / wallPass, most});
+        }
+        if (rows.empty())
+            return;
+        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return a.thread != b.thread ? a.thread > b.thread : a.name < b.name;
+        });
+        int overThread = 0, overWall = 0;
+        std::printf("\nwhole frame of every element's full field, in passes\n");
+        std::printf("%-8s %-7s %8s %8s %8s\n", "element", "kind", "thread", "wall", "limit");
+        for (const Row& row : rows) {
+            overThread += row.thread > row.most;
+            overWall += row.wall > row.most;
+            std::printf("%-8s %-7s %8.2f %8.2f %8.1f  %s\n", row.name.c_str(), row.kind, row.thread, row.wall, row.most,
+                        row.thread <= row.most ? "within" : "OVER");
+        }
+        std::printf("%d of %zu elements over their limit by thread time, %d by the wall clock\n", overThread,
+                    rows.size(), overWall);
+    }
 
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -332,10 +444,10 @@ public:
                 continue;
             // With repetitions, the least of them: other work on the machine only ever adds time.
             const std::string& name = run.run_name.function_name;
-            const double figure = run.GetAdjustedRealTime();
-            const auto found = milliseconds.find(name);
-            if (found == milliseconds.end() || figure < found->second)
-                milliseconds[name] = figure;
+            Keep(milliseconds, name, run.GetAdjustedRealTime());
+            const auto wall = run.counters.find("wall");
+            if (wall != run.counters.end())
+                Keep(wallMilliseconds, name, wall->second.value);
         }
     }
 
@@ -384,6 +496,7 @@ public:
             if (found != milliseconds.end())
                 std::printf("%-55s %8.2f  (%.2f ms)\n", name, found->second / pass, found->second);
         }
+        PrintElementTable(pass, wallPass);
     }
 };
 

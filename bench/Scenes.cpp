@@ -124,6 +124,15 @@ std::unique_ptr<Simulation> BuildScene(BenchScene scene)
     return sim;
 }
 
+std::unique_ptr<Simulation> BuildFullField(int type)
+{
+    SeedRandom(BenchSeed);
+    auto sim = std::make_unique<Simulation>();
+    sim->ApplyEdgeMode(EdgeSolid);
+    FillRows(*sim, type, InnerTop, InnerBottom);
+    return sim;
+}
+
 void StepFrame(Simulation& sim)
 {
     sim.PrepareFrame();

@@ -38,6 +38,10 @@ constexpr int WarmUpFrames = 30;
 // A new simulation holding the scene, with solid edges, the random generator seeded first. No frame has run yet.
 std::unique_ptr<Simulation> BuildScene(BenchScene scene);
 
+// A new simulation whose every inner pixel holds the element, built as BuildScene builds its full fields: a row of
+// the table over every element's full field. Pixels the element cannot take stay empty.
+std::unique_ptr<Simulation> BuildFullField(int type);
+
 // One running frame: the frame preparation, the particle step and the frame finish.
 void StepFrame(Simulation& sim);
 

@@ -17,12 +17,27 @@ install_packages() {
         echo "Please install these packages: $missing" >&2
         return 1
     fi
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    echo "Installing: $missing"
-    $sudo apt-get update -qq
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+        # Asks for the password (when sudo wants one) before the output below goes to the log.
+        sudo -v
+    fi
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+    echo "Installing:" $missing
+    # sudo passes on no environment of its own accord, so the front end is named inside it. The output is kept
+    # out of sight unless something fails.
+    local log
+    log=$(mktemp)
+    # shellcheck disable=SC2086
+    if ! { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing; } >"$log" 2>&1 </dev/null; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "Installing the packages failed." >&2
+        return 1
+    fi
+    rm -f "$log"
 }
 
 # Configures the preset and builds it whole, or only the targets named after it.

@@ -86,6 +86,12 @@ public:
     int HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFunction BehaviourFn = nullptr;
+    // The behaviour promises that when all eight pixels around the particle hold its own element (in the map, as
+    // the update loop's neighbour count reads it) it answers 0, changes nothing and draws no random number: its
+    // rules act only on other elements, on empty space, or on the particle's own fields in ways that need a
+    // neighbour of another kind. The update loop then does not call it for such a particle, which in a body of one
+    // material is nearly every particle.
+    bool IdleAmongOwnKind = false;
     AppearanceFunction AppearanceFn = &Element::DefaultAppearance;
     // The element's appearance function promises to read only the particle's type, ctype, tmp, life, temp and
     // dcolour (never its position, speed or other fields, nor any other particle), the pixel it is given and the

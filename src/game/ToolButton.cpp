@@ -67,7 +67,7 @@ void ToolButton::HandlePress(int, int, int)
     pressRemembered = true;
 }
 
-// The action may rebuild the buttons and delete this one: nothing of it is touched after the action has run.
+// The action may rebuild the buttons and take this one off its panel: nothing of it is touched after the action ran.
 void ToolButton::HandleRelease(int, int, int button)
 {
     if (!pressRemembered)

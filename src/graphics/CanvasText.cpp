@@ -1,4 +1,5 @@
 #include "graphics/Canvas.h"
+#include "graphics/Icons.h"
 
 #include <array>
 
@@ -112,27 +113,34 @@ constexpr std::array<Icon, 36> icons = {{
 
 int Canvas::PaintIcon(int x, int y, IconCode icon, int alpha, bool invert)
 {
+    return PaintIconOn(Whole(), x, y, icon, alpha, invert);
+}
+
+int PaintIconOn(const PixelOps::Surface& surface, int x, int y, IconCode icon, int alpha, bool invert)
+{
     const int a = alpha & 0xFF;
     if (icon < FirstIcon || icon >= FirstIcon + static_cast<int>(icons.size())) {
         const Colour colour = invert ? Black : White;
-        return DrawGlyph(x, y - 1, FallbackGlyph, colour.r, colour.g, colour.b, a);
+        return PixelOps::DrawGlyph(surface, x, y - 1, FallbackGlyph, colour.r, colour.g, colour.b, a);
     }
     const Icon& entry = icons[icon - FirstIcon];
     if (icon == VoteUpIcon) {
         const Colour colour = invert ? entry.layers[0].inverted : entry.layers[0].normal;
         constexpr int arrowLeft = -11;
         constexpr int wordLeft = 2;
-        DrawGlyph(x + arrowLeft, y, entry.layers[0].code, colour.r, colour.g, colour.b, a);
-        return WriteText(x + wordLeft, y, "Vote", colour.r, colour.g, colour.b, a);
+        PixelOps::DrawGlyph(surface, x + arrowLeft, y, entry.layers[0].code, colour.r, colour.g, colour.b, a);
+        return PixelOps::WriteText(surface, x + wordLeft, y, "Vote", colour.r, colour.g, colour.b, a);
     }
     int result = 0;
     for (int i = 0; i < entry.layerCount; i++) {
         const IconLayer& layer = entry.layers[i];
         const Colour colour = invert ? layer.inverted : layer.normal;
         if (icon == ColoursIcon && !invert)
-            result = AddGlyph(x + entry.dx, y + entry.dy, layer.code, colour.r, colour.g, colour.b, a);
+            result =
+                PixelOps::AddGlyph(surface, x + entry.dx, y + entry.dy, layer.code, colour.r, colour.g, colour.b, a);
         else
-            result = DrawGlyph(x + entry.dx, y + entry.dy, layer.code, colour.r, colour.g, colour.b, a);
+            result =
+                PixelOps::DrawGlyph(surface, x + entry.dx, y + entry.dy, layer.code, colour.r, colour.g, colour.b, a);
     }
     return result;
 }

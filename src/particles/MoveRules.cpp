@@ -237,8 +237,9 @@ int Simulation::TypeBetween(int i, int j, int type)
     const ParticleRecord& b = particles[j];
     long long x, y;
     if (type == ElementId::INSL) {
-        x = (static_cast<long long>(PixelOf(a.x)) + PixelOf(b.x)) / 2;
-        y = (static_cast<long long>(PixelOf(a.y)) + PixelOf(b.y)) / 2;
+        // Insulated conductors ask this for every neighbour they scan, so the pixels are rounded the quick way.
+        x = (static_cast<long long>(ParticleMotion::FastPixelOf(a.x)) + ParticleMotion::FastPixelOf(b.x)) / 2;
+        y = (static_cast<long long>(ParticleMotion::FastPixelOf(a.y)) + ParticleMotion::FastPixelOf(b.y)) / 2;
     } else {
         x = SaturateToInt((a.x + b.x + 1.0f) * 0.5);
         y = SaturateToInt((a.y + b.y + 1.0f) * 0.5);

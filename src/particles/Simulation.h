@@ -138,6 +138,9 @@ public:
     int shadePhase;   // degrees
     int definedElementCount;
     bool loadedFromSave; // a server save is shown: nothing is discovered
+    // Behaviour calls the particle steps have left out, since the simulation was made, because the element declares
+    // its behaviour idle among its own kind. Only counted: the tests read it to see that the shortcut is taken.
+    long long idleBehavioursSkipped = 0;
 
     // Told of every discovery; the game's simulation has one, thumbnails and tests need none.
     DiscoveryListener* discoveryListener = nullptr;

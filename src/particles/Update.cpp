@@ -2,11 +2,10 @@
 // and movement, in that order, for every live particle in slot order.
 #include "particles/Simulation.h"
 
+#include "base/Assume.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
-#include "elements/liquids/Element_WATR.h"
-#include "elements/powders/Element_SAND.h"
 #include "particles/HeatStage.h"
 #include "particles/LifeCellUpdate.h"
 #include "particles/LoopStages.h"
@@ -31,16 +30,11 @@ enum LoopRuleKind : unsigned char
     KindWeightless = 0x4,  // a solid without weight feels no gravity at all
     KindNoNewtonian = 0x8, // a solid or a stick figure, which the Newtonian field does not pull
     KindBehaves = 0x10,    // has a behaviour function
-    // The behaviour answers 0 and changes nothing when all eight neighbours hold the particle's own element (it
-    // begins by asking SurroundedBy), which the neighbour count has already said.
+    // The element declares that its behaviour answers 0 and changes nothing when all eight neighbours hold its own
+    // element, which the neighbour count has already said.
     KindIdleAmongOwnKind = 0x20,
     KindFlows = 0x40, // a powder or a liquid: falls, is neither energy nor a stick figure
 };
-
-inline bool IdleAmongOwnKind(BehaviourFunction behaviour)
-{
-    return behaviour == &Element_WATR::Behaviour || behaviour == &Element_SAND::Behaviour;
-}
 
 struct LoopRuleKinds
 {
@@ -62,7 +56,7 @@ void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
             kind |= KindNoNewtonian;
         if (e.BehaviourFn)
             kind |= KindBehaves;
-        if (IdleAmongOwnKind(e.BehaviourFn))
+        if (e.BehaviourFn && e.IdleAmongOwnKind)
             kind |= KindIdleAmongOwnKind;
         if (ParticleMotion::FlowsAsPowderOrLiquid(e, t))
             kind |= KindFlows;
@@ -158,15 +152,64 @@ inline void FindGravity(const Simulation& sim, ParticleStep& step, unsigned char
     }
 }
 
+#if KELVANE_CHECK_ASSUMPTIONS
+// The behaviour the loop skips, called all the same: it must answer 0 and leave the particle, its neighbours, the
+// map around it, the air of its cell and the random sequence as they were, as its element declared.
+inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
+{
+    struct Around
+    {
+        int map[3][3];
+        ParticleRecord particles[3][3];
+        float air[5];
+    };
+    const auto take = [&](Around& around) {
+        for (int dy = 0; dy < 3; dy++)
+            for (int dx = 0; dx < 3; dx++) {
+                const int entry = sim.particleMap[step.py - 1 + dy][step.px - 1 + dx];
+                around.map[dy][dx] = entry;
+                around.particles[dy][dx] = entry ? sim.particles[EntryIndex(entry)] : ParticleRecord{};
+            }
+        const float air[] = {sim.pressure[step.cy][step.cx], sim.velocityX[step.cy][step.cx],
+                             sim.velocityY[step.cy][step.cx], sim.ambientHeat[step.cy][step.cx],
+                             sim.massMap[step.cy][step.cx]};
+        std::memcpy(around.air, air, sizeof air);
+    };
+    Around before, after;
+    std::memset(&before, 0, sizeof before);
+    std::memset(&after, 0, sizeof after);
+    take(before);
+    const ParticleRecord own = sim.particles[step.i];
+    const RandomDetail::Generator& generator = RandomDetail::threadGenerator;
+    const int32_t* const drawPosition = generator.data.fptr;
+    char table[sizeof generator.table];
+    std::memcpy(table, generator.table, sizeof table);
+
+    const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
+    const int answer = sim.elementTable[step.t].BehaviourFn(self);
+    take(after);
+    KELVANE_ASSUME(answer == 0);
+    KELVANE_ASSUME(std::memcmp(&own, &sim.particles[step.i], sizeof own) == 0);
+    KELVANE_ASSUME(std::memcmp(&before, &after, sizeof before) == 0);
+    KELVANE_ASSUME(generator.data.fptr == drawPosition && std::memcmp(table, generator.table, sizeof table) == 0);
+}
+#endif
+
 // True when the behaviour removed or replaced the particle. `countedType` is the element the neighbours were counted
 // against; the heat stage before the behaviour changes no neighbour's map entry, only the particle's own.
-inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds, int countedType)
+inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds, int countedType,
+                         long long& skipped)
 {
     const unsigned char kind = kinds.of[step.t];
     if (!(kind & KindBehaves))
         return false;
-    if ((kind & KindIdleAmongOwnKind) && step.otherNeighbours == 0 && step.t == countedType)
+    if ((kind & KindIdleAmongOwnKind) && step.otherNeighbours == 0 && step.t == countedType) {
+#if KELVANE_CHECK_ASSUMPTIONS
+        CheckIdleAmongOwnKind(sim, step);
+#endif
+        ++skipped;
         return false;
+    }
     const BehaviourFunction behaviour = sim.elementTable[step.t].BehaviourFn;
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
     if (behaviour(self))
@@ -209,6 +252,7 @@ void Simulation::StepParticles(int start, int end)
     const bool spreadAlongRows = ParticleMotion::SpreadsAlongRows(*this);
     const int last = std::min(end, MaxParticles - 1);
     long shortLifeCells = 0;
+    long long skipped = 0;
     for (int i = std::max(start, 0); i <= last && i <= lastParticleIndex; ++i) {
         const int type = particles[i].type;
         if (!IsStepped(type))
@@ -236,7 +280,7 @@ void Simulation::StepParticles(int start, int end)
         const int countedType = step.t;
         if (!ConductHeatAndChangeState(*this, step, heatKinds, legacy))
             continue;
-        if (RunBehaviour(*this, step, loopKinds, countedType))
+        if (RunBehaviour(*this, step, loopKinds, countedType, skipped))
             continue;
         if (legacy)
             RunLegacyRules(*this, step);
@@ -251,6 +295,7 @@ void Simulation::StepParticles(int start, int end)
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
     shortForms.lifeCells += shortLifeCells;
+    idleBehavioursSkipped += skipped;
     if (framesToStep > 0)
         --framesToStep;
 }

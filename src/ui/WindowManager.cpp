@@ -253,6 +253,12 @@ void WindowManager::DeleteSettled()
                 found = true;
             }
         }
+        if (!found && dispatchDepth == 0 && !settling.empty()) {
+            std::unique_ptr<Unsettled> object = std::move(settling.front());
+            settling.erase(settling.begin());
+            object.reset();
+            found = true;
+        }
     }
     deleting = false;
 }
@@ -307,6 +313,14 @@ void WindowManager::ForgetWindow(Window* window)
 
 void WindowManager::Shutdown()
 {
+    // What owners handed over goes first: it owns windows of its own, which may still be on the stack.
+    deleting = true;
+    while (!settling.empty()) {
+        std::unique_ptr<Unsettled> object = std::move(settling.front());
+        settling.erase(settling.begin());
+        object.reset();
+    }
+    deleting = false;
     while (topWindow || !coveredWindows.empty()) {
         Window* window = topWindow ? topWindow : coveredWindows.back();
         if (topWindow == window)

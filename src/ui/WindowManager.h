@@ -95,7 +95,28 @@ public:
     void RetireComponent(std::unique_ptr<Component> component, Window* window);
     void ForgetWindow(Window* window);
 
+    // Deletes the object once no dispatch is running (at once when none is). An owner that lets a closed screen, a
+    // window or a widget go from a tick, a callback or a listener hands it here: a nested frame that started inside
+    // the object (a paste waiting on the clipboard, a blocking dialogue) returns into it after that owner has run.
+    template <typename T> void DeleteWhenSettled(std::unique_ptr<T> object)
+    {
+        if (!object)
+            return;
+        settling.push_back(std::make_unique<Settling<T>>(std::move(object)));
+        if (dispatchDepth == 0)
+            DeleteSettled();
+    }
+
 private:
+    struct Unsettled
+    {
+        virtual ~Unsettled() = default;
+    };
+    template <typename T> struct Settling final : Unsettled
+    {
+        explicit Settling(std::unique_ptr<T> object) : object(std::move(object)) {}
+        std::unique_ptr<T> object;
+    };
     struct ClosedWindow
     {
         std::unique_ptr<Window> window;
@@ -149,7 +170,15 @@ private:
     int dispatchDepth = 0;
     std::vector<ClosedWindow> closedWindows;
     std::vector<RetiredComponent> retiredComponents;
+    std::vector<std::unique_ptr<Unsettled>> settling; // handed over by their owners, deleted in the order given
     bool deleting = false; // guards against deleting again from inside a destructor run by DeleteSettled
 };
+
+// Takes a closed screen, window or widget from its owner, who may be running inside it, and deletes it once nothing
+// runs inside it any more.
+template <typename T> void DeleteLater(std::unique_ptr<T>& owner)
+{
+    WindowManager::Instance().DeleteWhenSettled(std::move(owner));
+}
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@
 
 TEST(File, ReadsAWholeFileAndRefusesWhatIsNotOne)
 {
-    const std::string path = testing::TempDir() + "kelvane_read_file_test.bin";
+    const ScratchDirectory scratch;
+    const std::string path = scratch.Path() + "/whole.bin";
     const std::string contents("ab\0\xFF\ncd", 7);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
@@ -25,14 +27,13 @@ TEST(File, ReadsAWholeFileAndRefusesWhatIsNotOne)
     std::remove(path.c_str());
 
     EXPECT_FALSE(ReadFileToBuffer(path).has_value());
-    EXPECT_FALSE(ReadFileToBuffer(testing::TempDir()).has_value());
+    EXPECT_FALSE(ReadFileToBuffer(scratch.Path()).has_value());
 }
 
 TEST(File, ReplacesAFileWholeOrNotAtAll)
 {
-    const std::string folder = testing::TempDir() + "kelvane_replace_file_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directory(folder);
+    const ScratchDirectory scratch;
+    const std::string& folder = scratch.Path();
     const std::string path = folder + "/settings";
 
     ASSERT_TRUE(ReplaceFile(path, "first", 0600));
@@ -48,14 +49,12 @@ TEST(File, ReplacesAFileWholeOrNotAtAll)
     EXPECT_FALSE(ReplaceFile(folder + "/taken", "data"));
     EXPECT_FALSE(ReplaceFile(folder + "/missing/file", "data"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(File, ReplacingRemovesOnlyWhatKilledWritersOfItsOwnLeftInTheFolder)
 {
-    const std::string folder = testing::TempDir() + "kelvane_replace_leftovers_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directory(folder);
+    const ScratchDirectory scratch;
+    const std::string& folder = scratch.Path();
     const pid_t gone = fork();
     if (gone == 0)
         _exit(0);
@@ -92,13 +91,12 @@ TEST(File, ReplacingRemovesOnlyWhatKilledWritersOfItsOwnLeftInTheFolder)
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder + "/" + file))) << file;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
               static_cast<std::ptrdiff_t>(kept.size() + others.size() + 1));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(File, ReplacingALinkReplacesWhatItNames)
 {
-    const std::string folder = testing::TempDir() + "kelvane_replace_link_test";
-    std::filesystem::remove_all(folder);
+    const ScratchDirectory scratch;
+    const std::string& folder = scratch.Path();
     std::filesystem::create_directories(folder + "/real");
     // A relative link to a relative link; the last one names a file not made yet.
     std::filesystem::create_symlink("real/middle", folder + "/settings");
@@ -111,19 +109,16 @@ TEST(File, ReplacingALinkReplacesWhatItNames)
     const std::optional<std::vector<char>> read = ReadFileToBuffer(folder + "/real/target");
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(std::string(read->begin(), read->end()), "second");
-    std::filesystem::remove_all(folder);
 }
 
 TEST(File, ReadingTakesRegularFilesOnlyAndNeverWaitsOnAPipe)
 {
-    const std::string folder = testing::TempDir() + "kelvane_read_pipe_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directory(folder);
+    const ScratchDirectory scratch;
+    const std::string& folder = scratch.Path();
     // No one ever writes to the pipe: a read that opened it as a file would wait for ever.
     ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("pipe", folder + "/link");
     EXPECT_FALSE(ReadFileToBuffer(folder + "/pipe").has_value());
     EXPECT_FALSE(ReadFileToBuffer(folder + "/link").has_value());
     EXPECT_FALSE(ReadFileToBuffer("/dev/null").has_value());
-    std::filesystem::remove_all(folder);
 }

@@ -276,10 +276,12 @@ TEST(Preferences, AFileFarTooLargeIsSetAsideUnread)
 namespace {
 
 constexpr uid_t Nobody = 65534;
+constexpr int CannotEnter = 3;
 
 // Runs the work in a child process under another user when the tests run as root, whom no permission stops; as
-// anyone else the permissions already hold. The files the child must meet are given to that user first.
-void AsAnotherUser(const std::vector<std::string>& theirs, const std::function<void()>& work)
+// anyone else the permissions already hold. The files the child must meet are given to that user first. The work
+// says whether it could begin: a folder on the way that the other user may not enter stops the test there.
+void AsAnotherUser(const std::vector<std::string>& theirs, const std::function<bool()>& work)
 {
     const bool root = geteuid() == 0;
     if (root) {
@@ -291,21 +293,25 @@ void AsAnotherUser(const std::vector<std::string>& theirs, const std::function<v
     if (child == 0) {
         if (root && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
             _exit(2);
-        work();
-        _exit(0);
+        _exit(work() ? 0 : CannotEnter);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), CannotEnter)
+        << "the other user cannot enter " << theirs.front() << ": a folder above it is closed to others";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-void StoreScaleAndSave(const std::string& folder)
+// False when the folder cannot be entered.
+bool StoreScaleAndSave(const std::string& folder)
 {
     if (chdir(folder.c_str()) != 0)
-        return;
+        return false;
     Client client;
     client.StorePref("Scale", 3);
     client.SavePreferences();
+    return true;
 }
 
 } // namespace
@@ -325,7 +331,7 @@ TEST(Preferences, AFileThatCannotBeReadOrReplacedIsKeptOrWrittenWhereItIs)
          [&](const std::string& folder) {
              WriteText("kelvane.pref", original);
              chmod("kelvane.pref", 0);
-             AsAnotherUser({folder, "kelvane.pref"}, [&] { StoreScaleAndSave(folder); });
+             AsAnotherUser({folder, "kelvane.pref"}, [&] { return StoreScaleAndSave(folder); });
          },
          [&] {
              EXPECT_EQ(PermissionsOf("kelvane.pref"), 0);
@@ -337,7 +343,7 @@ TEST(Preferences, AFileThatCannotBeReadOrReplacedIsKeptOrWrittenWhereItIs)
              std::filesystem::create_directory("real");
              WriteText("real/settings.json", original);
              std::filesystem::create_symlink("real/settings.json", "kelvane.pref");
-             StoreScaleAndSave(folder);
+             ASSERT_TRUE(StoreScaleAndSave(folder));
          },
          [&] {
              EXPECT_TRUE(std::filesystem::is_symlink("kelvane.pref"));
@@ -350,7 +356,7 @@ TEST(Preferences, AFileThatCannotBeReadOrReplacedIsKeptOrWrittenWhereItIs)
              WriteText("locked/kelvane.pref", original);
              chmod("locked/kelvane.pref", 0600);
              chmod("locked", 0555);
-             AsAnotherUser({"locked", "locked/kelvane.pref"}, [&] { StoreScaleAndSave(folder + "/locked"); });
+             AsAnotherUser({"locked", "locked/kelvane.pref"}, [&] { return StoreScaleAndSave(folder + "/locked"); });
          },
          [&] {
              EXPECT_EQ(scaleIn("locked/kelvane.pref"), 3);
@@ -364,6 +370,8 @@ TEST(Preferences, AFileThatCannotBeReadOrReplacedIsKeptOrWrittenWhereItIs)
         // The other user has to reach into the scratch folder.
         chmod(scratch.Path().c_str(), 0755);
         row.run(scratch.Path());
+        if (testing::Test::HasFatalFailure())
+            return;
         row.check();
     }
 }

@@ -1,4 +1,5 @@
 #include "e2e/Harness.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -333,9 +334,7 @@ constexpr int LightLevel = 150;
 
 std::string MakeFreshFolder(const std::string& name)
 {
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / ("kelvane-e2e-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
+    const std::filesystem::path folder = ::MakeFreshFolder("kelvane-e2e-" + name);
     std::filesystem::create_directories(folder / "data");
     Sweeper().Keep(folder);
     return folder / "data";

@@ -432,6 +432,20 @@ TEST(GameOnline, HugeThumbnailsDoNotExhaustMemory)
     EXPECT_LT(peak, Limit);
 }
 
+namespace {
+
+// Whether the process has ended: it is gone, or it is a zombie whose parent has still to reap it.
+bool HasEnded(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos || line.rfind(')') + 2 >= line.size())
+        return true;
+    return line[line.rfind(')') + 2] == 'Z';
+}
+
+} // namespace
+
 // Without a desktop the opener runs the browser in the foreground until it is closed. The stand-in opener on the
 // game's search path does the same (it waits for the test's word, or gives up after a minute); meanwhile the game
 // goes on, and the opener is never left as a zombie of the game's.
@@ -485,10 +499,10 @@ TEST(GameOnline, TheGameGoesOnWhileTheBrowserRuns)
     EXPECT_TRUE(std::none_of(children.begin(), children.end(),
                              [&](const auto& child) { return child.first == opener || child.second; }));
 
+    // The opener has to see the word before its folder goes: the game does not wait for it, so it may well be
+    // nobody's child by now and the game's list of children says nothing of it.
     std::ofstream(folder + "/release") << "go\n";
-    EXPECT_TRUE(e2e::WaitFor([&] {
-        return !std::filesystem::exists("/proc/" + std::to_string(opener) + "/cmdline") || ChildrenOf(game).empty();
-    }));
+    EXPECT_TRUE(e2e::WaitFor([&] { return HasEnded(opener); }));
     const auto after = ChildrenOf(game);
     EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const auto& child) { return child.second; }))
         << "nothing of the game's is left unreaped";

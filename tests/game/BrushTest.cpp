@@ -5,9 +5,11 @@
 #include "particles/Simulation.h"
 #include "rendering/Renderer.h"
 #include "support/Scene.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,9 +34,10 @@ std::vector<std::string> ShapeRows(const DrawingBrush& brush)
     return Rows(brush.mask, brush.width, brush.height);
 }
 
+// Writes the brush file into the working folder, which each test that writes one makes its own.
 std::string WriteBrushFile(const std::string& name, const std::vector<unsigned char>& bytes)
 {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = std::filesystem::current_path() / name;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return path;
 }
@@ -107,6 +110,7 @@ TEST(Brushes, OutlineIsTheBorderOfTheShape)
 
 TEST(Brushes, BitmapFilesBecomeBrushes)
 {
+    const ScratchDirectory scratch;
     const auto single = LoadBitmapBrush(WriteBrushFile("single.kvr", {200}));
     ASSERT_TRUE(single);
     EXPECT_EQ(single->radiusX, 0);
@@ -126,9 +130,10 @@ TEST(Brushes, BitmapFilesBecomeBrushes)
 
 TEST(Brushes, UnusableFilesAreSkippedWithTheirReason)
 {
+    const ScratchDirectory scratch;
     const std::string five = WriteBrushFile("five.kvr", {1, 2, 3, 4, 5});
     const std::string empty = WriteBrushFile("empty.kvr", {});
-    const std::string missing = testing::TempDir() + "absent.kvr";
+    const std::string missing = std::filesystem::current_path() / "absent.kvr";
     const std::string good = WriteBrushFile("good.kvr", {255});
     testing::internal::CaptureStdout();
     const auto brushes = MakeBrushList({five, empty, missing, good});

@@ -1,4 +1,5 @@
 #include "graphics/ImageEncoders.h"
+#include "support/ScratchDirectory.h"
 
 #include "base/File.h"
 
@@ -204,9 +205,8 @@ TEST(ImageEncoders, AnotherReaderGetsEveryPixelBack)
 {
     if (std::system("command -v convert > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "convert is not installed";
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kelvane-encoders-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const ScratchDirectory scratch;
+    const std::filesystem::path folder = scratch.Path();
 
     const struct
     {
@@ -236,7 +236,6 @@ TEST(ImageEncoders, AnotherReaderGetsEveryPixelBack)
                     expected.push_back(static_cast<char>(pixel >> shift));
             EXPECT_TRUE(*decoded == expected) << format.extension << " " << size.width << " x " << size.height;
         }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -38,6 +38,8 @@ struct ProbeScene : Scene
         probeCall = ProbeCall{};
         probeResult = result;
         sim.elementTable[type].BehaviourFn = &ProbeBehaviour;
+        // The probe wants to be called among its own kind too, which the element's own behaviour need not be.
+        sim.elementTable[type].IdleAmongOwnKind = false;
     }
 };
 

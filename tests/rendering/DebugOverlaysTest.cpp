@@ -4,6 +4,7 @@
 #include "graphics/Font.h"
 #include "graphics/ImageBuffer.h"
 #include "graphics/ImageEncoders.h"
+#include "support/ScratchDirectory.h"
 #include "support/rendering/RenderScene.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ int Red(uint32_t pixel)
 void SavePicture(const Canvas& canvas, const std::string& name)
 {
     const std::vector<uint8_t> png = EncodePng(canvas.CopyToImage());
-    ASSERT_TRUE(ReplaceFile(testing::TempDir() + name,
-                            std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+    ASSERT_TRUE(
+        ReplaceFile(KeptPicturePath(name), std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
 }
 
 } // namespace

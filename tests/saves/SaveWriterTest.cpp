@@ -3,6 +3,7 @@
 
 #include "elements/ElementIds.h"
 #include "particles/SimulationTables.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -55,19 +56,16 @@ TEST(SaveWriter, EmptyFieldSaveHoldsHeaderSettingsAndEmptyPositions)
     EXPECT_EQ(positions, std::vector<unsigned char>(SimWidth * SimHeight * 3, 0));
 
     // The stream after the header is plain bzip2: the standard program unpacks it to the same document.
-    char path[] = "/tmp/kelvane-save-XXXXXX";
-    const int descriptor = mkstemp(path);
-    ASSERT_GE(descriptor, 0);
-    close(descriptor);
+    const ScratchDirectory scratch;
+    const std::string path = scratch.Path() + "/stream.bz2";
     std::ofstream(path, std::ios::binary).write(bytes.data() + 12, static_cast<std::streamsize>(bytes.size() - 12));
-    const std::string command = std::string("bzip2 -dc < ") + path;
+    const std::string command = "bzip2 -dc < '" + path + "'";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::vector<unsigned char> unpacked;
     for (int c; (c = std::fgetc(pipe)) != EOF;)
         unpacked.push_back(static_cast<unsigned char>(c));
     EXPECT_EQ(pclose(pipe), 0);
-    std::remove(path);
     EXPECT_EQ(unpacked, document);
 }
 

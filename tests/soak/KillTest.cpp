@@ -132,7 +132,7 @@ std::string AcquiredText(const Simulation& sim)
 TEST(KillWriter, DISABLED_WritesUntilKilled)
 {
     if (!std::getenv(WriterMarker))
-        GTEST_SKIP();
+        GTEST_SKIP() << "only the kill test starts the writer";
     std::mt19937 random(static_cast<unsigned>(std::strtoul(std::getenv(WriterSeed), nullptr, 10)));
     WriterLog log;
     Settings settings = GetSettings();
@@ -460,7 +460,7 @@ int Rounds()
 TEST(KillSoak, EveryFileIsTheOldOrTheNewVersionAfterAKill)
 {
     if (std::getenv(WriterMarker))
-        GTEST_SKIP();
+        GTEST_SKIP() << "this process is a writer that the kill test started";
     ScratchDirectory folder;
     std::mt19937 random(20261229);
     const int rounds = Rounds();

@@ -40,6 +40,17 @@ std::string MakeFreshFolder(const std::string& prefix)
     return pattern;
 }
 
+std::string KeptPicturePath(const std::string& name)
+{
+    const char* chosen = std::getenv("KELVANE_PICTURES");
+    const std::filesystem::path folder = chosen && *chosen ? chosen : KELVANE_TEST_PICTURES;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        ADD_FAILURE() << "cannot make " << folder << ": " << error.message();
+    return (folder / name).string();
+}
+
 std::string ReadText(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

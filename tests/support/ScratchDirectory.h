@@ -25,6 +25,10 @@ private:
 // separate processes each get their own.
 std::string MakeFreshFolder(const std::string& prefix);
 
+// Where a test keeps a picture for a person to look at: in the folder that KELVANE_PICTURES names, otherwise in
+// test-pictures under the build folder (made when missing), never in the temporary directory that others share.
+std::string KeptPicturePath(const std::string& name);
+
 std::string ReadText(const std::string& path);
 // The file's text once it holds that many lines, for a file that a program started beside the test is still
 // writing; what it holds after a generous limit otherwise.

@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 #include "graphics/Canvas.h"
+#include "support/ScratchDirectory.h"
 #include "support/driver/Driver.h"
 #include "ui/Palette.h"
 #include "ui/ScrollPanel.h"
@@ -76,7 +77,7 @@ TEST(Picture, WindowWithComponentsAndAScrollPanel)
     ASSERT_TRUE(driver.RunUntil([&] { return list->Velocity() == 0 && list->ScrollPosition() > 0; }));
     driver.Frames(20);
 
-    const std::string path = testing::TempDir() + "kelvane-dialogue.png";
+    const std::string path = KeptPicturePath("kelvane-dialogue.png");
     ASSERT_TRUE(driver.WritePng(path, 2));
     std::printf("picture: %s\n", path.c_str());
 

@@ -45,6 +45,7 @@ Element_ARAY::Element_ARAY()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_ARAY::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 namespace {

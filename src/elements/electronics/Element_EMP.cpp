@@ -49,6 +49,7 @@ Element_EMP::Element_EMP()
     HighTemperatureTransition = ElementId::NoTransition;
 
     AppearanceFn = &Element_EMP::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

@@ -50,6 +50,7 @@ Element_ETRD::Element_ETRD()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_ETRD::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 namespace {

@@ -43,6 +43,7 @@ Element_TESC::Element_TESC()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_TESC::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Its lightning comes from the sparks that run through it.

@@ -44,6 +44,7 @@ Element_WIRE::Element_WIRE()
 
     BehaviourFn = &Element_WIRE::Behaviour;
     AppearanceFn = &Element_WIRE::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

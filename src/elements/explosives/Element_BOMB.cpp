@@ -45,6 +45,7 @@ Element_BOMB::Element_BOMB()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_BOMB::Behaviour;
+    IdleAmongOwnKind = true;
     AppearanceFn = &Element_BOMB::Appearance;
 }
 

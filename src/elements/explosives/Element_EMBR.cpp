@@ -47,6 +47,7 @@ Element_EMBR::Element_EMBR()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_EMBR::Behaviour;
+    IdleAmongOwnKind = true;
     AppearanceFn = &Element_EMBR::Appearance;
 }
 

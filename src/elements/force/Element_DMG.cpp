@@ -47,6 +47,7 @@ Element_DMG::Element_DMG()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_DMG::Behaviour;
+    IdleAmongOwnKind = true;
     AppearanceFn = &Element_DMG::Appearance;
 }
 

@@ -43,6 +43,7 @@ Element_FRAY::Element_FRAY()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_FRAY::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 namespace {

@@ -43,6 +43,7 @@ Element_FRME::Element_FRME()
     HighTemperatureTransition = ElementId::NoTransition;
 
     AppearanceFn = &Element_FRME::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // Brighter where tmp is set.

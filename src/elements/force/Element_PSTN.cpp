@@ -49,6 +49,7 @@ Element_PSTN::Element_PSTN()
 
     BehaviourFn = &Element_PSTN::Behaviour;
     AppearanceFn = &Element_PSTN::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

@@ -45,6 +45,7 @@ Element_FOG::Element_FOG()
     HighTemperatureTransition = ElementId::WTRV;
 
     BehaviourFn = &Element_FOG::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Fog freezes into rime on solids while its life is 0; sparks keep it fog for a while.

@@ -45,6 +45,7 @@ Element_SMKE::Element_SMKE()
     HighTemperatureTransition = ElementId::FIRE;
 
     BehaviourFn = &Element_SMKE::Behaviour;
+    IdleAmongOwnKind = true;
     AppearanceFn = &Element_SMKE::Appearance;
 }
 

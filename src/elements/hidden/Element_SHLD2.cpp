@@ -44,6 +44,7 @@ Element_SHLD2::Element_SHLD2()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_SHLD2::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 int Element_SHLD2::Behaviour(const ParticleUpdate& self)

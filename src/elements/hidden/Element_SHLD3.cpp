@@ -44,6 +44,7 @@ Element_SHLD3::Element_SHLD3()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_SHLD3::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 int Element_SHLD3::Behaviour(const ParticleUpdate& self)

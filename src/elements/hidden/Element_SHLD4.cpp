@@ -44,6 +44,7 @@ Element_SHLD4::Element_SHLD4()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_SHLD4::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 int Element_SHLD4::Behaviour(const ParticleUpdate& self)

@@ -45,6 +45,7 @@ Element_DSTW::Element_DSTW()
     HighTemperatureTransition = ElementId::WTRV;
 
     BehaviourFn = &Element_DSTW::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Fire goes out in it; salt, salt water and tap water spoil it.

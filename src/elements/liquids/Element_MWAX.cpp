@@ -45,6 +45,7 @@ Element_MWAX::Element_MWAX()
     HighTemperatureTransition = ElementId::FIRE;
 
     BehaviourFn = &Element_MWAX::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Molten wax takes up nitroglycerin and sets into plastic explosive.

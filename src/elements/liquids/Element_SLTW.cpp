@@ -45,6 +45,7 @@ Element_SLTW::Element_SLTW()
     HighTemperatureTransition = ElementId::HandledInCode;
 
     BehaviourFn = &Element_SLTW::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 namespace {

@@ -47,6 +47,7 @@ Element_WATR::Element_WATR()
     HighTemperatureTransition = ElementId::WTRV;
 
     BehaviourFn = &Element_WATR::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 namespace {
@@ -137,7 +138,7 @@ Surroundings Survey(const ParticleUpdate& self)
 } // namespace
 
 // Water among water does nothing; the update loop, whose neighbour count says so already, does not even call this
-// then (see KindIdleAmongOwnKind), so the test must stay first and its answer 0.
+// then (it is IdleAmongOwnKind), so the test must stay first and its answer 0.
 int Element_WATR::Behaviour(const ParticleUpdate& self)
 {
     if (SurroundedBy(self, WATR))

@@ -45,6 +45,7 @@ Element_ANAR::Element_ANAR()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_ANAR::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Cold flame takes the anti-air over, each touch chilling both to absolute zero and thinning the air a little.

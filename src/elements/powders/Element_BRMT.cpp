@@ -47,6 +47,7 @@ Element_BRMT::Element_BRMT()
     HighTemperatureTransition = ElementId::HandledInCode;
 
     BehaviourFn = &Element_BRMT::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Hot broken metal and broken electronics fuse into thermite, the more readily the closer to 523.15 K.

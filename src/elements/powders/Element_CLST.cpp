@@ -62,6 +62,7 @@ Element_CLST::Element_CLST()
 
     BehaviourFn = &Element_CLST::Behaviour;
     AppearanceFn = &Element_CLST::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // Clay soaks up water into paste, blows up with nitroglycerin and clumps with the clay around it. The scan goes on

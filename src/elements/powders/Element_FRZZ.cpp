@@ -45,6 +45,7 @@ Element_FRZZ::Element_FRZZ()
     HighTemperatureTransition = ElementId::FRZW;
 
     BehaviourFn = &Element_FRZZ::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // A grain of freeze powder spends itself turning one touching water particle into freeze water.

@@ -47,6 +47,7 @@ Element_GRAV::Element_GRAV()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_GRAV::Behaviour;
+    IdleAmongOwnKind = true;
     AppearanceFn = &Element_GRAV::Appearance;
 }
 

@@ -46,6 +46,7 @@ Element_SAND::Element_SAND()
     HighTemperatureTransition = ElementId::LAVA;
 
     BehaviourFn = &Element_SAND::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 namespace {
@@ -73,7 +74,7 @@ namespace {
 } // namespace
 
 // The update loop, whose neighbour count already says when all eight neighbours are sand, does not call this then
-// (see KindIdleAmongOwnKind), so the test must stay first and its answer 0.
+// (it is IdleAmongOwnKind), so the test must stay first and its answer 0.
 int Element_SAND::Behaviour(const ParticleUpdate& self)
 {
     // Sand among sand meets neither the dust and water of goo nor the catalyst of its recipe.

@@ -55,6 +55,7 @@ Element_STNE::Element_STNE()
     HighTemperatureTransition = ElementId::LAVA;
 
     BehaviourFn = &Element_STNE::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Warm water weathers stone into salt, water under pressure grinds it into sand, and stone with dust and salt

@@ -48,6 +48,7 @@ Element_DLAY::Element_DLAY()
 
     BehaviourFn = &Element_DLAY::Behaviour;
     AppearanceFn = &Element_DLAY::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

@@ -46,6 +46,7 @@ Element_GPMP::Element_GPMP()
 
     BehaviourFn = &Element_GPMP::Behaviour;
     AppearanceFn = &Element_GPMP::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

@@ -46,6 +46,7 @@ Element_HSWC::Element_HSWC()
 
     BehaviourFn = &Element_HSWC::Behaviour;
     AppearanceFn = &Element_HSWC::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // The heat rules let it conduct only while it is on.

@@ -47,6 +47,7 @@ Element_PBCN::Element_PBCN()
 
     BehaviourFn = &Element_PBCN::Behaviour;
     AppearanceFn = &Element_PBCN::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

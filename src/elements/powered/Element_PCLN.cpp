@@ -49,6 +49,7 @@ Element_PCLN::Element_PCLN()
 
     BehaviourFn = &Element_PCLN::Behaviour;
     AppearanceFn = &Element_PCLN::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // Watches the sparks around it itself, and takes its power from the pixels of its block instead of giving it.

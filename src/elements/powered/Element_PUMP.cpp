@@ -46,6 +46,7 @@ Element_PUMP::Element_PUMP()
 
     BehaviourFn = &Element_PUMP::Behaviour;
     AppearanceFn = &Element_PUMP::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

@@ -48,6 +48,7 @@ Element_PVOD::Element_PVOD()
 
     BehaviourFn = &Element_PVOD::Behaviour;
     AppearanceFn = &Element_PVOD::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // Watches the sparks around it itself, and takes its state from the pixels of its block instead of giving it: an

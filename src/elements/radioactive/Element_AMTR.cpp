@@ -45,6 +45,7 @@ Element_AMTR::Element_AMTR()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_AMTR::Behaviour;
+    IdleAmongOwnKind = true;
     AppearanceFn = &Element_AMTR::Appearance;
 }
 

@@ -45,6 +45,7 @@ Element_BRCK::Element_BRCK()
     HighTemperatureTransition = ElementId::LAVA;
 
     BehaviourFn = &Element_BRCK::Behaviour;
+    IdleAmongOwnKind = true;
     AppearanceFn = &Element_BRCK::Appearance;
 }
 

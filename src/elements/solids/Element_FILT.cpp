@@ -49,6 +49,7 @@ Element_FILT::Element_FILT()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_FILT::Behaviour;
+    IdleAmongOwnKind = true;
     AppearanceFn = &Element_FILT::Appearance;
 }
 

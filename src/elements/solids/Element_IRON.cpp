@@ -68,6 +68,7 @@ Element_IRON::Element_IRON()
     HighTemperatureTransition = ElementId::LAVA;
 
     BehaviourFn = &Element_IRON::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Iron at rest (life 0) rusts into breakable metal with salt, water and oxygen.

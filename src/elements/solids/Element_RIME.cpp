@@ -45,6 +45,7 @@ Element_RIME::Element_RIME()
     HighTemperatureTransition = ElementId::WATR;
 
     BehaviourFn = &Element_RIME::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Sparks and fog turn rime into fog; life is the fog's lifetime. The last neighbour to do so decides it.

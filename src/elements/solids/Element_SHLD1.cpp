@@ -43,6 +43,7 @@ Element_SHLD1::Element_SHLD1()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_SHLD1::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 void Element_SHLD1::GrowAroundSpark(const ParticleUpdate& self, const Neighbour& spark, int life)

@@ -48,6 +48,7 @@ Element_SPNG::Element_SPNG()
 
     BehaviourFn = &Element_SPNG::Behaviour;
     AppearanceFn = &Element_SPNG::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

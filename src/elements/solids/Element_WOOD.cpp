@@ -49,6 +49,7 @@ Element_WOOD::Element_WOOD()
 
     BehaviourFn = &Element_WOOD::Behaviour;
     AppearanceFn = &Element_WOOD::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // tmp keeps the hottest the wood has been above 450 K, for its scorch marks. Very hot wood chars into coal in one

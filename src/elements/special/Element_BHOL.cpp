@@ -43,6 +43,7 @@ Element_BHOL::Element_BHOL()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_BHOL::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // What moves into it is swallowed by the movement rules; its own rules are only the recipe.

@@ -43,6 +43,7 @@ Element_VOID::Element_VOID()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_VOID::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // Draining particles is the movement's work; the void's own rule is only the recipe.

@@ -43,6 +43,7 @@ Element_WHOL::Element_WHOL()
     HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFn = &Element_WHOL::Behaviour;
+    IdleAmongOwnKind = true;
 }
 
 // The vent's pressure comes from its record's hot air; its own rule is only the recipe.

@@ -26,7 +26,7 @@ private:
 void GameController::OpenSignIn()
 {
     // The screen held so far goes first, with any window of it still on the stack.
-    login.reset();
+    ui::DeleteLater(login);
     login = std::make_unique<LoginController>(nullptr, client);
     ui::WindowManager::Instance().PushWindow(login->View());
 }
@@ -48,7 +48,7 @@ void GameController::OpenTagEditor()
         new ErrorMessage("Error", "No save open", nullptr);
         return;
     }
-    tagEditor.reset();
+    ui::DeleteLater(tagEditor);
     tagEditor = std::make_unique<TagsController>(std::make_unique<TagsCallback>(*this), save, client);
     ui::WindowManager::Instance().PushWindow(tagEditor->View());
 }

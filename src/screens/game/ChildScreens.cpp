@@ -85,13 +85,14 @@ private:
 
 void GameController::OpenStampBrowser()
 {
+    ui::DeleteLater(stampBrowser);
     stampBrowser = std::make_unique<LocalBrowserController>(std::make_unique<StampsCallback>(*this), client);
     ui::WindowManager::Instance().PushWindow(stampBrowser->View());
 }
 
 void GameController::OpenSimulationOptions()
 {
-    simulationOptions.reset();
+    ui::DeleteLater(simulationOptions);
     simulationOptions =
         std::make_unique<OptionsController>(model.get(), std::make_unique<OptionsCallback>(*this), client);
     ui::WindowManager::Instance().PushWindow(simulationOptions->View());
@@ -99,6 +100,7 @@ void GameController::OpenSimulationOptions()
 
 void GameController::OpenRenderSettings()
 {
+    ui::DeleteLater(renderSettings);
     renderSettings = std::make_unique<RenderController>(model->SceneRenderer());
     ui::WindowManager::Instance().PushWindow(renderSettings->View());
 }

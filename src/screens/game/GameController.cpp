@@ -143,20 +143,16 @@ void GameController::ChooseStickmanElements()
         Element_STKM::ChooseElement(sim, sim.stickman2, element);
 }
 
-// Only from a frame that no other dispatch encloses: a paste waiting on the clipboard, or a dialogue's loop, may have
-// started inside one of these screens and still be working on it.
 void GameController::DeleteExitedScreens()
 {
-    if (ui::WindowManager::Instance().DispatchDepth() > 1)
-        return;
     if (renderSettings && renderSettings->closed)
-        renderSettings.reset();
+        ui::DeleteLater(renderSettings);
     if (preview && preview->isClosed)
-        preview.reset();
+        ui::DeleteLater(preview);
     if (login && login->closed)
-        login.reset();
+        ui::DeleteLater(login);
     if (stampBrowser && stampBrowser->HasExited())
-        stampBrowser.reset();
+        ui::DeleteLater(stampBrowser);
 }
 
 void GameController::PaintOverlays()

@@ -148,6 +148,8 @@ void GameView::BuildSaveControls()
     saveSimulationButton->splitPosition = SplitWidth;
     saveSimulationButton->toolTip2.clear();
     saveSimulationButton->style.horizontalAlign = ui::Alignment::Near;
+    // The save's name, and below the tags and the user's name, come from the server.
+    saveSimulationButton->SetCaptionClipped(true);
     saveSimulationButton->SetIconId(SaveIcon);
     saveSimulationButton->SetSplitAction(std::make_unique<SaveSimulationAction>(this));
     RefreshSaveButtonTips();
@@ -172,6 +174,7 @@ void GameView::BuildVoteAndTagControls()
     tagSimulationButton = InsertComponent(std::make_unique<ui::Button>(
         ui::Vec2{242, BottomBarY}, ui::Vec2{227, BarButtonHeight}, "[no tags set]", "Add simulation tags"));
     tagSimulationButton->style.horizontalAlign = ui::Alignment::Near;
+    tagSimulationButton->SetCaptionClipped(true);
     tagSimulationButton->SetIconId(TagIcon);
     tagSimulationButton->SetAction(std::make_unique<TagSimulationAction>(controller));
 }
@@ -191,6 +194,7 @@ void GameView::BuildRightControls()
     loginButton->splitPosition = SplitWidth;
     loginButton->toolTip2 = "Edit Profile";
     loginButton->style.horizontalAlign = ui::Alignment::Near;
+    loginButton->SetCaptionClipped(true);
     loginButton->SetIconId(LoginIcon);
     loginButton->SetSplitAction(std::make_unique<LoginAction>(this));
 

@@ -35,6 +35,7 @@ private:
 
 void GameController::OpenPreview(int saveId, int saveDate, bool openAtOnce)
 {
+    ui::DeleteLater(preview);
     preview = std::make_unique<PreviewController>(saveId, saveDate, openAtOnce,
                                                   std::make_unique<SaveOpenCallback>(*this), client);
     ui::WindowManager::Instance().PushWindow(preview->View());
@@ -45,6 +46,7 @@ void GameController::OpenCurrentSavePreview()
     const OnlineSave* current = model->CurrentOnlineSave();
     if (!current)
         return;
+    ui::DeleteLater(preview);
     preview =
         std::make_unique<PreviewController>(current->GetID(), false, std::make_unique<SaveOpenCallback>(*this), client);
     ui::WindowManager::Instance().PushWindow(preview->View());

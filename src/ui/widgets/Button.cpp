@@ -3,6 +3,7 @@
 #include "graphics/Font.h"
 #include "ui/Keys.h"
 #include "ui/Window.h"
+#include "ui/widgets/ClipBox.h"
 #include "ui/widgets/WidgetCanvas.h"
 
 namespace ui {
@@ -163,12 +164,19 @@ void Button::Paint(Vec2 at)
         if (sides.right)
             canvas.StrokeLine(right, at.y, right, bottom, border.r, border.g, border.b, border.a);
     }
-    WriteText(canvas, at.x + textPosition.x, at.y + textPosition.y, displayCaption, text);
-    if (style.iconId != 0) {
-        const bool light = 2 * background.r + 3 * background.g + background.b > LightBackgroundLevel;
-        canvas.PaintIcon(at.x + iconPosition.x, at.y + iconPosition.y, style.iconId, enabled ? 255 : DisabledIconAlpha,
-                         light);
+    const int iconAlpha = enabled ? 255 : DisabledIconAlpha;
+    const bool light = 2 * background.r + 3 * background.g + background.b > LightBackgroundLevel;
+    if (captionClipped) {
+        // The icon is placed by the caption's lines, so it stays inside with them.
+        const ClipBox bounds(canvas, at, size);
+        bounds.WriteText(at.x + textPosition.x, at.y + textPosition.y, displayCaption, text);
+        if (style.iconId != 0)
+            bounds.PaintIcon(at.x + iconPosition.x, at.y + iconPosition.y, style.iconId, iconAlpha, light);
+        return;
     }
+    WriteText(canvas, at.x + textPosition.x, at.y + textPosition.y, displayCaption, text);
+    if (style.iconId != 0)
+        canvas.PaintIcon(at.x + iconPosition.x, at.y + iconPosition.y, style.iconId, iconAlpha, light);
 }
 
 } // namespace ui

@@ -46,6 +46,8 @@ public:
     const std::string& Caption() const { return caption; }
     void SetCaption(const std::string& text);
     const std::string& DisplayCaption() const { return displayCaption; }
+    // A caption from outside stays inside the button, line breaks and all.
+    void SetCaptionClipped(bool clip) { captionClipped = clip; }
     const std::string& ToolTip() const { return toolTip; }
     void SetToolTip(const std::string& text) { toolTip = text; }
     void SetIconId(IconCode icon);
@@ -68,6 +70,7 @@ private:
     bool hovered = false;
     bool toggleMode = false;
     bool toggled = false;
+    bool captionClipped = false;
     ActionSlot<ButtonAction> action;
 };
 

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "graphics/Font.h"
 #include "ui/Keys.h"
+#include "ui/Palette.h"
+#include "ui/widgets/ClipBox.h"
 #include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/WidgetCanvas.h"
 
@@ -257,10 +259,11 @@ void Label::Paint(Vec2 at)
         text = &wrappedText;
 
     Canvas& canvas = WidgetSurface();
+    const ClipBox bounds(canvas, clipped ? at : Vec2{0, 0}, clipped ? size : Vec2{CanvasWidth, CanvasHeight});
     const int textX = at.x + textPosition.x;
     const int textY = at.y + textPosition.y;
     if (selectionShown) {
-        const auto box = [&](int x, int y, int w) { canvas.FillBox(x, y, w, SelectionBoxHeight, 255, 255, 255, 255); };
+        const auto box = [&](int x, int y, int w) { bounds.FillBox(x, y, w, SelectionBoxHeight, Palette::White); };
         if (!multiLine) {
             box(textX + selectionStartX, textY - 1, selectionEndX - selectionStartX);
         } else if (selectionEndLine - selectionStartLine < 1) {
@@ -272,7 +275,7 @@ void Label::Paint(Vec2 at)
             box(textX, textY + selectionEndY - 1, selectionEndX);
         }
     }
-    canvas.WriteText(textX, textY, *text, textColour.r, textColour.g, textColour.b, 255);
+    bounds.WriteText(textX, textY, *text, {textColour.r, textColour.g, textColour.b, 255});
 }
 
 } // namespace ui

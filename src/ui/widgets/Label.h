@@ -42,6 +42,8 @@ public:
     void SetTextColour(Colour colour) { textColour = colour; }
     Colour TextColour() const { return textColour; }
     bool IsWrapping() const { return multiLine; }
+    // A label that shows a text from outside draws nothing beyond its own rectangle, however long the text.
+    void SetClipped(bool clip) { clipped = clip; }
     const std::string& WrappedText() const { return wrappedText; }
 
     // Puts line breaks into the wrapped text in place of spaces, or of the byte where a word overflows the line.
@@ -70,6 +72,7 @@ protected:
     bool multiLine = false;
     bool selecting = false;
     bool automaticHeight = false;
+    bool clipped = false;
 };
 
 } // namespace ui

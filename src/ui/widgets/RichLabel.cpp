@@ -2,6 +2,7 @@
 
 #include "base/Process.h"
 #include "graphics/Font.h"
+#include "ui/widgets/ClipBox.h"
 #include "ui/widgets/WidgetCanvas.h"
 
 namespace ui {
@@ -136,8 +137,10 @@ void RichLabel::ParseMarkup()
 void RichLabel::Paint(Vec2 at)
 {
     Component::Paint(at);
-    WriteText(WidgetSurface(), at.x + textPosition.x, at.y + textPosition.y, shownText,
-              Colour{style.textIdle.r, style.textIdle.g, style.textIdle.b, 255});
+    // Its text comes from outside (the server's message of the day): nothing of it leaves the label.
+    ClipBox(WidgetSurface(), at, size)
+        .WriteText(at.x + textPosition.x, at.y + textPosition.y, shownText,
+                   Colour{style.textIdle.r, style.textIdle.g, style.textIdle.b, 255});
 }
 
 void RichLabel::HandlePress(int x, int y, int)

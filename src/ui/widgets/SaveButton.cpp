@@ -6,6 +6,7 @@
 #include "client/requests/RequestBroker.h"
 #include "graphics/Font.h"
 #include "ui/Keys.h"
+#include "ui/widgets/ClipBox.h"
 #include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/WidgetCanvas.h"
 
@@ -298,9 +299,11 @@ void SaveButton::PaintOnlineSave(Canvas& canvas, Vec2 at, Colour frame) const
     } else {
         StrokeBox(canvas, x + (w - tw) / 2, ty, tw, th, frame);
     }
-    WriteText(canvas, CentredX(x, w, name), y + h - 21, name, hovered && !overAuthor ? White : FrameResting);
+    // The server's name and author stay on the tile, whatever their length or line breaks.
+    const ClipBox tile(canvas, at, size);
+    tile.WriteText(CentredX(x, w, name), y + h - 21, name, hovered && !overAuthor ? White : FrameResting);
     const std::string author = save->GetUsername();
-    WriteText(canvas, CentredX(x, w, author), y + h - 10, author, overAuthor ? AuthorLit : AuthorResting);
+    tile.WriteText(CentredX(x, w, author), y + h - 10, author, overAuthor ? AuthorLit : AuthorResting);
     if (showVotes) {
         const int bx = x + (w - tw) / 2 + tw - Font::MeasureWidth(badgeA) - 7;
         const int by = y + th + (h - th) / 2 - 23;
@@ -347,7 +350,7 @@ void SaveButton::Paint(Vec2 at)
         PaintOnlineSave(canvas, at, frame);
     } else if (file) {
         StrokeBox(canvas, x + (w - tw) / 2, ty, tw, th, frame);
-        WriteText(canvas, CentredX(x, w, name), y + h - 21, name, hovered ? White : FrameResting);
+        ClipBox(canvas, at, size).WriteText(CentredX(x, w, name), y + h - 21, name, hovered ? White : FrameResting);
     }
 
     if (hovered && selectable) {

@@ -1,4 +1,5 @@
 #include "client/http/HttpClient.h"
+#include "support/ScratchDirectory.h"
 
 #include "client/http/HttpTestSupport.h"
 #include "support/servers/StandInServer.h"
@@ -107,8 +108,7 @@ protected:
     void SetUp() override
     {
         HttpLayer::SetUp();
-        folder = std::filesystem::path(testing::TempDir()) / ("http-interop-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
+        folder = MakeFreshFolder("http-interop");
         std::ofstream(folder / "download.bin", std::ios::binary) << data;
         server = std::make_unique<PythonHttpServer>(folder.string());
         ASSERT_GT(server->Port(), 0) << "python3 did not start its server";

@@ -1,4 +1,5 @@
 #include "GameControllerFixture.h"
+#include "support/ScratchDirectory.h"
 
 #include "base/Settings.h"
 #include "client/OnlineSave.h"
@@ -8,6 +9,7 @@
 #include "game/QuickOption.h"
 #include "game/ToolButton.h"
 #include "graphics/Font.h"
+#include "support/HostileTexts.h"
 #include "ui/Keys.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +120,7 @@ protected:
     }
     std::string SavePicture(const std::string& name)
     {
-        const std::string path = testing::TempDir() + "kelvane-view-" + name + ".png";
+        const std::string path = KeptPicturePath("kelvane-view-" + name + ".png");
         EXPECT_TRUE(driver.WritePng(path));
         return path;
     }
@@ -422,6 +424,28 @@ TEST_F(GameViewTest, TheSaveBarFollowsTheCurrentSave)
     Model().ApplyOnlineSave(&fresh);
     EXPECT_TRUE(View().upVoteButton->enabled);
     EXPECT_TRUE(View().downVoteButton->enabled);
+}
+
+// The save's name and tags come from the server: whatever their length or control bytes, they stay on their buttons.
+TEST_F(GameViewTest, TheSavesNameAndTagsStayOnTheirButtons)
+{
+    const auto barWith = [&](const std::string& name, const std::vector<std::string>& tags) {
+        OnlineSave save(42, 0, 1, 5, "author", name);
+        save.SetTags(tags);
+        Model().ApplyOnlineSave(&save);
+        driver.MoveTo(0, 0);
+        driver.Frames(2);
+        return hostile::CopyOf(driver.Surface());
+    };
+    const std::vector<hostile::Box> buttons = {
+        {View().saveSimulationButton->position, View().saveSimulationButton->size},
+        {View().tagSimulationButton->position, View().tagSimulationButton->size}};
+    const hostile::Picture plain = barWith("Volcano", {"lava"});
+    for (const std::string& text : {hostile::ControlText(), hostile::OverlongText(), std::string("a\nb\nc\nd")}) {
+        const hostile::Picture served = barWith(text, {text, "x\ny\nz"});
+        EXPECT_GT(hostile::Differences(plain, served, buttons, true), 0);
+        EXPECT_EQ(hostile::Differences(plain, served, buttons, false), 0);
+    }
 }
 
 TEST_F(GameViewTest, AUserChangeEnablesTheSaveButtonForGood)

@@ -7,6 +7,7 @@
 #include "particles/Simulation.h"
 #include "rendering/Renderer.h"
 #include "support/Scene.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -96,23 +97,6 @@ void FillCanvas(Canvas& canvas, uint32_t colour)
 {
     std::fill(canvas.pixels.get(), canvas.pixels.get() + CanvasWidth * CanvasHeight, colour);
 }
-
-// Works in a folder of its own for as long as it lives, and goes back to where it was.
-class WorkingFolder
-{
-public:
-    explicit WorkingFolder(const std::string& name) : previous(std::filesystem::current_path())
-    {
-        const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
-    }
-    ~WorkingFolder() { std::filesystem::current_path(previous); }
-
-private:
-    std::filesystem::path previous;
-};
 
 std::string FileText(const std::string& path)
 {
@@ -440,7 +424,7 @@ TEST_F(HudOverlay, PlacedSaveStaysInsideTheField)
 
 TEST(HudFiles, ScreenshotsAreNumberedFromZero)
 {
-    const WorkingFolder folder("hud_screenshots_numbered");
+    const ScratchDirectory folder;
     int index = 0;
     for (int shot = 0; shot < 10; shot++)
         Hud::WriteScreenshot(FieldPicture(), index);
@@ -457,7 +441,7 @@ TEST(HudFiles, ScreenshotsAreNumberedFromZero)
 
 TEST(HudFiles, NewPicturesNeverReplaceAnEarlierRunsFiles)
 {
-    const WorkingFolder folder("hud_screenshots_kept");
+    const ScratchDirectory folder;
     for (const char* name : {"screenshot_000000.png", "screenshot_000002.png", "frame_000000.ppm"})
         std::ofstream(name) << "earlier run";
 

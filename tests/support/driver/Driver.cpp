@@ -3,11 +3,14 @@
 #include "base/File.h"
 #include "graphics/ImageEncoders.h"
 
+#include <chrono>
 #include <string_view>
 
 namespace {
 
 constexpr float SteadyFps = 60.0f;
+// Far longer than any reply over loopback or any worker's step takes, even on a machine loaded many times over.
+constexpr auto PatienceForOtherThreads = std::chrono::seconds(60);
 
 } // namespace
 
@@ -105,7 +108,8 @@ void Driver::Frames(int count)
 
 bool Driver::RunUntil(const std::function<bool()>& condition, int frameLimit)
 {
-    for (int i = 0; i < frameLimit; ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + PatienceForOtherThreads;
+    for (int i = 0; i < frameLimit || std::chrono::steady_clock::now() < giveUp; ++i) {
         if (condition())
             return true;
         Frame();

@@ -65,7 +65,9 @@ public:
     // One frame of the frame loop: the top window ticks, then the frame is painted.
     void Frame();
     void Frames(int count);
-    // Runs frames until the condition holds; false when it did not within the limit.
+    // Runs frames until the condition holds; false when it did not within the limit. The condition mostly waits on
+    // other threads and sockets, which a loaded machine may keep waiting while any number of frames run, so it gives
+    // up only once it has run that many frames and a generous time has passed as well.
     bool RunUntil(const std::function<bool()>& condition, int frameLimit = 1000);
 
     ImageBuffer Picture() const { return canvas->CopyToImage(); }

@@ -1,5 +1,6 @@
 #include "client/OnlineSave.h"
 #include "client/SaveFile.h"
+#include "support/ScratchDirectory.h"
 #include "support/driver/Driver.h"
 #include "ui/Palette.h"
 #include "ui/widgets/Button.h"
@@ -21,13 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Where the pictures go: KELVANE_PICTURES when it is set, else the test's temporary folder.
-std::string PicturePath(const std::string& name)
-{
-    const char* folder = std::getenv("KELVANE_PICTURES");
-    return (folder ? std::string(folder) + "/" : testing::TempDir()) + name;
-}
 
 class Backdrop : public ui::Window
 {
@@ -137,7 +131,7 @@ TEST(WidgetPicture, EveryWidgetOnOneScreen)
     driver.MoveTo(400, 37);
     driver.Frames(5);
     const ImageBuffer picture = driver.Picture();
-    ASSERT_TRUE(driver.WritePng(PicturePath("kelvane-widgets.png"), 3));
+    ASSERT_TRUE(driver.WritePng(KeptPicturePath("kelvane-widgets.png"), 3));
 
     for (int i = 0; i < screen->CountComponents(); ++i) {
         const ui::Component* c = screen->ComponentAt(i);
@@ -160,14 +154,14 @@ TEST(WidgetPicture, EveryWidgetOnOneScreen)
     driver.MoveTo(40, 110);
     driver.Frame();
     ASSERT_NE(modes->OpenList(), nullptr);
-    ASSERT_TRUE(driver.WritePng(PicturePath("kelvane-dropdown.png"), 3));
+    ASSERT_TRUE(driver.WritePng(KeptPicturePath("kelvane-dropdown.png"), 3));
     driver.Key(ui::Key::Escape, 27);
     driver.Frame();
     driver.Click(60, 300, ui::MouseButton::Right);
     driver.MoveTo(70, 320);
     driver.Frame();
     ASSERT_EQ(driver.Manager().TopWindow(), ui::MenuOf(*tile));
-    ASSERT_TRUE(driver.WritePng(PicturePath("kelvane-menu.png"), 3));
+    ASSERT_TRUE(driver.WritePng(KeptPicturePath("kelvane-menu.png"), 3));
 
     // A selection over three wrapped lines.
     driver.Click(600, 400);
@@ -179,5 +173,5 @@ TEST(WidgetPicture, EveryWidgetOnOneScreen)
     driver.Release(text.x + 20, text.y + 28);
     driver.Frame();
     ASSERT_TRUE(wrapped->SelectionExists());
-    ASSERT_TRUE(driver.WritePng(PicturePath("kelvane-selection.png"), 3));
+    ASSERT_TRUE(driver.WritePng(KeptPicturePath("kelvane-selection.png"), 3));
 }

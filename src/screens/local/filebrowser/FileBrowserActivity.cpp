@@ -259,6 +259,8 @@ void FileBrowserActivity::NotifyTaskDone(Task*)
         tilePanel->visible = true;
     }
     shownTiles.clear();
+    for (std::unique_ptr<ui::SaveButton>& tile : detachedTiles)
+        RetireComponent(std::move(tile));
     detachedTiles.clear();
 }
 

@@ -77,7 +77,7 @@ void PreviewController::Tick()
 {
     model->PollDownloads();
     if (loginScreen && loginScreen->closed)
-        loginScreen.reset();
+        ui::DeleteLater(loginScreen);
     const OnlineSave* save = model->CurrentRecord();
     if (model->OpenPending() && save && save->GetContent() && IsViewOnTop())
         Close();
@@ -156,7 +156,7 @@ bool PreviewController::CommentPageBack()
 void PreviewController::OpenLogin()
 {
     // The screen held so far goes before the next is made, with any window of it still on the stack.
-    loginScreen.reset();
+    ui::DeleteLater(loginScreen);
     loginScreen = std::make_unique<LoginController>(nullptr, client);
     ui::WindowManager::Instance().PushWindow(loginScreen->View());
 }

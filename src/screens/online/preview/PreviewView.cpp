@@ -204,6 +204,7 @@ void PreviewView::BuildRecordLabels()
     auto name = std::make_unique<ui::Label>(ui::Vec2{textLeft, 196}, ui::Vec2{100, 16}, "");
     name->style.horizontalAlign = ui::Alignment::Near;
     name->style.verticalAlign = ui::Alignment::Middle;
+    name->SetClipped(true);
     lblName = InsertComponent(std::move(name));
 
     auto description = avatarsShown ? std::make_unique<ui::Label>(ui::Vec2{5, 232}, ui::Vec2{296, H - 253}, "")
@@ -212,11 +213,13 @@ void PreviewView::BuildRecordLabels()
     description->style.horizontalAlign = ui::Alignment::Near;
     description->style.verticalAlign = ui::Alignment::Near;
     description->SetTextColour(CommentTextColour);
+    description->SetClipped(true);
     lblDescription = InsertComponent(std::move(description));
 
     auto byline = std::make_unique<ui::Label>(ui::Vec2{textLeft, 211}, ui::Vec2{avatarsShown ? 180 : 200, 16}, "");
     byline->style.horizontalAlign = ui::Alignment::Near;
     byline->style.verticalAlign = ui::Alignment::Middle;
+    byline->SetClipped(true);
     lblByline = InsertComponent(std::move(byline));
 
     if (avatarsShown) {
@@ -358,6 +361,7 @@ void PreviewView::NotifyCommentListChanged(const PreviewModel& model)
         auto name = std::make_unique<ui::Label>(ui::Vec2{left, y + 3}, ui::Vec2{width, 16}, comment.FormattedUsername);
         name->style.horizontalAlign = ui::Alignment::Near;
         name->style.verticalAlign = ui::Alignment::Far;
+        name->SetClipped(true);
         if (user.UserID != 0 && user.Username == comment.Username)
             name->SetTextColour(OwnCommentColour);
         else if (save && comment.Username == save->GetUsername())
@@ -368,6 +372,7 @@ void PreviewView::NotifyCommentListChanged(const PreviewModel& model)
         text->SetWrapping(true);
         text->SetContent(comment.Text);
         text->SetTextColour(CommentTextColour);
+        text->SetClipped(true);
         text->style.horizontalAlign = ui::Alignment::Near;
         text->style.verticalAlign = ui::Alignment::Near;
         ui::Label* placed = commentList->InsertChild(std::move(text));

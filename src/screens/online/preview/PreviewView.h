@@ -61,6 +61,7 @@ public:
     ui::Textbox* CommentEntry() const { return commentEntry; }
     ui::Label* NameLabel() const { return lblName; }
     ui::Label* BylineLabel() const { return lblByline; }
+    ui::Label* DescriptionLabel() const { return lblDescription; }
     ui::Label* ViewsLabel() const { return lblViews; }
     ui::Label* PageLabel() const { return lblPage; }
     ui::ScrollPanel* CommentPanel() const { return commentList; }

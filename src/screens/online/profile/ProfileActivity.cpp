@@ -46,6 +46,7 @@ ui::Label* AddLabel(ui::ScrollPanel& panel, ui::Vec2 at, ui::Vec2 extent, const 
 {
     auto added = std::make_unique<ui::Label>(at, extent, text);
     added->style.horizontalAlign = ui::Alignment::Near;
+    added->SetClipped(true);
     if (grey)
         added->SetTextColour(CaptionGrey);
     return panel.InsertChild(std::move(added));

@@ -54,7 +54,7 @@ SearchController::~SearchController()
 
 void SearchController::OpenPreview(int saveId, int saveDate)
 {
-    preview.reset();
+    ui::DeleteLater(preview);
     ui::WindowManager& manager = ui::WindowManager::Instance();
     if (Canvas* surface = manager.Surface())
         surface->FillBox(ShadeX, ShadeY, ShadeWidth, ShadeHeight, 0, 0, 0, ShadeAlpha);
@@ -67,7 +67,7 @@ void SearchController::TakeClosedPreview()
 {
     if (!preview || !preview->isClosed)
         return;
-    preview.reset();
+    ui::DeleteLater(preview);
     // A Ctrl key let go over the preview never reaches the browser: left set, the flag would open the next save at
     // once although nothing is held any more.
     quickOpen = false;

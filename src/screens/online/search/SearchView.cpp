@@ -352,8 +352,11 @@ void SearchView::NotifySaveListChanged(SearchModel* model)
     saveTiles.clear();
 
     if (model->Saves().empty()) {
-        if (!messageLabel)
+        if (!messageLabel) {
             messageLabel = InsertComponent(std::make_unique<ui::Label>(MessagePosition, MessageSize, "Error"));
+            // It may show the server's reason.
+            messageLabel->SetClipped(true);
+        }
         if (!model->ListArrived()) {
             messageLabel->SetContent("Loading...");
             busySpinner->visible = true;
@@ -433,6 +436,7 @@ void SearchView::NotifyTagListChanged(SearchModel* model)
         const int shade = TagShade(count, firstCount, i == 0);
         const ui::Vec2 at{2 + (width + 2) * (i % TagColumns), TagTop + (height + 2) * (i / TagColumns)};
         auto button = std::make_unique<ui::Button>(at, ui::Vec2{width, height}, tag);
+        button->SetCaptionClipped(true);
         button->SetAction(std::make_unique<TagAction>(*this, tag));
         const auto grey = static_cast<uint8_t>(shade);
         const auto dimmed = static_cast<uint8_t>(shade * 5 / 6);

@@ -138,6 +138,7 @@ void TagsView::NotifyTagsChanged(TagsModel* model)
         auto label = std::make_unique<ui::Label>(ui::Vec2{TagLabelX, y}, TagLabelSize, tag);
         label->style.horizontalAlign = ui::Alignment::Near;
         label->style.verticalAlign = ui::Alignment::Middle;
+        label->SetClipped(true);
         rows.push_back(InsertComponent(std::move(label)));
         if (deletable) {
             auto remove = std::make_unique<ui::Button>(ui::Vec2{DeleteButtonX, y + 2}, DeleteButtonSize);

@@ -32,18 +32,21 @@
 
 namespace {
 
-constexpr int FrameLimit = 2000000;
-
 // Holds every open of one file until it is released: the kernel asks this listener before it lets such an open go on,
-// so a worker that reaches the file waits there however it opens it.
+// so a worker that reaches the file waits there however it opens it. The worker opens without blocking and reads
+// only regular files, so a pipe or a lock an ordinary user could set holds nothing: only this listener does, and it
+// needs the privilege to administer the system.
 class OpenHold
 {
 public:
-    explicit OpenHold(const std::string& path)
-        : listener(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY))
+    OpenHold() = default;
+    // 0 once the file's opens are held, otherwise why not (EPERM: the privilege is missing).
+    int Watch(const std::string& path)
     {
+        listener = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY);
         if (listener < 0 || fanotify_mark(listener, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, path.c_str()) != 0)
-            ADD_FAILURE() << "cannot watch " << path << ": " << std::strerror(errno);
+            return errno;
+        return 0;
     }
     ~OpenHold()
     {
@@ -73,7 +76,7 @@ public:
     }
 
 private:
-    int listener;
+    int listener = -1;
     std::vector<int> held;
 };
 
@@ -150,14 +153,12 @@ protected:
     // Runs frames until the listing has become that many tiles, each with its thumbnail.
     bool AwaitTiles(const FileBrowserActivity* browser, std::size_t count)
     {
-        return driver->RunUntil(
-            [&] {
-                RequestBroker::Instance().DeliverCompleted();
-                const auto& tiles = browser->ShownTiles();
-                return !browser->IsListing() && tiles.size() == count &&
-                       std::all_of(tiles.begin(), tiles.end(), [](auto* tile) { return tile->HasThumbnail(); });
-            },
-            FrameLimit);
+        return driver->RunUntil([&] {
+            RequestBroker::Instance().DeliverCompleted();
+            const auto& tiles = browser->ShownTiles();
+            return !browser->IsListing() && tiles.size() == count &&
+                   std::all_of(tiles.begin(), tiles.end(), [](auto* tile) { return tile->HasThumbnail(); });
+        });
     }
 
     void WriteSaves(const std::vector<std::string>& names)
@@ -214,7 +215,7 @@ TEST_F(Browsing, LaysOutItsWindowAndShowsNoSavesForAnEmptyFolder)
     EXPECT_EQ(browser->SearchBox()->Hint(), "[search]");
     EXPECT_EQ(browser->TilePanel()->size, (ui::Vec2{442, 247}));
     EXPECT_EQ(browser->LoadBar()->StatusText(), "Loading files");
-    ASSERT_TRUE(driver->RunUntil([&] { return !browser->IsListing(); }, FrameLimit));
+    ASSERT_TRUE(driver->RunUntil([&] { return !browser->IsListing(); }));
     EXPECT_TRUE(browser->EmptyNotice()->visible);
     EXPECT_FALSE(browser->LoadBar()->visible);
     EXPECT_FALSE(browser->TilePanel()->visible);
@@ -391,9 +392,13 @@ TEST_F(FileBrowserThreads, ClosingWhileTheListingRunsLeavesTheWorkerToEndOnItsOw
     // closed, so the listing cannot end before.
     WriteSaves({"early.kvb"});
     std::ofstream("Saves/held.kvb") << "no save";
-    OpenHold hold("Saves/held.kvb");
+    OpenHold hold;
+    const int refused = hold.Watch("Saves/held.kvb");
+    if (refused == EPERM)
+        GTEST_SKIP() << "holding an open of a file needs CAP_SYS_ADMIN, which this process lacks";
+    ASSERT_EQ(refused, 0) << "cannot watch Saves/held.kvb: " << std::strerror(refused);
     FileBrowserActivity* browser = Open();
-    ASSERT_TRUE(driver->RunUntil([&] { return hold.Holding(); }, FrameLimit));
+    ASSERT_TRUE(driver->RunUntil([&] { return hold.Holding(); }));
     ASSERT_TRUE(browser->IsListing());
 
     driver->Key(ui::Key::Escape);
@@ -404,7 +409,7 @@ TEST_F(FileBrowserThreads, ClosingWhileTheListingRunsLeavesTheWorkerToEndOnItsOw
 
     // Let the worker go: it skips the file, which is no save, and ends.
     hold.Release();
-    EXPECT_TRUE(driver->RunUntil([] { return FileBrowserActivity::AbandonedListingCount() == 0; }, FrameLimit));
+    EXPECT_TRUE(driver->RunUntil([] { return FileBrowserActivity::AbandonedListingCount() == 0; }));
 }
 
 TEST_F(FileBrowserThreads, ClosingWhileThumbnailsAreRenderedIsClean)
@@ -413,7 +418,7 @@ TEST_F(FileBrowserThreads, ClosingWhileThumbnailsAreRenderedIsClean)
     // Two tiles are made and waiting for their pictures, three records still pending.
     for (const bool byEscape : {true, false}) {
         FileBrowserActivity* browser = Open();
-        ASSERT_TRUE(driver->RunUntil([&] { return !browser->IsListing(); }, FrameLimit));
+        ASSERT_TRUE(driver->RunUntil([&] { return !browser->IsListing(); }));
         driver->Frames(2);
         if (byEscape)
             driver->Key(ui::Key::Escape);

@@ -1,5 +1,6 @@
 #include "screens/online/preview/PreviewFixture.h"
 
+#include "support/HostileTexts.h"
 #include "ui/Keys.h"
 #include "ui/ScrollPanel.h"
 #include "ui/widgets/Button.h"
@@ -116,4 +117,60 @@ TEST_F(PreviewTest, WithoutAvatarsTheBylineNamesTheAuthor)
     ASSERT_EQ(View().CommentTexts().size(), 1u);
     EXPECT_EQ(View().CommentTexts()[0]->size.x, 197);
     EXPECT_EQ(View().CommentParts().size(), 2u) << "a name and a text, no avatar";
+}
+
+// The preview of the one save of a server of its own, with these texts, once its thumbnail and comments are in and
+// with the pointer outside; the boxes are those of the name, the byline, the description and the comment list.
+class PreviewTexts : public PreviewTest
+{
+protected:
+    hostile::Picture PreviewOf(const std::string& name, const std::string& owner, const std::string& description,
+                               const std::string& comment, std::vector<hostile::Box>& boxes)
+    {
+        standin::StandInSaveServer other;
+        standin::StandInSaveServer::StoredSave save;
+        save.owner = owner;
+        save.name = name;
+        save.description = description;
+        save.data = EncodedSave();
+        save.date = 5;
+        save.version = 6;
+        save.comments = {{7, owner, comment}, {8, "bob", comment}};
+        const int id = other.AddSave(save);
+        UseServers(other.Address(), other.Address());
+        client->StorePref("ShowAvatars", false);
+        Open(id);
+        EXPECT_TRUE(WaitFor([&] { return View().Thumbnail() && Model().PageReady(); }));
+        driver.MoveTo(0, 0);
+        driver.Frames(3);
+        boxes.clear();
+        for (const ui::Component* part : std::initializer_list<const ui::Component*>{
+                 View().NameLabel(), View().BylineLabel(), View().DescriptionLabel(), View().CommentPanel()})
+            boxes.push_back({part->ScreenPosition(), part->size});
+        const hostile::Picture picture = hostile::CopyOf(driver.Surface());
+        preview.reset();
+        return picture;
+    }
+};
+
+TEST_F(PreviewTexts, ServerTextsOfAnyLengthOrControlBytesStayInsideTheirBoxes)
+{
+    const std::string overlong = hostile::OverlongText();
+    const std::string controls = hostile::ControlText();
+    const struct
+    {
+        std::string name, owner, description, comment;
+    } cases[] = {
+        {overlong, overlong, overlong, overlong},
+        {controls, controls, controls, controls},
+    };
+    std::vector<hostile::Box> plainBoxes;
+    const hostile::Picture plain = PreviewOf("bridge", "ann", "a bridge", "nice", plainBoxes);
+    for (const auto& texts : cases) {
+        std::vector<hostile::Box> boxes;
+        const hostile::Picture served = PreviewOf(texts.name, texts.owner, texts.description, texts.comment, boxes);
+        ASSERT_EQ(boxes.size(), plainBoxes.size());
+        EXPECT_GT(hostile::Differences(plain, served, boxes, true), 0);
+        EXPECT_EQ(hostile::Differences(plain, served, boxes, false), 0);
+    }
 }

@@ -3,6 +3,7 @@
 #include "client/OnlineSave.h"
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
+#include "support/HostileTexts.h"
 #include "ui/Keys.h"
 #include "ui/dialogues/ConfirmPrompt.h"
 #include "ui/dialogues/ErrorMessage.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/Textbox.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -98,6 +100,14 @@ TEST_F(SearchTest, ATileOpensThePreviewOfItsSaveWithTheVersionAsDate)
         reply.headers = {{"Content-Type", "application/json"}};
         return reply;
     });
+    // The save's record and data never come, so the preview stays loading: an answer, even a refusal, would let it
+    // put its error message over itself in whichever frame the reply happens to arrive.
+    for (const char* path : {"/Browse/View.json", "/42_7.kvb"})
+        server.Http().Route("GET", path, [](const standin::Request&) {
+            standin::Reply reply;
+            reply.misbehave = standin::Misbehaviour::Stall;
+            return reply;
+        });
     Open();
     ASSERT_EQ(View().Tiles().size(), 1u);
     const ui::Vec2 at = View().Tiles()[0]->position;
@@ -118,8 +128,6 @@ TEST_F(SearchTest, ATileOpensThePreviewOfItsSaveWithTheVersionAsDate)
     EXPECT_EQ(closedCount, 0);
 
     // With Ctrl held, the preview opens the save as soon as it has it (here it never gets it).
-    server.Http().Route("GET", "/Browse/View.json",
-                        [](const standin::Request&) { return standin::Reply::Text("gone", 404); });
     driver.KeyDown(306);
     driver.Click(at.x + 60, at.y + 40);
     ASSERT_NE(controller->Preview(), nullptr);
@@ -133,6 +141,62 @@ TEST_F(SearchTest, ATileOpensThePreviewOfItsSaveWithTheVersionAsDate)
     driver.Click(at.x + 60, at.y + 40);
     ASSERT_NE(controller->Preview(), nullptr);
     EXPECT_FALSE(controller->Preview()->OpenRequested());
+}
+
+// Notes when the window that holds it is deleted.
+class DeletionWitness : public ui::Component
+{
+public:
+    explicit DeletionWitness(bool& deleted) : Component(ui::Vec2{0, 0}, ui::Vec2{1, 1}), deleted(deleted) {}
+    ~DeletionWitness() override { deleted = true; }
+
+private:
+    bool& deleted;
+};
+
+TEST_F(SearchTest, APreviewClosedWhileAPasteWaitsInItsCommentBoxGoesOnlyOnceThePasteHasReturned)
+{
+    server.AddAccount("maker", "pw");
+    AddSave("maker", "a", true);
+    LogIn("maker", "pw");
+    Open();
+    ASSERT_EQ(View().Tiles().size(), 1u);
+    const ui::Vec2 at = View().Tiles()[0]->position;
+    driver.Click(at.x + 60, at.y + 40);
+    ASSERT_NE(controller->Preview(), nullptr);
+    PreviewView& preview = *controller->Preview()->View();
+    ASSERT_TRUE(driver.RunUntil([&] { return preview.CommentEntry() != nullptr; }));
+    driver.Frame();
+    bool previewDeleted = false;
+    preview.InsertComponent(std::make_unique<DeletionWitness>(previewDeleted));
+
+    ui::Textbox& entry = *preview.CommentEntry();
+    const ui::Vec2 box = entry.ScreenPosition();
+    driver.Click(box.x + 5, box.y + 5, ui::MouseButton::Right);
+    const ui::Window* menu = driver.Manager().TopWindow();
+    ASSERT_NE(menu, static_cast<ui::Window*>(&preview));
+    ui::Vec2 paste{-1, -1};
+    for (int i = 0; i < menu->CountComponents(); ++i) {
+        const auto* button = dynamic_cast<const ui::Button*>(menu->ComponentAt(i));
+        if (button && button->Caption() == "Paste")
+            paste = menu->position + button->position + ui::Vec2{5, 5};
+    }
+    ASSERT_NE(paste.x, -1);
+
+    // While the clipboard owner is slow to answer, a click outside closes the preview and the browser ticks.
+    driver.Desktop().clipboard = "pasted";
+    driver.Desktop().QueueDuringPaste([&] {
+        driver.Click(2, 2);
+        driver.Frame();
+        EXPECT_EQ(controller->Preview(), nullptr);
+        EXPECT_EQ(driver.Manager().TopWindow(), &View());
+        EXPECT_FALSE(previewDeleted);
+    });
+    driver.Click(paste.x, paste.y);
+    EXPECT_TRUE(previewDeleted);
+    EXPECT_EQ(driver.Manager().TopWindow(), &View());
+    driver.Frame();
+    EXPECT_EQ(controller->ChosenSave(), nullptr);
 }
 
 TEST_F(SearchTest, AFailedSearchShowsTheServersReason)
@@ -306,6 +370,63 @@ TEST_F(SearchTest, FavouringUnderTheFavouritesFilterRemovesFavouritesWithoutARef
     EXPECT_TRUE(Model().MarkedIds().empty());
     driver.Frames(5);
     EXPECT_EQ(TargetsOn("/Browse.json").size(), listed);
+}
+
+// A page of saves whose names, authors and tags a server of its own sends, drawn with the pointer at rest; the boxes
+// are those of the tiles and the tag buttons. Thumbnails never come (the static server knows none), so both pictures
+// show the same frames.
+hostile::Picture PageOf(Driver& driver, const std::vector<std::array<std::string, 3>>& saves,
+                        std::vector<hostile::Box>& boxes)
+{
+    standin::StandInSaveServer server;
+    standin::Server nothing;
+    for (const auto& [name, owner, tag] : saves) {
+        standin::StandInSaveServer::StoredSave save;
+        save.name = name;
+        save.owner = owner;
+        save.tags = {tag};
+        save.date = 5;
+        save.version = 6;
+        server.AddSave(save);
+    }
+    Settings settings = GetSettings();
+    settings.saveServerHost = server.Address();
+    settings.staticServerHost = nothing.Address();
+    Client client(settings);
+    int closed = 0;
+    auto search = std::make_unique<SearchController>(std::make_unique<CountingCallback>(closed), client);
+    driver.Push(search->View());
+    const SearchModel& model = search->Model();
+    EXPECT_TRUE(driver.RunUntil([&] { return model.ListArrived() && !model.TagsBusy(); }, 100000));
+    driver.MoveTo(CanvasWidth - 1, 2);
+    driver.Frames(3);
+    boxes.clear();
+    for (const ui::SaveButton* tile : search->View()->Tiles())
+        boxes.push_back({tile->ScreenPosition(), tile->size});
+    for (const ui::Button* tag : search->View()->TagButtons())
+        boxes.push_back({tag->ScreenPosition(), tag->size});
+    const hostile::Picture picture = hostile::CopyOf(driver.Surface());
+    search.reset();
+    return picture;
+}
+
+TEST_F(SearchTest, ServerTextsOfAnyLengthOrControlBytesStayOnTheirTilesAndTagButtons)
+{
+    const std::string overlong = hostile::OverlongText();
+    const std::string controls = hostile::ControlText();
+    std::vector<hostile::Box> plainBoxes;
+    const hostile::Picture plain = PageOf(
+        driver, {{"name", "maker", "a tag"}, {"name", "maker", "b tag"}, {"name", "maker", "c tag"}}, plainBoxes);
+    std::vector<hostile::Box> boxes;
+    const hostile::Picture served = PageOf(
+        driver,
+        {{overlong, "maker", "a" + overlong}, {"name", overlong, "b" + controls}, {controls, controls, "c\nc\nc"}},
+        boxes);
+
+    ASSERT_EQ(boxes.size(), 6u);
+    ASSERT_EQ(plainBoxes.size(), boxes.size());
+    EXPECT_GT(hostile::Differences(plain, served, boxes, true), 0);
+    EXPECT_EQ(hostile::Differences(plain, served, boxes, false), 0);
 }
 
 TEST_F(SearchTest, ClosingKeepsThePageForTheNextOpening)

@@ -1,0 +1,152 @@
+// Every element's field through the update loop's shortcuts and through its general stages: the shortcuts an
+// element's record declares must change nothing in the result.
+#include "particles/Simulation.h"
+
+#include "base/Assume.h"
+#include "base/Random.h"
+#include "elements/ParticleUpdate.h"
+#include "particles/AirField.h"
+#include "support/Scene.h"
+#include "support/SimulationChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The field: a block of the element with a few percent of other elements, walls and holes in it.
+constexpr int Left = 40;
+constexpr int Top = 60;
+constexpr int Width = 200;
+constexpr int Height = 100;
+constexpr int OtherPercent = 3;
+constexpr int HolePercent = 1;
+constexpr int WalledCells = 12;
+constexpr int Frames = 3;
+
+// Each element's own behaviour, called through a counter so that the test sees how often the loop called the
+// behaviour of the field's element.
+BehaviourFunction ownBehaviour[ElementId::TableSize];
+int countedType = 0;
+long behaviourCalls = 0;
+
+int CountedBehaviour(const ParticleUpdate& self)
+{
+    const int type = self.Type();
+    behaviourCalls += type == countedType;
+    return ownBehaviour[type](self);
+}
+
+struct FieldRun
+{
+    Scene scene;
+    long calls = 0;
+    long long skipped = 0;
+    int draw = 0;
+};
+
+std::vector<int> AvailableElements(const Simulation& sim)
+{
+    std::vector<int> types;
+    for (int t = 1; t < ElementId::TableSize; t++)
+        if (sim.elementTable[t].Available)
+            types.push_back(t);
+    return types;
+}
+
+// The same field from the same seed every time: the layout from its own generator, the particles from the game's.
+void BuildField(Simulation& sim, int type, const std::vector<int>& others)
+{
+    FieldFiller fill(static_cast<unsigned>(type));
+    SeedRandom(1);
+    sim.ApplyEdgeMode(EdgeSolid);
+    const int walls[] = {WallId::Wall, WallId::Conductive, WallId::Liquid, WallId::Powder, WallId::Gas, WallId::Fan};
+    for (int k = 0; k < WalledCells; k++) {
+        const int cx = (Left + fill.Below(Width)) / CELL;
+        const int cy = (Top + fill.Below(Height)) / CELL;
+        sim.wallMap[cy][cx] = static_cast<unsigned char>(walls[fill.Below(std::size(walls))]);
+    }
+    for (int y = Top; y < Top + Height; y++)
+        for (int x = Left; x < Left + Width; x++) {
+            const int roll = fill.Percent();
+            if (roll < HolePercent)
+                continue;
+            const int placed = roll < HolePercent + OtherPercent ? others[fill.Below(others.size())] : type;
+            const int i = sim.PlaceParticle(-1, x, y, placed, -1);
+            // Some of the element's particles counting down, charged, or hot, so that a behaviour declared idle
+            // among its own kind is also run where its own fields would make it act.
+            if (i < 0 || placed != type || fill.Below(4) != 0)
+                continue;
+            ParticleRecord& p = sim.particles[i];
+            p.life = fill.Below(40);
+            p.tmp = fill.Below(12) - 1;
+            p.temp = fill.Between(std::max(p.temp - 50, 0.0f), p.temp + 50);
+        }
+}
+
+void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shortcuts)
+{
+    Simulation& sim = run.scene.sim;
+    for (int t = 0; t < ElementId::TableSize; t++) {
+        Element& e = sim.elementTable[t];
+        ownBehaviour[t] = e.BehaviourFn;
+        if (e.BehaviourFn)
+            e.BehaviourFn = &CountedBehaviour;
+        if (!shortcuts)
+            e.IdleAmongOwnKind = false;
+    }
+    BuildField(sim, type, others);
+    countedType = type;
+    behaviourCalls = 0;
+    run.scene.RunFrames(Frames);
+    run.calls = behaviourCalls;
+    run.skipped = sim.idleBehavioursSkipped;
+    run.draw = RandomInt();
+}
+
+bool SameGrid(const CellRow* a, const CellRow* b)
+{
+    return std::memcmp(a, b, sizeof(CellGrid)) == 0;
+}
+
+} // namespace
+
+TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndTheGeneralStages)
+{
+    auto fast = std::make_unique<FieldRun>();
+    const std::vector<int> types = AvailableElements(fast->scene.sim);
+    ASSERT_GT(types.size(), 100u);
+    for (const int type : types) {
+        const std::string name = fast->scene.sim.elementTable[type].Name;
+        SCOPED_TRACE(name);
+        fast = std::make_unique<FieldRun>();
+        auto general = std::make_unique<FieldRun>();
+        const bool declares = fast->scene.sim.elementTable[type].IdleAmongOwnKind;
+        RunField(*fast, type, types, true);
+        RunField(*general, type, types, false);
+        const Simulation& a = fast->scene.sim;
+        const Simulation& b = general->scene.sim;
+        EXPECT_EQ(fast->draw, general->draw);
+        EXPECT_EQ(std::memcmp(a.particles, b.particles, sizeof a.particles), 0);
+        EXPECT_EQ(std::memcmp(a.particleMap, b.particleMap, sizeof a.particleMap), 0);
+        EXPECT_EQ(std::memcmp(a.photonMap, b.photonMap, sizeof a.photonMap), 0);
+        EXPECT_TRUE(SameGrid(a.velocityX, b.velocityX) && SameGrid(a.velocityY, b.velocityY) &&
+                    SameGrid(a.pressure, b.pressure) && SameGrid(a.ambientHeat, b.ambientHeat));
+        EXPECT_EQ(a.lastParticleIndex, b.lastParticleIndex);
+        // Where the record declares the shortcut the loop took it; the behaviour of the field's element was then
+        // called less often, but for the sanitize build, which calls each skipped behaviour to check it.
+        EXPECT_EQ(general->skipped, 0);
+        if (declares) {
+            EXPECT_GT(fast->skipped, 0);
+#if !KELVANE_CHECK_ASSUMPTIONS
+            EXPECT_LT(fast->calls, general->calls);
+#endif
+        } else {
+            EXPECT_EQ(fast->calls, general->calls);
+        }
+    }
+}

@@ -1,0 +1,112 @@
+// Every element whose record says its look can be made from copied fields: its full field drawn that way, in the
+// bands, must be the picture drawn by the general way, in every preset.
+#include "bench/Scenes.h"
+
+#include "base/Random.h"
+#include "particles/Simulation.h"
+#include "rendering/Renderer.h"
+#include "support/SimulationChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int Bands = 8;
+
+// Each element's own appearance, called through a counter of the calls made off the frame's thread: looks made
+// from copied fields are made in the bands, on the helpers.
+AppearanceFunction ownAppearance[ElementId::TableSize];
+std::thread::id frameThread;
+std::atomic<long> helperCalls{0};
+
+int CountedAppearance(const AppearanceContext& context, const ParticleRecord& particle, int x, int y,
+                      ParticleLook& look)
+{
+    if (std::this_thread::get_id() != frameThread)
+        helperCalls.fetch_add(1, std::memory_order_relaxed);
+    return ownAppearance[particle.type](context, particle, x, y, look);
+}
+
+struct Picture
+{
+    Canvas canvas;
+    std::unique_ptr<Renderer> renderer;
+    int drawAfter = 0;
+};
+
+void Draw(Simulation& sim, int preset, Picture& picture)
+{
+    picture.canvas.ClearAll();
+    picture.renderer = std::make_unique<Renderer>(&picture.canvas, &sim);
+    picture.renderer->drawingBands = Bands;
+    if (preset >= 0) {
+        const ViewPreset& modes = picture.renderer->presets[preset];
+        picture.renderer->ReplaceRenderModes(modes.RenderModes);
+        picture.renderer->ReplaceDisplayModes(modes.DisplayModes);
+        picture.renderer->SelectColourMode(modes.ColourMode);
+    }
+    SeedRandom(5);
+    picture.renderer->ClearView();
+    picture.renderer->DrawScene();
+    picture.drawAfter = RandomInt();
+}
+
+} // namespace
+
+TEST(ElementLooksThreads, LooksMadeFromCopiedFieldsAreTheGeneralLooksInEveryPreset)
+{
+    const std::vector<Element> table = MakeElementTable();
+    frameThread = std::this_thread::get_id();
+    int declaring = 0;
+    for (int type = 1; type < static_cast<int>(table.size()); type++) {
+        if (!table[type].Available || !table[type].AppearanceFromCopiedFields)
+            continue;
+        ++declaring;
+        SCOPED_TRACE(table[type].Name);
+        std::unique_ptr<Simulation> sim = BuildFullField(type);
+        ASSERT_GT(sim->lastParticleIndex, 10000);
+        // The fields a look may read, at values a running field or a file gives them, and some it may not read.
+        FieldFiller fill(static_cast<unsigned>(type));
+        for (int i = 0; i <= sim->lastParticleIndex; i++) {
+            ParticleRecord& p = sim->particles[i];
+            if (p.type != type)
+                continue;
+            p.life = fill.Below(4) == 0 ? fill.Int() : fill.Below(120) - 10;
+            p.tmp = fill.Below(4) == 0 ? fill.Int() : fill.Below(12) - 1;
+            p.ctype = fill.Below(8) == 0 ? fill.Int() : fill.Below(4);
+            p.temp = fill.Float(0, 10000);
+            p.dcolour = fill.Below(6) == 0 ? fill.Bits() : 0;
+            p.tmp2 = fill.Below(6);
+            p.vx = fill.Between(-2, 2);
+            p.vy = fill.Between(-2, 2);
+        }
+        Element& e = sim->elementTable[type];
+        ownAppearance[type] = e.AppearanceFn;
+        e.AppearanceFn = &CountedAppearance;
+        for (int preset = -1; preset < PresetCount; preset++) {
+            Picture made, general;
+            e.AppearanceFromCopiedFields = true;
+            helperCalls = 0;
+            Draw(*sim, preset, made);
+            const long madeOnHelpers = helperCalls;
+            e.AppearanceFromCopiedFields = false;
+            Draw(*sim, preset, general);
+            EXPECT_GT(madeOnHelpers, 0) << "preset " << preset << ": the looks were not made in the bands";
+            EXPECT_EQ(made.drawAfter, general.drawAfter) << "preset " << preset;
+            EXPECT_EQ(std::memcmp(made.canvas.pixels.get(), general.canvas.pixels.get(),
+                                  sizeof(uint32_t) * CanvasWidth * CanvasHeight),
+                      0)
+                << "preset " << preset;
+            EXPECT_EQ(std::memcmp(made.renderer->fireRed, general.renderer->fireRed, sizeof made.renderer->fireRed), 0)
+                << "preset " << preset;
+        }
+    }
+    EXPECT_GT(declaring, 0);
+}
