@@ -190,6 +190,13 @@ constexpr int CRMC = 179;
 constexpr int DefinedCount = 180;
 constexpr int TableSize = 256;
 
+// The stick figures: the two players and the fighters. Walls do not remove them, they move by their own rules,
+// and photons do not hide them.
+constexpr bool IsStickFigure(int type)
+{
+    return type == STKM || type == STKM2 || type == FIGH;
+}
+
 // Transition value that leaves the change to the update loop's own rules.
 constexpr int HandledInCode = 256;
 // Transition value for none.

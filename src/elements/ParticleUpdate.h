@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "particles/NeighbourOrder.h"
 #include "particles/Simulation.h"
 
 // The vocabulary element behaviours are written in. A behaviour receives one ParticleUpdate: the particle, its
@@ -151,8 +152,8 @@ public:
         bool operator!=(const Iterator& other) const { return k != other.k; }
 
     private:
-        static constexpr int Dx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-        static constexpr int Dy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+        static constexpr const int (&Dx)[8] = NeighbourDx;
+        static constexpr const int (&Dy)[8] = NeighbourDy;
         const EightNeighbours& scan;
         int k;
     };

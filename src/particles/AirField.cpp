@@ -428,15 +428,12 @@ void AirField::Update()
 
 void AirField::StartSteps(bool withHeat)
 {
-    auto steps = [this, withHeat] {
+    worker.SetOnOneThread(!stepsOnWorker);
+    worker.Start([this, withHeat](int) {
         Update();
         if (withHeat)
             UpdateHeat();
-    };
-    if (stepsOnWorker)
-        worker.Run(steps);
-    else
-        steps();
+    });
 }
 
 void AirField::FinishSteps()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "particles/FrameWorker.h"
+#include "base/WorkerThreads.h"
 #include "particles/SimulationConstants.h"
 
 class Simulation;
@@ -67,6 +67,8 @@ public:
     // grids and masks alone (it reads the walls and the fans only).
     void StartSteps(bool withHeat);
     void FinishSteps();
+    // How many frames' steps ran on the worker. Only the tests that compare it with one thread read it.
+    long StepsOnWorker() const { return worker.SharesOnHelpers(); }
     void ClearFlow();
     void ReverseFlow();
     void ResetHeat();
@@ -78,5 +80,5 @@ public:
     static bool WallBlocksHeat(int wall, int power);
 
 private:
-    FrameWorker worker;
+    WorkerThreads worker{1};
 };

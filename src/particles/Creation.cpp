@@ -40,11 +40,6 @@ bool IsLifeVariant(int type, int variant)
     return type == LIFE && variant >= 0 && variant < LifeTypeCount;
 }
 
-bool IsStickFigure(int type)
-{
-    return type == STKM || type == STKM2 || type == FIGH;
-}
-
 bool IsFighterSlot(int tmp)
 {
     return tmp >= 0 && tmp < Simulation::FighterSlots;

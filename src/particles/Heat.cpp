@@ -9,7 +9,6 @@
 #include <cmath>
 
 using namespace ElementId;
-using HeatStage::BoilingShiftPerPressure;
 using HeatStage::CellTowards;
 using HeatStage::ClampTemperature;
 using HeatStage::GelScale;
@@ -222,15 +221,15 @@ inline int TargetByTemperature(Simulation& sim, ParticleRecord& p, const Particl
 {
     const Element& e = sim.elementTable[step.t];
     const float kelvin = p.temp;
-    const float shift = BoilingShiftPerPressure * sim.pressure[step.cy][step.cx];
-    const float high = BoilsLaterUnderPressure(sim, step.t) ? kelvin - shift : kelvin;
-    const float low = CondensesSoonerUnderPressure(sim, step.t) ? kelvin - shift : kelvin;
+    const HeatStage::ThresholdTemperatures thresholdKelvin = HeatStage::TemperaturesForThresholds(
+        kelvin, sim.pressure[step.cy][step.cx], BoilsLaterUnderPressure(sim, step.t),
+        CondensesSoonerUnderPressure(sim, step.t));
     if (step.t == ICEI || step.t == SNOW)
         RepairFrozenCtype(sim, p);
-    if (e.HighTemperatureTransition >= 0 && high >= e.HighTemperature)
+    if (HeatStage::PassesHighThreshold(e, thresholdKelvin))
         return e.HighTemperatureTransition == HandledInCode ? HighTemperatureRule(sim, p, step, kelvin)
                                                             : e.HighTemperatureTransition;
-    if (e.LowTemperatureTransition >= 0 && low < e.LowTemperature)
+    if (HeatStage::PassesLowThreshold(e, thresholdKelvin))
         return e.LowTemperatureTransition == HandledInCode ? LowTemperatureRule(sim, p, step, kelvin)
                                                            : e.LowTemperatureTransition;
     return NoChange;
@@ -406,7 +405,7 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
             kind |= KindChangesWithPressure;
         if (t == HSWC || t == GEL)
             kind |= KindScaledConduction;
-        if (sim.aheat_enable && !e.Has(ElemNoAmbientHeat))
+        if (HeatStage::TakesAmbientHeat(sim, e))
             kind |= KindTakesAmbientHeat;
         kinds.of[t] = kind;
         kinds.laterRules[t] =

@@ -35,6 +35,12 @@ inline float ClampTemperature(float kelvin)
     return kelvin >= MinTemperature ? kelvin : MinTemperature;
 }
 
+// LIFE loses heat every frame.
+inline void CoolLifeCell(ParticleRecord& p)
+{
+    p.temp = ClampTemperature(p.temp - LifeCoolingPerFrame);
+}
+
 // The mean of the particle's temperature and those of the neighbours that share it (entries in column order; a
 // neighbour shares when shares(type, record) holds), written back to every one of them.
 template <typename Shares>
@@ -94,13 +100,24 @@ inline bool RollsToConduct(Simulation& sim, const ParticleStep& step, unsigned c
     return false;
 }
 
-inline void ExchangeWithAmbientHeat(Simulation& sim, const ParticleStep& step)
+// Whether particles of the element exchange heat with the ambient heat of their cell.
+inline bool TakesAmbientHeat(const Simulation& sim, const Element& e)
 {
-    ParticleRecord& p = sim.particles[step.i];
-    float& ambient = sim.ambientHeat[step.cy][step.cx];
+    return sim.aheat_enable && !e.Has(ElemNoAmbientHeat);
+}
+
+// The particle and the ambient heat of its cell (cx, cy) move towards each other.
+inline void ExchangeWithAmbientHeat(Simulation& sim, ParticleRecord& p, int cx, int cy)
+{
+    float& ambient = sim.ambientHeat[cy][cx];
     const double d = std::clamp((static_cast<double>(ambient) - p.temp) * AmbientExchange, -9999.0, 9999.0);
     p.temp = static_cast<float>(p.temp + d);
     ambient = static_cast<float>(ambient - d);
+}
+
+inline void ExchangeWithAmbientHeat(Simulation& sim, const ParticleStep& step)
+{
+    ExchangeWithAmbientHeat(sim, sim.particles[step.i], step.cx, step.cy);
 }
 
 // The particle and every neighbour it shares heat with all take their mean temperature, summed in column order.
@@ -135,17 +152,42 @@ inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
         neighbour(k) = average;
 }
 
+// The temperatures that an element's thresholds are held against: the particle's own, less twice the cell's
+// pressure for the high one when pressure moves the boiling point (boilsLater), and for the low one when it moves
+// the condensing point (condensesSooner).
+struct ThresholdTemperatures
+{
+    float high, low;
+};
+
+// The two moves are asked as any nonzero value, so that a caller's bits serve as they are.
+inline ThresholdTemperatures TemperaturesForThresholds(float kelvin, float pressure, unsigned boilsLater,
+                                                       unsigned condensesSooner)
+{
+    const float shift = BoilingShiftPerPressure * pressure;
+    return {boilsLater ? kelvin - shift : kelvin, condensesSooner ? kelvin - shift : kelvin};
+}
+
+// The high threshold is tested first: a particle that passes both takes the high transition.
+inline bool PassesHighThreshold(const Element& e, const ThresholdTemperatures& kelvin)
+{
+    return e.HighTemperatureTransition >= 0 && kelvin.high >= e.HighTemperature;
+}
+
+inline bool PassesLowThreshold(const Element& e, const ThresholdTemperatures& kelvin)
+{
+    return e.LowTemperatureTransition >= 0 && kelvin.low < e.LowTemperature;
+}
+
 // Whether the particle's temperature passes one of its element's thresholds, so that its temperature rules have
 // something to do; they work the change out in full, since only a few particles come that far.
 inline bool CrossesTemperatureThreshold(const Simulation& sim, const ParticleStep& step, unsigned char rules)
 {
     const Element& e = sim.elementTable[step.t];
-    const float kelvin = sim.particles[step.i].temp;
-    const float shift = BoilingShiftPerPressure * sim.pressure[step.cy][step.cx];
-    const float high = rules & KindBoilsLaterUnderPressure ? kelvin - shift : kelvin;
-    const float low = rules & KindCondensesSoonerUnderPressure ? kelvin - shift : kelvin;
-    return (e.HighTemperatureTransition >= 0 && high >= e.HighTemperature) ||
-           (e.LowTemperatureTransition >= 0 && low < e.LowTemperature);
+    const ThresholdTemperatures kelvin =
+        TemperaturesForThresholds(sim.particles[step.i].temp, sim.pressure[step.cy][step.cx],
+                                  rules & KindBoilsLaterUnderPressure, rules & KindCondensesSoonerUnderPressure);
+    return PassesHighThreshold(e, kelvin) || PassesLowThreshold(e, kelvin);
 }
 
 // The cell next to the particle's, towards the side of its cell the particle sits on (the pixel is not negative).
@@ -195,11 +237,8 @@ inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
     }
     if (!kinds.laterRules[step.t])
         return true;
-    // LIFE loses heat every frame.
-    if (step.t == ElementId::LIFE) {
-        ParticleRecord& p = sim.particles[step.i];
-        p.temp = ClampTemperature(p.temp - LifeCoolingPerFrame);
-    }
+    if (step.t == ElementId::LIFE)
+        CoolLifeCell(sim.particles[step.i]);
     // The element may have changed above, and again by a spark.
     if ((kinds.of[step.t] & KindConducts) && MeetsElectricity(sim, step) && !ConductElectricity(sim, step))
         return false;

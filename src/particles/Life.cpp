@@ -1,5 +1,6 @@
 #include "particles/Simulation.h"
 
+#include "base/Assume.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
@@ -7,6 +8,7 @@
 #include "particles/AirField.h"
 #include "particles/HeatStage.h"
 #include "particles/LifeCellUpdate.h"
+#include "particles/LoopStages.h"
 #include "particles/SimulationTables.h"
 
 #include <algorithm>
@@ -367,157 +369,97 @@ namespace {
 
 using ElementId::LIFE;
 
-// The heat stage's figures, as it uses them for a LIFE cell.
-using HeatStage::AmbientExchange;
-using HeatStage::ClampTemperature;
-using HeatStage::ConductionRoll;
-using HeatStage::HeatSwitchOn;
-using HeatStage::LifeCoolingPerFrame;
-
 // The neighbours in column order, as the update loop reads them.
 inline void ReadNeighbours(const Simulation& sim, int px, int py, int (&entries)[8])
 {
-    const int* above = &sim.particleMap[py - 1][px];
-    const int* row = &sim.particleMap[py][px];
-    const int* below = &sim.particleMap[py + 1][px];
-    const int read[8] = {above[-1], row[-1], below[-1], above[0], below[0], above[1], row[1], below[1]};
-    std::copy(std::begin(read), std::end(read), std::begin(entries));
-}
-
-inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
-{
-    int entries[8];
-    ReadNeighbours(sim, step.px, step.py, entries);
-    step.emptyNeighbours = 0;
-    step.otherNeighbours = 0;
-    for (const int entry : entries) {
-        step.emptyNeighbours += entry == 0;
-        step.otherNeighbours += EntryType(entry) != LIFE;
-    }
-}
-
-inline void ExchangeWithAmbientHeat(Simulation& sim, ParticleRecord& p, int cx, int cy)
-{
-    if (!sim.aheat_enable || sim.HasProperty(LIFE, ElemNoAmbientHeat))
-        return;
-    float& ambient = sim.ambientHeat[cy][cx];
-    const double d = std::clamp((static_cast<double>(ambient) - p.temp) * AmbientExchange, -9999.0, 9999.0);
-    p.temp = static_cast<float>(p.temp + d);
-    ambient = static_cast<float>(ambient - d);
+    for (int k = 0; k < 8; k++)
+        entries[k] = sim.particleMap[py + NeighbourDy[k]][px + NeighbourDx[k]];
 }
 
 // The heat stage's mean with the neighbours for a particle of LIFE: of the pairs it keeps apart none has LIFE on
 // one side, so a neighbour shares when its element conducts and it is not a heat switch that is off.
-inline void AverageWithNeighbours(Simulation& sim, ParticleRecord& p, int px, int py)
+inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
 {
     int entries[8];
-    ReadNeighbours(sim, px, py, entries);
-    HeatStage::AverageWithSharing(sim, p, entries, [&sim](int type, const ParticleRecord& neighbour) {
-        return type == LIFE ||
-               (sim.elementTable[type].HeatConduct != 0 && (type != ElementId::HSWC || neighbour.life == HeatSwitchOn));
-    });
+    ReadNeighbours(sim, step.px, step.py, entries);
+    HeatStage::AverageWithSharing(
+        sim, sim.particles[step.i], entries, [&sim](int type, const ParticleRecord& neighbour) {
+            return type == LIFE || (sim.elementTable[type].HeatConduct != 0 &&
+                                    (type != ElementId::HSWC || neighbour.life == HeatStage::HeatSwitchOn));
+        });
 }
 
 // The exchange with the ambient heat and the neighbours, for the one cell in six or so that conducts in a frame.
-[[gnu::noinline]] void ShareHeat(Simulation& sim, ParticleRecord& p, int px, int py, int cx, int cy)
+[[gnu::noinline]] void ShareHeat(Simulation& sim, const ParticleStep& step)
 {
-    ExchangeWithAmbientHeat(sim, p, cx, cy);
-    AverageWithNeighbours(sim, p, px, py);
+    if (HeatStage::TakesAmbientHeat(sim, sim.elementTable[LIFE]))
+        HeatStage::ExchangeWithAmbientHeat(sim, step);
+    AverageWithNeighbours(sim, step);
 }
 
 // The heat stage for a LIFE cell, which has no transitions, conducts no electricity and does not burn: the
 // conduction roll, and then the exchange with the ambient heat and the neighbours or the count of the cell's
 // unconducted particles; then the cooling of every LIFE particle.
-inline void ConductHeat(Simulation& sim, ParticleRecord& p, int px, int py, int cx, int cy)
+inline void ConductHeat(Simulation& sim, const ParticleStep& step)
 {
-    const float conductivity = sim.elementTable[LIFE].HeatConduct;
-    if (conductivity > static_cast<float>(RandomBelow(ConductionRoll))) {
-        ShareHeat(sim, p, px, py, cx, cy);
-    } else {
-        unsigned char& block = sim.airField->heatBlock[cy][cx];
-        if (!(block & AirField::HeatBlocked))
-            ++block;
+    if (HeatStage::RollsToConduct(sim, step, 0))
+        ShareHeat(sim, step);
+    HeatStage::CoolLifeCell(sim.particles[step.i]);
+}
+
+// The rarer end of a cell's update: the neighbour counts, then the recipe beside an electrode, and whether the cell
+// moves.
+[[gnu::noinline]] LifeCellUpdate FinishWithNeighbours(Simulation& sim, ParticleStep& step, bool electrode,
+                                                      ParticleStep& out)
+{
+    LoopStages::CountNeighbours(sim, step);
+    if (electrode) {
+        const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
+        if (Element_LIFE::Behaviour(self))
+            return LifeCellUpdate::Done;
     }
-    p.temp = ClampTemperature(p.temp);
-    p.temp = ClampTemperature(p.temp - LifeCoolingPerFrame);
-}
-
-// The recipe, when the cell has an electrode up and to the left, where the recipe's scan begins; then whether the
-// cell moves, which only a velocity that is not a number or an air flow beyond any number can make it do.
-[[gnu::noinline]] LifeCellUpdate FinishWithElectrode(Simulation& sim, ParticleStep& step)
-{
-    CountNeighbours(sim, step);
-    const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
-    if (Element_LIFE::Behaviour(self))
-        return LifeCellUpdate::Done;
     const ParticleRecord& p = sim.particles[step.i];
-    return p.vx != 0 || p.vy != 0 ? LifeCellUpdate::Moves : LifeCellUpdate::Done;
-}
-
-[[gnu::noinline]] LifeCellUpdate FinishMoving(Simulation& sim, ParticleStep& step)
-{
-    CountNeighbours(sim, step);
+    if (p.vx == 0 && p.vy == 0)
+        return LifeCellUpdate::Done;
+    out = step;
     return LifeCellUpdate::Moves;
 }
 
 } // namespace
 
+// The short form runs the general stages that LIFE's record leaves any work for: the air exchange without heating
+// it, the acceleration without gravity or diffusion, the conduction roll, the exchange with the ambient heat (the
+// one heat rule it runs beside conduction and cooling) and the neighbours, and the recipe.
 bool LifeCellsTakeShortUpdate(const Simulation& sim, const HeatRuleKinds& kinds)
 {
     const Element& e = sim.elementTable[LIFE];
     return !sim.legacyEnable && e.Gravity == 0 && e.Has(ElemSolid) && e.HotAir == 0 && e.Diffusion == 0 &&
-           kinds.of[LIFE] == 0 && e.BehaviourFn == &Element_LIFE::Behaviour;
+           (kinds.of[LIFE] & ~KindTakesAmbientHeat) == 0 && e.BehaviourFn == &Element_LIFE::Behaviour;
 }
 
-LifeCellUpdate UpdateLifeCell(Simulation& sim, int i, ParticleStep& step)
+LifeCellUpdate UpdateLifeCell(Simulation& sim, int i, ParticleStep& out)
 {
-    ParticleRecord& p = sim.particles[i];
-    // The pixel is the position rounded as (int)(v + 0.5). A position that is not a number, or whose pixel lies
-    // outside the inner area, fails the comparisons, and such a cell is left to the general stages, which remove it;
-    // so is one whose velocity is not finite or whose cell has a wall.
-    const float rx = p.x + 0.5f;
-    const float ry = p.y + 0.5f;
-    constexpr float Left = InnerMargin;
-    constexpr float Right = SimWidth - InnerMargin;
-    constexpr float Top = InnerMargin;
-    constexpr float Bottom = SimHeight - InnerMargin;
-    if (!(rx >= Left && rx < Right && ry >= Top && ry < Bottom) || !std::isfinite(p.vx) || !std::isfinite(p.vy))
+    // The step is kept here, with its element known to be LIFE, until it is handed on: most cells need none of it.
+    KELVANE_ASSUME(sim.particles[i].type == LIFE);
+    ParticleStep step;
+    // A cell in the kill border, with a motion that is not a number, or in a cell with a wall is left to the general
+    // stages, which remove it or let the wall decide.
+    if (!LoopStages::BeginStep(sim, i, step) || sim.wallMap[step.cy][step.cx])
         return LifeCellUpdate::General;
-    const int px = static_cast<int>(rx);
-    const int py = static_cast<int>(ry);
-    // The pixel is inside the area, so not negative.
-    const int cx = static_cast<int>(static_cast<unsigned>(px) / CELL);
-    const int cy = static_cast<int>(static_cast<unsigned>(py) / CELL);
-    if (sim.wallMap[cy][cx])
-        return LifeCellUpdate::General;
+    step.t = LIFE;
+    // A solid without weight feels no gravity, LIFE neither heats the air nor diffuses.
+    float airX, airY;
+    LoopStages::ExchangeWithAir(sim, step, false, airX, airY);
+    LoopStages::Accelerate(sim, step, false, airX, airY);
+    ConductHeat(sim, step);
 
-    // The air and the acceleration: a solid without weight feels no gravity, and LIFE does not diffuse.
-    const Element& e = sim.elementTable[LIFE];
-    float& velocityX = sim.velocityX[cy][cx];
-    float& velocityY = sim.velocityY[cy][cx];
-    velocityX = velocityX * e.AirLoss + e.AirDrag * p.vx;
-    velocityY = velocityY * e.AirLoss + e.AirDrag * p.vy;
-    const float gx = 0;
-    const float gy = 0;
-    p.vx *= e.Loss;
-    p.vy *= e.Loss;
-    p.vx += e.Advection * velocityX + gx;
-    p.vy += e.Advection * velocityY + gy;
-
-    ConductHeat(sim, p, px, py, cx, cy);
-
-    const int upLeft = sim.particleMap[py - 1][px - 1];
+    // The recipe needs an electrode up and to the left, where its scan begins; the cell moves only when a velocity
+    // that is not a number or an air flow beyond any number has set it going. Either way the neighbour counts, which
+    // the heat stage has not changed, are wanted.
+    const int upLeft = sim.particleMap[step.py - 1][step.px - 1];
     const bool electrode = upLeft && EntryType(upLeft) == ElementId::ETRD;
+    const ParticleRecord& p = sim.particles[i];
     if (!electrode && p.vx == 0 && p.vy == 0)
         return LifeCellUpdate::Done;
-    step.i = i;
-    step.t = LIFE;
-    step.px = px;
-    step.py = py;
-    step.cx = cx;
-    step.cy = cy;
-    step.gx = gx;
-    step.gy = gy;
-    step.changed = false;
-    return electrode ? FinishWithElectrode(sim, step) : FinishMoving(sim, step);
+    return FinishWithNeighbours(sim, step, electrode, out);
 }

@@ -17,5 +17,5 @@ enum class LifeCellUpdate
 // Whether LIFE's record and the settings let cells take the short form in this particle step.
 bool LifeCellsTakeShortUpdate(const Simulation& sim, const HeatRuleKinds& kinds);
 
-// The stages of the update of LIFE cell i up to its movement; step is filled in for Moves.
+// The stages of the update of LIFE cell i up to its movement; `step` is filled in for Moves.
 LifeCellUpdate UpdateLifeCell(Simulation& sim, int i, ParticleStep& step);

@@ -2,6 +2,8 @@
 // with their refraction, reflection and capture by pipes, and liquids spreading across a non-vertical gravity.
 #include "particles/Movement.h"
 
+#include "base/Assume.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -459,7 +461,7 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
     const bool wasStuck = (particle.flags & FlagStuck) != 0;
     particle.flags &= ~FlagStuck;
 
-    if (IsFigure(t)) {
+    if (ElementId::IsStickFigure(t)) {
         StepFigure(sim, i, t, px, py);
         return;
     }
@@ -472,6 +474,7 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
         StepRigid(sim, i, px, py, path, element);
         return;
     }
+    KELVANE_ASSUME(FlowsAsPowderOrLiquid(element, t));
     StepFlowing(sim, i, t, px, py, path, wasStuck, path.qx != px || path.qy != py, element, emptyNeighbours,
                 otherNeighbours, gx, gy, SpreadsAlongRows(sim));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/ElementIds.h"
+#include "particles/NeighbourOrder.h"
 
 // What the early stages of one particle's update work out and hand on to the later ones.
 struct ParticleStep
@@ -11,17 +12,13 @@ struct ParticleStep
     int cx, cy;   // the cell of that pixel
     float gx, gy; // the gravity acting on it this frame
     // The particle-map entries of the rows above, at and below the pixel, each from the column left of it, so that
-    // rows[1][1] is the particle's own pixel and the fourth column is not a neighbour.
+    // rows[1][1] is the particle's own pixel and the fourth column is not a neighbour (NeighbourRow and
+    // NeighbourColumn give the neighbours' order).
     alignas(16) int rows[3][4];
     int emptyNeighbours;
     int otherNeighbours; // empty, or of another element
     bool changed;        // the element changed this frame, so the particle does not move
 };
-
-// The neighbours in column order (columns left to right, each top to bottom), as row and column of
-// ParticleStep::rows.
-constexpr int NeighbourRow[8] = {0, 1, 2, 0, 2, 0, 1, 2};
-constexpr int NeighbourColumn[8] = {0, 0, 0, 1, 1, 2, 2, 2};
 
 class Simulation;
 

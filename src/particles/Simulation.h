@@ -98,6 +98,13 @@ public:
     // During a Game-of-Life step: the type (plus one) of each cell that counts for its neighbours, 0 elsewhere.
     unsigned char lifeAnnounced[SimHeight][SimWidth];
 
+    // How many updates took a short form of the general stages since construction. Nothing reads them but the
+    // tests that compare a short form with the general one, which must know that it was taken.
+    struct ShortFormCounts
+    {
+        long lifeCells = 0; // Game-of-Life cells updated by UpdateLifeCell alone
+    } shortForms;
+
     // The air model's current grids.
     CellRow* velocityX;
     CellRow* velocityY;

@@ -8,12 +8,12 @@
 #include "elements/ParticleUpdate.h"
 #include "particles/HeatStage.h"
 #include "particles/LifeCellUpdate.h"
+#include "particles/LoopStages.h"
 #include "particles/Movement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <emmintrin.h>
 
 using namespace ElementId;
 
@@ -21,16 +21,6 @@ namespace {
 
 // A detector wall stays powered while its counter is above this; a particle inside powers it again.
 constexpr unsigned char DetectorRepowerAt = 7;
-
-// Noble gases heat the air towards this pressure instead of raising it without end.
-constexpr float NobleHotAirLimit = 3.5f;
-
-constexpr float RandomUnit = 1.0f / 1073741824.0f; // 2^-30
-
-inline bool IsStickFigure(int type)
-{
-    return type == STKM || type == STKM2 || type == FIGH;
-}
 
 // Which of the loop's stages have work for an element, gathered once per particle step from the element table.
 enum LoopRuleKind : unsigned char
@@ -68,19 +58,10 @@ void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
             kind |= KindBehaves;
         if (e.BehaviourFn && e.IdleAmongOwnKind)
             kind |= KindIdleAmongOwnKind;
-        if (e.Falldown != 0 && !e.Has(ElemEnergy) && !IsStickFigure(t))
+        if (ParticleMotion::FlowsAsPowderOrLiquid(e, t))
             kind |= KindFlows;
         kinds.of[t] = kind;
     }
-}
-
-// A coordinate plus one half, the value whose truncation is the pixel, lies in [low, high). For a finite value in
-// the int range truncation keeps v >= 4 at 4 or more and v < 608 at 607 or less, and NaN, infinities and values
-// beyond the int range (whose saturated pixels lie outside the inner area) fail the comparisons: so this is exactly
-// the test of the saturated pixel against the inner area, and it also answers whether the position is finite.
-inline bool RoundsInside(float v, int low, int high)
-{
-    return v >= static_cast<float>(low) && v < static_cast<float>(high);
 }
 
 // A free slot, or a type beyond the table, which the next frame's rebuild removes.
@@ -119,24 +100,10 @@ inline bool WallRemoves(const Simulation& sim, int wall, int power, int t)
 // with the particle's pixel and cell.
 inline bool RemovedByBorderOrWall(Simulation& sim, int i, ParticleStep& step)
 {
-    const ParticleRecord& p = sim.particles[i];
-    const float rx = p.x + 0.5f;
-    const float ry = p.y + 0.5f;
-    if (!RoundsInside(rx, InnerMargin, SimWidth - InnerMargin) ||
-        !RoundsInside(ry, InnerMargin, SimHeight - InnerMargin) || !std::isfinite(p.vx) || !std::isfinite(p.vy)) {
+    if (!LoopStages::BeginStep(sim, i, step)) {
         sim.RemoveParticle(i);
         return true;
     }
-    step.i = i;
-    step.t = p.type;
-    step.px = static_cast<int>(rx);
-    step.py = static_cast<int>(ry);
-    // The pixel is at least 4, so its cell is a shift.
-    step.cx = static_cast<int>(static_cast<unsigned>(step.px) / CELL);
-    step.cy = static_cast<int>(static_cast<unsigned>(step.py) / CELL);
-    step.gx = 0;
-    step.gy = 0;
-    step.changed = false;
     // Most cells have no wall.
     const int wall = sim.wallMap[step.cy][step.cx];
     if (!wall)
@@ -149,30 +116,6 @@ inline bool RemovedByBorderOrWall(Simulation& sim, int i, ParticleStep& step)
     if (wall == WallId::Detector && power <= DetectorRepowerAt)
         sim.PowerConductiveWalls(step.cx, step.cy);
     return false;
-}
-
-// The particle's momentum passes to the air of its cell; the cell's new velocity is returned for the acceleration.
-inline void ExchangeWithAir(Simulation& sim, const ParticleStep& step, unsigned char kind, float& airX, float& airY)
-{
-    const ParticleRecord& p = sim.particles[step.i];
-    const Element& e = sim.elementTable[step.t];
-    float& velocityX = sim.velocityX[step.cy][step.cx];
-    float& velocityY = sim.velocityY[step.cy][step.cx];
-    airX = velocityX * e.AirLoss + e.AirDrag * p.vx;
-    airY = velocityY * e.AirLoss + e.AirDrag * p.vy;
-    velocityX = airX;
-    velocityY = airY;
-    if (!(kind & KindHeatsAir))
-        return;
-    const bool noble = step.t == NBLE || step.t == GAS;
-    const int cells[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-    for (const auto& cell : cells) {
-        float& pressure = sim.pressure[step.cy + cell[1]][step.cx + cell[0]];
-        if (!noble)
-            pressure += e.HotAir;
-        else if (pressure < NobleHotAirLimit)
-            pressure += (NobleHotAirLimit - pressure) * e.HotAir;
-    }
 }
 
 // The gravity of the field's mode, then the Newtonian field of the cell; solids without weight feel neither.
@@ -207,68 +150,6 @@ inline void FindGravity(const Simulation& sim, ParticleStep& step, unsigned char
         step.gx += newtonX;
         step.gy += newtonY;
     }
-}
-
-// (airX, airY) is the velocity of the particle's cell after the exchange, which nothing has changed since.
-inline void Accelerate(Simulation& sim, const ParticleStep& step, unsigned char kind, float airX, float airY)
-{
-    ParticleRecord& p = sim.particles[step.i];
-    const Element& e = sim.elementTable[step.t];
-    float vx = p.vx;
-    float vy = p.vy;
-    if (step.t != SPNG || !(p.flags & FlagPhotonDeco)) {
-        vx *= e.Loss;
-        vy *= e.Loss;
-    }
-    vx += e.Advection * airX + step.gx;
-    vy += e.Advection * airY + step.gy;
-    if (kind & KindDiffuses) {
-        vx += e.Diffusion * (RandomInt() * RandomUnit - 1.0f);
-        vy += e.Diffusion * (RandomInt() * RandomUnit - 1.0f);
-    }
-    p.vx = vx;
-    p.vy = vy;
-}
-
-// Four map entries side by side, so that the counts over the 3 x 3 block are taken a row at a time.
-using EntryLanes = int __attribute__((vector_size(16)));
-
-inline EntryLanes LoadLanes(const int* from)
-{
-    EntryLanes lanes;
-    std::memcpy(&lanes, from, sizeof lanes);
-    return lanes;
-}
-
-// The neighbours in column order: columns left to right, each top to bottom. For the counts each of the three rows
-// is read as four entries from the column left of the particle (the fourth lies inside the field, since the particle
-// is at least four pixels from its edge), of which the first three above and below and the outer two of its own row
-// are the neighbours; the rows are kept for the heat stage. An empty entry's type part is 0, which no live particle
-// has, so "empty or of another element" is just "of another type part".
-inline void CountNeighbours(const Simulation& sim, ParticleStep& step)
-{
-    const EntryLanes a = LoadLanes(&sim.particleMap[step.py - 1][step.px - 1]);
-    const EntryLanes r = LoadLanes(&sim.particleMap[step.py][step.px - 1]);
-    const EntryLanes b = LoadLanes(&sim.particleMap[step.py + 1][step.px - 1]);
-    std::memcpy(step.rows[0], &a, sizeof a);
-    std::memcpy(step.rows[1], &r, sizeof r);
-    std::memcpy(step.rows[2], &b, sizeof b);
-
-    // A counted lane is -1; the empty ones count in the low four bits of the total, the others above them.
-    constexpr EntryLanes OuterRow = {-1, -1, -1, 0};
-    constexpr EntryLanes OwnRow = {-1, 0, -1, 0};
-    constexpr EntryLanes OuterRowOther = {-16, -16, -16, 0};
-    constexpr EntryLanes OwnRowOther = {-16, 0, -16, 0};
-    const int t = step.t;
-    const EntryLanes counts = ((a == 0) & OuterRow) + ((r == 0) & OwnRow) + ((b == 0) & OuterRow) +
-                              (((a & MapTypeMask) != t) & OuterRowOther) + (((r & MapTypeMask) != t) & OwnRowOther) +
-                              (((b & MapTypeMask) != t) & OuterRowOther);
-    __m128i sum = reinterpret_cast<__m128i>(counts);
-    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
-    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
-    const int total = -_mm_cvtsi128_si32(sum);
-    step.emptyNeighbours = total & 15;
-    step.otherNeighbours = total >> 4;
 }
 
 #if KELVANE_CHECK_ASSUMPTIONS
@@ -370,6 +251,7 @@ void Simulation::StepParticles(int start, int end)
     const int gravity = EffectiveGravityMode();
     const bool spreadAlongRows = ParticleMotion::SpreadsAlongRows(*this);
     const int last = std::min(end, MaxParticles - 1);
+    long shortLifeCells = 0;
     long long skipped = 0;
     for (int i = std::max(start, 0); i <= last && i <= lastParticleIndex; ++i) {
         const int type = particles[i].type;
@@ -381,18 +263,20 @@ void Simulation::StepParticles(int start, int end)
             const LifeCellUpdate outcome = UpdateLifeCell(*this, i, cell);
             if (outcome == LifeCellUpdate::Moves)
                 StepMovement(i, cell.t, cell.px, cell.py, cell.emptyNeighbours, cell.otherNeighbours, cell.gx, cell.gy);
-            if (outcome != LifeCellUpdate::General)
+            if (outcome != LifeCellUpdate::General) {
+                ++shortLifeCells;
                 continue;
+            }
         }
         ParticleStep step;
         if (RemovedByBorderOrWall(*this, i, step))
             continue;
         const unsigned char kind = loopKinds.of[step.t];
         float airX, airY;
-        ExchangeWithAir(*this, step, kind, airX, airY);
+        LoopStages::ExchangeWithAir(*this, step, kind & KindHeatsAir, airX, airY);
         FindGravity(*this, step, kind, gravity);
-        Accelerate(*this, step, kind, airX, airY);
-        CountNeighbours(*this, step);
+        LoopStages::Accelerate(*this, step, kind & KindDiffuses, airX, airY);
+        LoopStages::CountNeighbours(*this, step);
         const int countedType = step.t;
         if (!ConductHeatAndChangeState(*this, step, heatKinds, legacy))
             continue;
@@ -410,6 +294,7 @@ void Simulation::StepParticles(int start, int end)
         else
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
+    shortForms.lifeCells += shortLifeCells;
     idleBehavioursSkipped += skipped;
     if (framesToStep > 0)
         --framesToStep;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/WorkerThreads.h"
 #include "elements/ElementIds.h"
-#include "rendering/BandWorkers.h"
 #include "rendering/Renderer.h"
 
 #include <algorithm>
@@ -79,7 +79,7 @@ private:
 // What drawing the particles in bands keeps from frame to frame: the helpers and the lists, whose room is reused.
 struct Renderer::BandedDrawing
 {
-    std::unique_ptr<BandWorkers> workers;
+    std::unique_ptr<WorkerThreads> workers; // a helper for each band but the first, which the calling thread draws
     // Per band, in slot order, the particles with a cached look whose drawing reaches the band's rows.
     std::vector<StreamedList<BandedParticle>> sorted;
     // The particles whose looks are settled on the calling thread, in slot order.

@@ -2,6 +2,7 @@
 #include "rendering/BandedDrawing.h"
 #include "rendering/Renderer.h"
 
+#include "base/Assume.h"
 #include "base/Random.h"
 
 #include <algorithm>
@@ -150,6 +151,20 @@ int BlurInsteadOfFire(int flags)
     return (flags & FiryLooks) ? (flags & KeptByGradientModes) | LookBlur : flags;
 }
 
+// What a colour mode makes of a look's flags: the basic colours draw every particle plain, and the heat and life
+// colours blur what would burn, drawing plain what is left with no look at all.
+int ColourModeFlags(uint32_t colourMode, int flags)
+{
+    if (colourMode == ColourBasic)
+        return LookPlain;
+    if (colourMode == ColourHeat || colourMode == ColourLife) {
+        flags = BlurInsteadOfFire(flags);
+        if (flags == 0)
+            flags = LookPlain;
+    }
+    return flags;
+}
+
 void ApplyColourMode(uint32_t colourMode, float kelvin, int life, Rgb own, ParticleLook& look)
 {
     if (colourMode == ColourHeat) {
@@ -163,16 +178,11 @@ void ApplyColourMode(uint32_t colourMode, float kelvin, int life, Rgb own, Parti
         look.red = look.green = look.blue = SaturateToInt(std::sin(v * 0.4) * 100 + 128);
         look.alpha = 255;
     } else if (colourMode == ColourBasic) {
-        look.flags = LookPlain;
         look.red = own.red;
         look.green = own.green;
         look.blue = own.blue;
     }
-    if (colourMode == ColourHeat || colourMode == ColourLife) {
-        look.flags = BlurInsteadOfFire(look.flags);
-        if (look.flags == 0)
-            look.flags = LookPlain;
-    }
+    look.flags = ColourModeFlags(colourMode, look.flags);
 }
 
 void ApplyDecoration(const Decoration& decoration, ParticleLook& look)
@@ -206,6 +216,12 @@ void ApplyHighlight(bool highlighted, ParticleLook& look)
     look.fireBlue /= 5;
 }
 
+// The heat gradient blurs what would burn.
+int HeatGradientFlags(int flags)
+{
+    return BlurInsteadOfFire(flags);
+}
+
 // Bands of light and shade that follow the temperature.
 void ApplyHeatGradient(float kelvin, ParticleLook& look)
 {
@@ -213,7 +229,7 @@ void ApplyHeatGradient(float kelvin, ParticleLook& look)
     look.red = SaturateToInt(static_cast<float>(look.red) + shade);
     look.green = SaturateToInt(static_cast<float>(look.green) + shade);
     look.blue = SaturateToInt(static_cast<float>(look.blue) + shade);
-    look.flags = BlurInsteadOfFire(look.flags);
+    look.flags = HeatGradientFlags(look.flags);
 }
 
 void LimitChannels(ParticleLook& look)
@@ -303,6 +319,7 @@ void Renderer::DrawParticlesInBands()
         return;
     }
     StreamedList<uint32_t>::Publish();
+    ++framesPaintedInBands;
     PaintBands(layout);
 }
 
@@ -329,8 +346,8 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
     if (!banded)
         banded = std::make_unique<BandedDrawing>();
     BandedDrawing& state = *banded;
-    if (!state.workers || state.workers->Bands() != drawingBands)
-        state.workers = std::make_unique<BandWorkers>(drawingBands);
+    if (!state.workers || state.workers->Helpers() != drawingBands - 1)
+        state.workers = std::make_unique<WorkerThreads>(drawingBands - 1);
     state.sorted.resize(drawingBands);
     state.settledByBand.resize(drawingBands);
     for (int type = 0; type < ElementId::TableSize; type++) {
@@ -510,7 +527,10 @@ void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& ele
     record.dcolour = copy.dcolour;
     record.x = static_cast<float>(copy.x);
     record.y = static_cast<float>(copy.y);
+    // The bands were laid out for the reach of the prefilled flags, which such a look leaves as they are.
+    [[maybe_unused]] const int flags = look.flags;
     element.AppearanceFn(appearanceContext, record, copy.x, copy.y, look);
+    KELVANE_ASSUME(look.flags == flags);
 }
 
 const StickmanState* Renderer::FigureStateOf(const ParticleRecord& particle) const
@@ -548,8 +568,7 @@ bool Renderer::SettleParticle(int i, ParticleDraw& draw)
 
 bool Renderer::HiddenUnderPhotons(int type, const Element& element)
 {
-    const bool figure = type == ElementId::STKM || type == ElementId::STKM2 || type == ElementId::FIGH;
-    return !element.Has(ElemEnergy) && !figure;
+    return !element.Has(ElemEnergy) && !ElementId::IsStickFigure(type);
 }
 
 void Renderer::SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const
@@ -567,6 +586,8 @@ void Renderer::SettleBanded(const BandedParticle& particle, ParticleDraw& draw) 
 
 void Renderer::FinishLook(const LookInputs& inputs, const Element& element, ParticleLook& look) const
 {
+    // The bands lay out a cached look by the flags SettledFlags foresees.
+    [[maybe_unused]] const int flags = look.flags;
     const Decoration decoration = DecorationOf(inputs.dcolour, decorationsEnabled && blackDecorationsOnly);
     AddHotGlow(element, inputs.temp, look);
     look.flags = FitToRenderMode(look.flags, static_cast<int>(renderMode));
@@ -578,21 +599,17 @@ void Renderer::FinishLook(const LookInputs& inputs, const Element& element, Part
     if (colourMode == ColourHeatGradient)
         ApplyHeatGradient(inputs.temp, look);
     LimitChannels(look);
+    KELVANE_ASSUME(look.flags == SettledFlags(flags));
 }
 
-// The flag changes that SettleParticle makes, for a cached look: what every particle of the element is drawn with.
+// The flag changes that FinishLook makes, in its order, for a cached look: what every particle of the element is
+// drawn with. Its other steps leave the flags alone.
 int Renderer::SettledFlags(int flags) const
 {
     flags = FitToRenderMode(flags, static_cast<int>(renderMode));
-    if (colourMode == ColourBasic)
-        flags = LookPlain;
-    if (colourMode == ColourHeat || colourMode == ColourLife) {
-        flags = BlurInsteadOfFire(flags);
-        if (flags == 0)
-            flags = LookPlain;
-    }
+    flags = ColourModeFlags(colourMode, flags);
     if (colourMode == ColourHeatGradient)
-        flags = BlurInsteadOfFire(flags);
+        flags = HeatGradientFlags(flags);
     return flags;
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class BandWorkers;
 class Element;
 class ImageBuffer;
 class Simulation;
@@ -124,6 +123,9 @@ public:
     // How many horizontal bands a crowded field's particles are drawn in at once, each on a thread of its own; 1
     // draws them all on the calling thread. The picture is the same either way.
     int drawingBands = DefaultDrawingBands();
+    // How many frames were painted in bands. Only the tests that compare the bands with the one-thread drawing
+    // read it.
+    long framesPaintedInBands = 0;
 
     Renderer(Canvas* canvas, Simulation* simulation);
     ~Renderer();

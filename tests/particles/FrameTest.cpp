@@ -394,5 +394,7 @@ TEST(FrameThreads, AirOnItsWorkerGivesTheSameFramesAsOnOneThread)
         ASSERT_EQ(std::memcmp(worker->sim.particleMap, single->sim.particleMap, sizeof worker->sim.particleMap), 0)
             << "frame " << frame;
     }
+    EXPECT_EQ(worker->sim.airField->StepsOnWorker(), 40);
+    EXPECT_EQ(single->sim.airField->StepsOnWorker(), 0);
     EXPECT_GT(worker->sim.elementTally[ElementId::FIRE] + worker->sim.elementTally[ElementId::SMKE], 0);
 }

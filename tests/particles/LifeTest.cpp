@@ -116,6 +116,9 @@ TEST(Life, CellsInAnyStateTakeTheShortUpdateWithTheResultsOfTheGeneralOne)
         scenes[k]->RunFrames(6);
         draws[k] = RandomInt();
     }
+    // Cells that took the short form in every one of the seven particle steps, and none in the general scene.
+    EXPECT_GT(shortForm.sim.shortForms.lifeCells, 7 * 40);
+    EXPECT_EQ(general.sim.shortForms.lifeCells, 0);
     EXPECT_EQ(draws[0], draws[1]);
     EXPECT_EQ(std::memcmp(shortForm.sim.particles, general.sim.particles, sizeof general.sim.particles), 0);
     EXPECT_EQ(std::memcmp(shortForm.sim.particleMap, general.sim.particleMap, sizeof general.sim.particleMap), 0);

@@ -114,6 +114,7 @@ TEST(ParticleBandsThreads, BandsDrawWhatOneThreadDrawsInEveryPreset)
         SCOPED_TRACE(scene.name);
         std::unique_ptr<Simulation> sim = scene.build();
         ASSERT_GT(sim->lastParticleIndex, 20000);
+        long paintedInBands = 0;
         for (int preset = -1; preset < PresetCount; preset++) {
             if (scene.freshForEachPreset && preset >= 0)
                 sim = scene.build();
@@ -129,7 +130,11 @@ TEST(ParticleBandsThreads, BandsDrawWhatOneThreadDrawsInEveryPreset)
                 EXPECT_EQ(RandomInt(), afterOne) << "preset " << preset << ": the bands took other random numbers";
                 ExpectSameDrawing(one, banded, preset, frame);
             }
+            EXPECT_EQ(one.renderer->framesPaintedInBands, 0);
+            paintedInBands += banded.renderer->framesPaintedInBands;
         }
+        // Presets with far-reaching looks are drawn on one thread; the others must have been painted in bands.
+        EXPECT_GE(paintedInBands, scene.frames);
     }
 }
 
@@ -162,6 +167,7 @@ TEST(ParticleBandsThreads, AnyNumberOfBandsDrawsTheSamePicture)
                 banded.Draw(7);
                 banded.Draw(7);
                 ExpectSameDrawing(one, banded, preset, bands);
+                EXPECT_GE(banded.renderer->framesPaintedInBands, 1) << "preset " << preset << ", " << bands;
             }
         }
     }
@@ -189,6 +195,8 @@ TEST(ParticleBandsThreads, EveryBandCountDrawsEveryRow)
             banded.Draw(7);
             banded.Draw(7);
             ExpectSameDrawing(one, banded, preset, bands);
+            if (bands > 1)
+                EXPECT_GE(banded.renderer->framesPaintedInBands, 1) << "preset " << preset << ", " << bands;
         }
     }
 }

@@ -1,6 +1,7 @@
 // Water: flows, conducts electricity, freezes into ice, boils into steam and puts out fires.
 #include "elements/liquids/Element_WATR.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
@@ -54,6 +55,12 @@ namespace {
 // Fire that water and rubidium made together (ctype WATR) burns on in the water.
 constexpr int WaterFire = WATR;
 
+// The elements water reacts with: each has its case in ReactWithNeighbours, which looks at no other.
+constexpr bool ReactsWithWater(int type)
+{
+    return type == SALT || type == RBDM || type == LRBD || type == FIRE || type == SLTW;
+}
+
 // Whether any of the eight pixels around holds an element water reacts with, and whether all of them hold the
 // catalyst of water's recipe. Where neither holds the scans below would find nothing to do; nothing changes the map
 // before they would read it, so one read of the square answers for them.
@@ -74,7 +81,7 @@ Surroundings Survey(const ParticleUpdate& self)
             if (dx == 0 && dy == 0)
                 continue;
             const int type = EntryType(row[x + dx]);
-            found.reactive |= type == SALT || type == RBDM || type == LRBD || type == FIRE || type == SLTW;
+            found.reactive |= ReactsWithWater(type);
             found.allCatalyst &= type == ETRD;
         }
     }
@@ -90,6 +97,8 @@ Surroundings Survey(const ParticleUpdate& self)
     if (!surroundings.reactive)
         return surroundings.allCatalyst ? self.TryCombination(ETRD, DLAY) : 0;
     for (const Neighbour n : self.Neighbours()) {
+        if (!ReactsWithWater(n.type))
+            continue;
         switch (n.type) {
         case SALT:
             if (OneIn(50)) {
@@ -119,6 +128,7 @@ Surroundings Survey(const ParticleUpdate& self)
                 self.ConvertTo(SLTW);
             break;
         default:
+            KELVANE_ASSUME(false); // a reactive element without its reaction
             break;
         }
     }

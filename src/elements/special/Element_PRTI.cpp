@@ -55,11 +55,6 @@ using namespace ElementId;
 
 constexpr int Movable = ElemGranular | ElemLiquid | ElemGas | ElemEnergy;
 
-bool IsStickFigure(int type)
-{
-    return type == STKM || type == STKM2 || type == FIGH;
-}
-
 // The particle the portal takes from a neighbouring pixel, as a map entry; 0 for none. Photons are taken from over
 // anything that is not itself taken.
 int ChooseIntake(const Simulation& sim, int x, int y, bool& active)
