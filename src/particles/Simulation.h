@@ -102,7 +102,8 @@ public:
     // tests that compare a short form with the general one, which must know that it was taken.
     struct ShortFormCounts
     {
-        long lifeCells = 0; // Game-of-Life cells updated by UpdateLifeCell alone
+        long lifeCells = 0;      // Game-of-Life cells updated by UpdateLifeCell alone
+        long idleBehaviours = 0; // behaviours not called since their element declares them idle among its own kind
     } shortForms;
 
     // The air model's current grids.
@@ -138,9 +139,6 @@ public:
     int shadePhase;   // degrees
     int definedElementCount;
     bool loadedFromSave; // a server save is shown: nothing is discovered
-    // Behaviour calls the particle steps have left out, since the simulation was made, because the element declares
-    // its behaviour idle among its own kind. Only counted: the tests read it to see that the shortcut is taken.
-    long long idleBehavioursSkipped = 0;
 
     // Told of every discovery; the game's simulation has one, thumbnails and tests need none.
     DiscoveryListener* discoveryListener = nullptr;

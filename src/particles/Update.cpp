@@ -198,7 +198,7 @@ inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
 // True when the behaviour removed or replaced the particle. `countedType` is the element the neighbours were counted
 // against; the heat stage before the behaviour changes no neighbour's map entry, only the particle's own.
 inline bool RunBehaviour(Simulation& sim, ParticleStep& step, const LoopRuleKinds& kinds, int countedType,
-                         long long& skipped)
+                         long& skipped)
 {
     const unsigned char kind = kinds.of[step.t];
     if (!(kind & KindBehaves))
@@ -252,7 +252,7 @@ void Simulation::StepParticles(int start, int end)
     const bool spreadAlongRows = ParticleMotion::SpreadsAlongRows(*this);
     const int last = std::min(end, MaxParticles - 1);
     long shortLifeCells = 0;
-    long long skipped = 0;
+    long skipped = 0;
     for (int i = std::max(start, 0); i <= last && i <= lastParticleIndex; ++i) {
         const int type = particles[i].type;
         if (!IsStepped(type))
@@ -295,7 +295,7 @@ void Simulation::StepParticles(int start, int end)
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }
     shortForms.lifeCells += shortLifeCells;
-    idleBehavioursSkipped += skipped;
+    shortForms.idleBehaviours += skipped;
     if (framesToStep > 0)
         --framesToStep;
 }

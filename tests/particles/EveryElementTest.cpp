@@ -45,7 +45,7 @@ struct FieldRun
 {
     Scene scene;
     long calls = 0;
-    long long skipped = 0;
+    long skipped = 0;
     int draw = 0;
 };
 
@@ -104,7 +104,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     behaviourCalls = 0;
     run.scene.RunFrames(Frames);
     run.calls = behaviourCalls;
-    run.skipped = sim.idleBehavioursSkipped;
+    run.skipped = sim.shortForms.idleBehaviours;
     run.draw = RandomInt();
 }
 
