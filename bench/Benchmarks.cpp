@@ -137,29 +137,44 @@ void ApplyPreset(Renderer& renderer, const ViewPreset& preset)
 
 // Draws a frame of the scene after each step; with the step timed too, it is a whole frame as the game shows it.
 // preset -1 keeps the renderer's own modes, which the game starts with.
-void DrawFrames(benchmark::State& state, RunningScene& running, int preset, bool stepTimed, Clock clock)
+// A renderer of the running scene's current simulation, made again when the scene is built again.
+class SceneRenderer
 {
     Canvas canvas;
-    canvas.ClearAll();
     std::unique_ptr<Renderer> renderer;
-    Simulation* drawn = nullptr;
-    for (auto _ : state) {
-        Simulation& sim = running.Next();
-        if (!stepTimed)
-            StepFrame(sim);
+    const Simulation* drawn = nullptr;
+    int preset;
+
+public:
+    explicit SceneRenderer(int preset = -1) : preset(preset) { canvas.ClearAll(); }
+
+    Renderer& Of(Simulation& sim)
+    {
         if (drawn != &sim) {
             renderer = std::make_unique<Renderer>(&canvas, &sim);
             if (preset >= 0)
                 ApplyPreset(*renderer, renderer->presets[preset]);
             drawn = &sim;
         }
+        return *renderer;
+    }
+};
+
+void DrawFrames(benchmark::State& state, RunningScene& running, int preset, bool stepTimed, Clock clock)
+{
+    SceneRenderer renderers(preset);
+    for (auto _ : state) {
+        Simulation& sim = running.Next();
+        if (!stepTimed)
+            StepFrame(sim);
+        Renderer& renderer = renderers.Of(sim);
         TimeIteration(
             state,
             [&] {
                 if (stepTimed)
                     StepFrame(sim);
-                renderer->ClearView();
-                renderer->DrawScene();
+                renderer.ClearView();
+                renderer.DrawScene();
             },
             clock);
     }
@@ -214,21 +229,15 @@ void ElementFrame(benchmark::State& state, int type)
 {
     RunningScene running([type] { return BuildFullField(type); }, ElementWarmUpFrames);
     double wall = 0;
-    Canvas canvas;
-    canvas.ClearAll();
-    std::unique_ptr<Renderer> renderer;
-    Simulation* drawn = nullptr;
+    SceneRenderer renderers;
     for (auto _ : state) {
         Simulation& sim = running.Next();
-        if (drawn != &sim) {
-            renderer = std::make_unique<Renderer>(&canvas, &sim);
-            drawn = &sim;
-        }
+        Renderer& renderer = renderers.Of(sim);
         const double wallStart = WallSeconds();
         TimeIteration(state, [&] {
             StepFrame(sim);
-            renderer->ClearView();
-            renderer->DrawScene();
+            renderer.ClearView();
+            renderer.DrawScene();
         });
         wall += WallSeconds() - wallStart;
     }
