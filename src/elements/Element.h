@@ -86,13 +86,9 @@ public:
     int HighTemperatureTransition = ElementId::NoTransition;
 
     BehaviourFunction BehaviourFn = nullptr;
-    // The behaviour promises that when all eight pixels around the particle hold its own element (in the map, as
-    // the update loop's neighbour count reads it) it answers 0, changes nothing and draws no random number: its
-    // rules act only on other elements, on empty space, or on the particle's own fields in ways that need a
-    // neighbour of another kind. The update loop then does not call it for such a particle, which in a body of one
-    // material is nearly every particle.
-    bool IdleAmongOwnKind = false;
     AppearanceFunction AppearanceFn = &Element::DefaultAppearance;
+    // The two promises below sit side by side: apart, each would pad the record by eight bytes, and the update
+    // loop's lookups in the element table would take more instructions.
     // The element's appearance function promises to read only the particle's type, ctype, tmp, life, temp and
     // dcolour (never its position, speed or other fields, nor any other particle), the pixel it is given and the
     // context's element table; to keep no state and draw no random number; to return 0 always, so that it never
@@ -100,6 +96,12 @@ public:
     // pixel is in the render mode, never with a look that reaches far. The renderer may then call it on any
     // thread, from a copy of those fields, knowing ahead of the call how far the drawing reaches.
     bool AppearanceFromCopiedFields = false;
+    // The behaviour promises that when all eight pixels around the particle hold its own element (in the map, as
+    // the update loop's neighbour count reads it) it answers 0, changes nothing and draws no random number: its
+    // rules act only on other elements, on empty space, or on the particle's own fields in ways that need a
+    // neighbour of another kind. The update loop then does not call it for such a particle, which in a body of one
+    // material is nearly every particle.
+    bool IdleAmongOwnKind = false;
     MenuIconFunction MenuIconFn = nullptr;
 
     Element() = default;
