@@ -3,7 +3,9 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 struct X11Clipboard::Connection
 {
@@ -121,12 +123,21 @@ std::string X11Clipboard::FetchText()
     if (remaining == 0)
         return {};
     data = nullptr;
-    if (XGetWindowProperty(x.display, x.window, x.clipboard, 0, static_cast<long>(remaining), False, AnyPropertyType,
-                           &type, &format, &items, &remaining, &data) != Success) {
+    // The length is asked in 32-bit units; what lies beyond the bound stays in the property, which is deleted below.
+    const long units = static_cast<long>((std::min(remaining, MostPastedBytes) + 3) / 4);
+    if (XGetWindowProperty(x.display, x.window, x.clipboard, 0, units, False, AnyPropertyType, &type, &format, &items,
+                           &remaining, &data) != Success) {
         std::printf("Failed to pull from clipboard\n");
         return "?";
     }
-    std::string result = data ? std::string(reinterpret_cast<const char*>(data)) : std::string();
+    // The text ends at its first zero byte or at the end of what came (items of the format's size; Xlib hands
+    // 32-bit items over as longs).
+    const size_t bytes = items * (format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1);
+    std::string result =
+        data ? std::string(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), bytes))
+             : std::string();
+    if (result.size() > MostPastedBytes)
+        result.resize(MostPastedBytes);
     if (data)
         XFree(data);
     XDeleteProperty(x.display, x.window, x.clipboard);

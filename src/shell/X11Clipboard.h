@@ -28,7 +28,7 @@ public:
 
     void SetText(const std::string& text);
     // The owner's text, empty when there is none or it does not answer within the wait, "?" when its answer cannot
-    // be read.
+    // be read. Of a longer text only the first MostPastedBytes are taken.
     std::string FetchText();
     // Answers the selection requests and notices the loss of the selection.
     void AnswerSelectionEvent(const SDL_SysWMmsg& message);
@@ -36,6 +36,8 @@ public:
     const std::string& OfferedText() const { return clipboardText; }
 
     static constexpr Uint32 ReplyWaitMilliseconds = 1000;
+    // Far beyond any text a box of the game holds; the owner of the clipboard may offer any length.
+    static constexpr unsigned long MostPastedBytes = 1 << 20;
 
 private:
     struct Connection;

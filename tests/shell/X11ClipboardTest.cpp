@@ -97,6 +97,19 @@ TEST_F(ClipboardOnServer, PasteAnswersItsOwnRequest)
     EXPECT_EQ(clipboard.FetchText(), "own words");
 }
 
+// A text longer than any box holds is taken only as far as the paste's bound, whoever offers it.
+TEST_F(ClipboardOnServer, APasteTakesNoMoreThanItsBound)
+{
+    const std::string offered(X11Clipboard::MostPastedBytes * 3, 'w');
+    clipboard.SetText(offered);
+    const std::string pasted = clipboard.FetchText();
+    EXPECT_EQ(pasted.size(), X11Clipboard::MostPastedBytes);
+    EXPECT_TRUE(offered.compare(0, pasted.size(), pasted) == 0);
+    // The next paste reads afresh, with nothing of the cut-off rest left over.
+    clipboard.SetText("short");
+    EXPECT_EQ(clipboard.FetchText(), "short");
+}
+
 // Another program's text pastes, and once it has taken the clipboard the program offers nothing any more.
 TEST_F(ClipboardOnServer, TextFromAnotherProgramPastes)
 {
