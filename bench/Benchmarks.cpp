@@ -34,6 +34,10 @@ constexpr int FramesPerBuild = 100;
 constexpr int ThumbnailWidth = CellColumns;
 constexpr int ThumbnailHeight = CellRows;
 constexpr double UnitsPerSecond = 1000.0; // figures in milliseconds
+// The most passes a whole frame may take: of the benchmark's fields and of any element's full field that flows (a
+// powder, liquid or gas), and of the full field of any other element.
+constexpr double WholeFramePasses = 4.5;
+constexpr double OtherElementFramePasses = 10;
 
 // A scene after its warm-up, rebuilt when it has run its share of frames.
 class RunningScene
@@ -370,16 +374,16 @@ const std::vector<Limit>& Limits()
         {"drawing a full field in the default mode", one("draw/powder_default"), 1},
         {"drawing the burning scene in the costliest preset", CostliestPreset, 2.5},
         {"the same default drawing, wall-clock", one("draw/powder_default_wall"), 1},
-        {"whole frame, full field of a solid (DMND)", one("frame/solid"), 4.5},
-        {"whole frame, full field of a powder (SAND)", one("frame/powder"), 4.5},
-        {"whole frame, full field of a liquid (WATR)", one("frame/liquid"), 4.5},
-        {"whole frame, full field of random Game-of-Life cells", one("frame/life"), 4.5},
-        {"whole frame, 50,000 particles of burning matter", one("frame/burning"), 4.5},
-        {"whole frame, solid, wall-clock", one("frame/solid_wall"), 4.5},
-        {"whole frame, powder, wall-clock", one("frame/powder_wall"), 4.5},
-        {"whole frame, liquid, wall-clock", one("frame/liquid_wall"), 4.5},
-        {"whole frame, Game of Life, wall-clock", one("frame/life_wall"), 4.5},
-        {"whole frame, burning, wall-clock", one("frame/burning_wall"), 4.5},
+        {"whole frame, full field of a solid (DMND)", one("frame/solid"), WholeFramePasses},
+        {"whole frame, full field of a powder (SAND)", one("frame/powder"), WholeFramePasses},
+        {"whole frame, full field of a liquid (WATR)", one("frame/liquid"), WholeFramePasses},
+        {"whole frame, full field of random Game-of-Life cells", one("frame/life"), WholeFramePasses},
+        {"whole frame, 50,000 particles of burning matter", one("frame/burning"), WholeFramePasses},
+        {"whole frame, solid, wall-clock", one("frame/solid_wall"), WholeFramePasses},
+        {"whole frame, powder, wall-clock", one("frame/powder_wall"), WholeFramePasses},
+        {"whole frame, liquid, wall-clock", one("frame/liquid_wall"), WholeFramePasses},
+        {"whole frame, Game of Life, wall-clock", one("frame/life_wall"), WholeFramePasses},
+        {"whole frame, burning, wall-clock", one("frame/burning_wall"), WholeFramePasses},
     };
     return limits;
 }
@@ -421,7 +425,7 @@ class RatioReporter : public benchmark::ConsoleReporter
                                : e.Has(ElemLiquid) ? "liquid"
                                : e.Has(ElemGas)    ? "gas"
                                                    : "other";
-            const double most = e.Has(ElemGranular | ElemLiquid | ElemGas) ? 4.5 : 10;
+            const double most = e.Has(ElemGranular | ElemLiquid | ElemGas) ? WholeFramePasses : OtherElementFramePasses;
             rows.push_back({name.substr(prefix), kind, thread->second / pass, wall->second / wallPass, most});
         }
         if (rows.empty())
