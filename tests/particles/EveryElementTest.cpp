@@ -99,6 +99,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
         if (!shortcuts)
             e.IdleAmongOwnKind = false;
     }
+    sim.deriveShortForms = shortcuts;
     BuildField(sim, type, others);
     countedType = type;
     behaviourCalls = 0;
