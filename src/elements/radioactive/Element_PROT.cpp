@@ -172,11 +172,14 @@ int Collide(const ParticleUpdate& self)
     if (other.type != PROT || other.index == self.i)
         return 0;
     ParticleRecord& q = other.Particle();
+    // Too little energy rules the collision out whatever the angle, which is costly to find.
+    const float energy = p.vx * p.vx + p.vy * p.vy + q.vx * q.vx + q.vy * q.vy;
+    if (!(energy > CollisionEnergy))
+        return 0;
     float angle = std::atan2(-p.vy, p.vx) - std::atan2(-q.vy, q.vx);
     if (angle < 0)
         angle += 6.28319f;
-    const float energy = p.vx * p.vx + p.vy * p.vy + q.vx * q.vx + q.vy * q.vy;
-    if (angle > HeadOnLow && angle < HeadOnHigh && energy > CollisionEnergy) {
+    if (angle > HeadOnLow && angle < HeadOnHigh) {
         q.tmp += SaturateToInt(energy);
         self.Remove();
         return 1;
