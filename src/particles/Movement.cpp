@@ -267,6 +267,28 @@ void StepFigure(Simulation& sim, int i, int type, int px, int py)
         sim.particleMap[ny][nx] = MapEntry(i, type);
 }
 
+namespace {
+
+// MoveParticle to the target of an energy particle's path. Into an empty pixel that lets it in freely, the move
+// is only the new position and the photon map's entry.
+int MoveEnergy(Simulation& sim, int i, int type, int px, int py, const MovePath& path)
+{
+    if (sim.deriveShortForms && EntersEmptyPixelFreely(sim, type, px, py, path.tx, path.ty)) {
+        KELVANE_ASSUME(FastPixelOf(path.fx) == path.tx && FastPixelOf(path.fy) == path.ty);
+        KELVANE_ASSUME(sim.particles[i].type == type && (PropertiesOf(sim, type) & ElemEnergy));
+        KELVANE_ASSUME(TryMove(sim, i, px, py, path.tx, path.ty) == 1);
+        ++sim.shortForms.energyMoves;
+        ParticleRecord& particle = sim.particles[i];
+        particle.x = path.fx;
+        particle.y = path.fy;
+        EnterPixel(sim, i, type, px, py, path.tx, path.ty);
+        return 1;
+    }
+    return MoveParticle(sim, i, px, py, path.fx, path.fy);
+}
+
+} // namespace
+
 void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path, bool wasStuck)
 {
     ParticleRecord& particle = sim.particles[i];
@@ -275,11 +297,13 @@ void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path
             particle.flags &= ~(FlagSkipMove | FlagStuck);
             return;
         }
-        if (InsideField(path.tx, path.ty) &&
-            Outcome(sim, ElementId::PHOT, path.tx, path.ty, nullptr) != Simulation::MoveBlocked) {
+        // Light bends where it crosses into or out of glass; the map tells that before the move rule is asked.
+        if (InsideField(path.tx, path.ty)) {
             const bool glassHere = EntryType(EntryAt(sim, px, py)) == ElementId::GLAS;
             const bool glassThere = EntryType(sim.particleMap[path.ty][path.tx]) == ElementId::GLAS;
-            if (glassHere != glassThere && !Refract(sim, i, px, py, glassThere, path))
+            if (glassHere != glassThere &&
+                Outcome(sim, ElementId::PHOT, path.tx, path.ty, nullptr) != Simulation::MoveBlocked &&
+                !Refract(sim, i, px, py, glassThere, path))
                 return;
         }
     }
@@ -291,7 +315,7 @@ void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path
             sim.RemoveParticle(i);
         return;
     }
-    if (MoveParticle(sim, i, px, py, path.fx, path.fy) != 0 || particle.type == 0)
+    if (MoveEnergy(sim, i, type, px, py, path) != 0 || particle.type == 0)
         return;
     particle.flags |= FlagStuck;
     if (type == ElementId::NEUT && RandomInt() % 1000 <= 99) {
