@@ -270,8 +270,9 @@ void StepFigure(Simulation& sim, int i, int type, int px, int py)
 namespace {
 
 // MoveParticle to the target of an energy particle's path. Into an empty pixel that lets it in freely, the move
-// is only the new position and the photon map's entry.
-int MoveEnergy(Simulation& sim, int i, int type, int px, int py, const MovePath& path)
+// is only the new position and the photon map's entry. An energy particle is never plainly refused, so the rest
+// goes to the full move at once.
+[[gnu::always_inline]] inline int MoveEnergy(Simulation& sim, int i, int type, int px, int py, const MovePath& path)
 {
     if (sim.deriveShortForms && EntersEmptyPixelFreely(sim, type, px, py, path.tx, path.ty)) {
         KELVANE_ASSUME(FastPixelOf(path.fx) == path.tx && FastPixelOf(path.fy) == path.ty);
@@ -284,12 +285,43 @@ int MoveEnergy(Simulation& sim, int i, int type, int px, int py, const MovePath&
         EnterPixel(sim, i, type, px, py, path.tx, path.ty);
         return 1;
     }
-    return MoveParticle(sim, i, px, py, path.fx, path.fy);
+    return MoveParticleFully(sim, i, px, py, path.fx, path.fy);
 }
 
-} // namespace
+// An energy particle its target refused: it is stuck, a neutron may be lost, an empty pipe takes it in, and
+// otherwise it bounces off, losing the wavelengths that the occupant absorbs.
+void RefusedEnergyParticle(Simulation& sim, int i, int type, const MovePath& path)
+{
+    ParticleRecord& particle = sim.particles[i];
+    particle.flags |= FlagStuck;
+    if (type == ElementId::NEUT && RandomInt() % 1000 <= 99) {
+        sim.RemoveParticle(i);
+        return;
+    }
 
-void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path, bool wasStuck)
+    const int entry = EntryAt(sim, path.tx, path.ty);
+    const int occupantType = EntryType(entry);
+    if (occupantType == ElementId::PIPE || occupantType == ElementId::PPIP) {
+        ParticleRecord& pipe = sim.particles[EntryIndex(entry)];
+        if ((pipe.tmp & 0xFF) == 0) {
+            // An empty pipe takes the particle in, keeping what it needs to let it out again.
+            pipe.tmp = (pipe.tmp & ~0xFF) | (type & 0xFF);
+            pipe.temp = particle.temp;
+            pipe.pavg0 = static_cast<float>(particle.tmp);
+            pipe.pavg1 = static_cast<float>(particle.ctype);
+            pipe.tmp2 = particle.life;
+            sim.RemoveParticle(i);
+            return;
+        }
+    }
+    particle.ctype &= ReflectedWavelengths(occupantType);
+    Reflect(sim, i, type);
+}
+
+// The movement stage of an energy particle: photons skip a move when told to and bend at glass; a particle
+// refused twice running is lost.
+[[gnu::always_inline]] inline void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path,
+                                              bool wasStuck)
 {
     ParticleRecord& particle = sim.particles[i];
     if (type == ElementId::PHOT) {
@@ -315,32 +347,11 @@ void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path
             sim.RemoveParticle(i);
         return;
     }
-    if (MoveEnergy(sim, i, type, px, py, path) != 0 || particle.type == 0)
-        return;
-    particle.flags |= FlagStuck;
-    if (type == ElementId::NEUT && RandomInt() % 1000 <= 99) {
-        sim.RemoveParticle(i);
-        return;
-    }
-
-    const int entry = EntryAt(sim, path.tx, path.ty);
-    const int occupantType = EntryType(entry);
-    if (occupantType == ElementId::PIPE || occupantType == ElementId::PPIP) {
-        ParticleRecord& pipe = sim.particles[EntryIndex(entry)];
-        if ((pipe.tmp & 0xFF) == 0) {
-            // An empty pipe takes the particle in, keeping what it needs to let it out again.
-            pipe.tmp = (pipe.tmp & ~0xFF) | (type & 0xFF);
-            pipe.temp = particle.temp;
-            pipe.pavg0 = static_cast<float>(particle.tmp);
-            pipe.pavg1 = static_cast<float>(particle.ctype);
-            pipe.tmp2 = particle.life;
-            sim.RemoveParticle(i);
-            return;
-        }
-    }
-    particle.ctype &= ReflectedWavelengths(occupantType);
-    Reflect(sim, i, type);
+    if (MoveEnergy(sim, i, type, px, py, path) == 0 && particle.type != 0)
+        RefusedEnergyParticle(sim, i, type, path);
 }
+
+} // namespace
 
 namespace {
 

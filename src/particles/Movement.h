@@ -385,9 +385,8 @@ inline MovePath OneStepPath(const ParticleRecord& particle, int px, int py)
 
 // Traces the path of a particle faster than two pixels a frame (Movement.cpp).
 void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path);
-// The stages for stick figures and energy particles, and the spreading of liquids across gravity (Movement.cpp).
+// The stage for stick figures, and the spreading of liquids across gravity (Movement.cpp).
 void StepFigure(Simulation& sim, int i, int type, int px, int py);
-void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path, bool wasStuck);
 // 1 moved, -1 removed at the kill border, 0 no place found.
 int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach,
                         float gx, float gy);
