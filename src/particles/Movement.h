@@ -293,7 +293,8 @@ inline void EnterPixel(Simulation& sim, int i, int type, int x, int y, int nx, i
 inline bool EntersEmptyPixelFreely(const Simulation& sim, int type, int x, int y, int nx, int ny)
 {
     if (!InsideInner(nx, ny) || sim.particleMap[ny][nx] != 0 || (nx == x && ny == y) ||
-        sim.wallMap[ny / CELL][nx / CELL] != WallId::Erase || UnpoweredEHole(sim, x, y))
+        sim.wallMap[static_cast<unsigned>(ny) / CELL][static_cast<unsigned>(nx) / CELL] != WallId::Erase ||
+        UnpoweredEHole(sim, x, y))
         return false;
     if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize))
         return false;
