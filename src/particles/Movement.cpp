@@ -351,10 +351,6 @@ void RefusedEnergyParticle(Simulation& sim, int i, int type, const MovePath& pat
         RefusedEnergyParticle(sim, i, type, path);
 }
 
-} // namespace
-
-namespace {
-
 // After its step across gravity, a spreading particle falls along gravity from where it landed, until it is
 // refused or has gone `reach` steps. False when it left the field.
 bool FallAlongGravity(Simulation& sim, int i, int type, float strength, int reach)
