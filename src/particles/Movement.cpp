@@ -267,32 +267,32 @@ void StepFigure(Simulation& sim, int i, int type, int px, int py)
         sim.particleMap[ny][nx] = MapEntry(i, type);
 }
 
-void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path, bool wasStuck)
+namespace {
+
+// MoveParticle to the target of an energy particle's path. Into an empty pixel that lets it in freely, the move
+// is only the new position and the photon map's entry. An energy particle is never plainly refused, so the rest
+// goes to the full move at once.
+[[gnu::always_inline]] inline int MoveEnergy(Simulation& sim, int i, int type, int px, int py, const MovePath& path)
+{
+    if (sim.deriveShortForms && EntersEmptyPixelFreely(sim, type, px, py, path.tx, path.ty)) {
+        KELVANE_ASSUME(FastPixelOf(path.fx) == path.tx && FastPixelOf(path.fy) == path.ty);
+        KELVANE_ASSUME(sim.particles[i].type == type && (PropertiesOf(sim, type) & ElemEnergy));
+        KELVANE_ASSUME(TryMove(sim, i, px, py, path.tx, path.ty) == 1);
+        ++sim.shortForms.energyMoves;
+        ParticleRecord& particle = sim.particles[i];
+        particle.x = path.fx;
+        particle.y = path.fy;
+        EnterPixel(sim, i, type, px, py, path.tx, path.ty);
+        return 1;
+    }
+    return MoveParticleFully(sim, i, px, py, path.fx, path.fy);
+}
+
+// An energy particle its target refused: it is stuck, a neutron may be lost, an empty pipe takes it in, and
+// otherwise it bounces off, losing the wavelengths that the occupant absorbs.
+void RefusedEnergyParticle(Simulation& sim, int i, int type, const MovePath& path)
 {
     ParticleRecord& particle = sim.particles[i];
-    if (type == ElementId::PHOT) {
-        if (particle.flags & FlagSkipMove) {
-            particle.flags &= ~(FlagSkipMove | FlagStuck);
-            return;
-        }
-        if (InsideField(path.tx, path.ty) &&
-            Outcome(sim, ElementId::PHOT, path.tx, path.ty, nullptr) != Simulation::MoveBlocked) {
-            const bool glassHere = EntryType(EntryAt(sim, px, py)) == ElementId::GLAS;
-            const bool glassThere = EntryType(sim.particleMap[path.ty][path.tx]) == ElementId::GLAS;
-            if (glassHere != glassThere && !Refract(sim, i, px, py, glassThere, path))
-                return;
-        }
-    }
-
-    // Blocked in its last update too: one more try at the target pixel, else it is lost.
-    if (wasStuck) {
-        if (MoveParticle(sim, i, px, py, static_cast<float>(path.tx), static_cast<float>(path.ty)) == 0 &&
-            particle.type != 0)
-            sim.RemoveParticle(i);
-        return;
-    }
-    if (MoveParticle(sim, i, px, py, path.fx, path.fy) != 0 || particle.type == 0)
-        return;
     particle.flags |= FlagStuck;
     if (type == ElementId::NEUT && RandomInt() % 1000 <= 99) {
         sim.RemoveParticle(i);
@@ -318,7 +318,38 @@ void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path
     Reflect(sim, i, type);
 }
 
-namespace {
+// The movement stage of an energy particle: photons skip a move when told to and bend at glass; a particle
+// refused twice running is lost.
+[[gnu::always_inline]] inline void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path,
+                                              bool wasStuck)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (type == ElementId::PHOT) {
+        if (particle.flags & FlagSkipMove) {
+            particle.flags &= ~(FlagSkipMove | FlagStuck);
+            return;
+        }
+        // Light bends where it crosses into or out of glass; the map tells that before the move rule is asked.
+        if (InsideField(path.tx, path.ty)) {
+            const bool glassHere = EntryType(EntryAt(sim, px, py)) == ElementId::GLAS;
+            const bool glassThere = EntryType(sim.particleMap[path.ty][path.tx]) == ElementId::GLAS;
+            if (glassHere != glassThere &&
+                Outcome(sim, ElementId::PHOT, path.tx, path.ty, nullptr) != Simulation::MoveBlocked &&
+                !Refract(sim, i, px, py, glassThere, path))
+                return;
+        }
+    }
+
+    // Blocked in its last update too: one more try at the target pixel, else it is lost.
+    if (wasStuck) {
+        if (MoveParticle(sim, i, px, py, static_cast<float>(path.tx), static_cast<float>(path.ty)) == 0 &&
+            particle.type != 0)
+            sim.RemoveParticle(i);
+        return;
+    }
+    if (MoveEnergy(sim, i, type, px, py, path) == 0 && particle.type != 0)
+        RefusedEnergyParticle(sim, i, type, path);
+}
 
 // After its step across gravity, a spreading particle falls along gravity from where it landed, until it is
 // refused or has gone `reach` steps. False when it left the field.

@@ -275,6 +275,36 @@ inline void ClearOwnEntry(Simulation& sim, int i, int x, int y)
         photonEntry = 0;
 }
 
+// A particle that has moved to another pixel inside the inner area enters it: the photon map for energy, else the
+// particle map. The entry at its old pixel is cleared first.
+inline void EnterPixel(Simulation& sim, int i, int type, int x, int y, int nx, int ny)
+{
+    ClearOwnEntry(sim, i, x, y);
+    if (PropertiesOf(sim, type) & ElemEnergy)
+        sim.photonMap[ny][nx] = MapEntry(i, type);
+    else if (type != 0)
+        sim.particleMap[ny][nx] = MapEntry(i, type);
+}
+
+// Most tries of an energy particle land on an empty pixel, where TryMove lets it in with nothing else changed:
+// inside the inner area, off its own pixel, in a cell without a wall, from a cell that is not an unpowered electric
+// hole, with a move rule for the empty pixel that lets it in (a reaction over nothing does nothing), and for an
+// element that none of TryMove's own rules for an empty target holds back. Answers true only in that case.
+inline bool EntersEmptyPixelFreely(const Simulation& sim, int type, int x, int y, int nx, int ny)
+{
+    if (!InsideInner(nx, ny) || sim.particleMap[ny][nx] != 0 || (nx == x && ny == y) ||
+        sim.wallMap[static_cast<unsigned>(ny) / CELL][static_cast<unsigned>(nx) / CELL] != WallId::Erase ||
+        UnpoweredEHole(sim, x, y))
+        return false;
+    if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize))
+        return false;
+    const int rule = sim.moveRules[type][0];
+    if (rule != Simulation::MoveSwap && rule != Simulation::MoveOver)
+        return false;
+    return type != ElementId::CNCT && type != ElementId::GBMB &&
+           !(type == ElementId::NEUT && (PropertiesOf(sim, 0) & ElemNeutronAbsorber));
+}
+
 // Removal at the kill border: the entry at the particle's pixel, if it holds the particle, and the slot.
 inline void RemoveAtBorder(Simulation& sim, int i, int x, int y)
 {
@@ -356,9 +386,8 @@ inline MovePath OneStepPath(const ParticleRecord& particle, int px, int py)
 
 // Traces the path of a particle faster than two pixels a frame (Movement.cpp).
 void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path);
-// The stages for stick figures and energy particles, and the spreading of liquids across gravity (Movement.cpp).
+// The stage for stick figures, and the spreading of liquids across gravity (Movement.cpp).
 void StepFigure(Simulation& sim, int i, int type, int px, int py);
-void StepEnergy(Simulation& sim, int i, int type, int px, int py, MovePath& path, bool wasStuck);
 // 1 moved, -1 removed at the kill border, 0 no place found.
 int SpreadAcrossGravity(Simulation& sim, int i, int type, int px, int py, const MovePath& path, int side, int reach,
                         float gx, float gy);

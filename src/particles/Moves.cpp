@@ -263,17 +263,14 @@ int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy)
     const int type = particle.type;
     if (nx == x && ny == y)
         return result;
-    ClearOwnEntry(sim, i, x, y);
     if (!InsideInner(nx, ny)) {
+        ClearOwnEntry(sim, i, x, y);
         ClearOwnEntry(sim, i, nx, ny);
         if (type != 0)
             sim.ReleaseParticle(i);
         return -1;
     }
-    if (PropertiesOf(sim, type) & ElemEnergy)
-        sim.photonMap[ny][nx] = MapEntry(i, type);
-    else if (type != 0)
-        sim.particleMap[ny][nx] = MapEntry(i, type);
+    EnterPixel(sim, i, type, x, y, nx, ny);
     return result;
 }
 

@@ -63,7 +63,7 @@ bool Simulation::InsideMedium(int t, int x, int y)
 {
     if (GlassMode(t))
         return InsideField(x, y) && EntryType(particleMap[y][x]) == ElementId::GLAS;
-    return !InsideField(x, y) || MoveOutcome(t, x, y, nullptr) == MoveBlocked;
+    return !InsideField(x, y) || ParticleMotion::Outcome(*this, t, x, y, nullptr) == MoveBlocked;
 }
 
 bool Simulation::IsSurfacePixel(int t, int x, int y)

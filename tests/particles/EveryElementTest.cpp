@@ -46,6 +46,7 @@ struct FieldRun
     Scene scene;
     long calls = 0;
     long skipped = 0;
+    long energyMoves = 0;
     int draw = 0;
 };
 
@@ -106,6 +107,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.scene.RunFrames(Frames);
     run.calls = behaviourCalls;
     run.skipped = sim.shortForms.idleBehaviours;
+    run.energyMoves = sim.shortForms.energyMoves;
     run.draw = RandomInt();
 }
 
@@ -149,5 +151,9 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         } else {
             EXPECT_EQ(fast->calls, general->calls);
         }
+        // Energy particles, the field's own and the few others, move into empty pixels the short way.
+        EXPECT_EQ(general->energyMoves, 0);
+        if (fast->scene.sim.elementTable[type].Properties & ElemEnergy)
+            EXPECT_GT(fast->energyMoves, 0);
     }
 }
