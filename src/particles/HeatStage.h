@@ -126,6 +126,13 @@ inline void ExchangeWithAmbientHeat(Simulation& sim, const ParticleStep& step)
 inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
 {
     if (step.otherNeighbours != 0 || step.t == ElementId::HSWC) {
+        // With all eight pixels round it empty (an energy particle's, which the particle map does not hold, nearly
+        // always are) no neighbour shares.
+        if (step.emptyNeighbours == 8) {
+            constexpr int none[8] = {};
+            AverageWithSharing(sim, sim.particles[step.i], none, [](int, const ParticleRecord&) { return false; });
+            return;
+        }
         AverageWithMixedNeighbours(sim, step);
         return;
     }
