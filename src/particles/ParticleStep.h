@@ -43,6 +43,9 @@ struct HeatRuleKinds
     // Not zero when any rule after the heat exchange can apply: LIFE's cooling, electricity, ignition or
     // transitions by pressure.
     unsigned char laterRules[ElementId::TableSize];
+    // The pressure rules run only for a particle that HeatStage::MeetsPressureThreshold (while the simulation
+    // derives its short forms).
+    bool pressureTestedFirst;
 };
 
 // Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.
@@ -63,3 +66,6 @@ bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step);
 bool ConductElectricity(Simulation& sim, ParticleStep& step);
 // Ignition by pressure and the pressure transitions.
 bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds);
+// Whether the pressure rules would leave the particle as it is; defined only where the fast paths' assumptions are
+// checked.
+bool PressureRulesLeaveAlone(const Simulation& sim, const ParticleStep& step, const HeatRuleKinds& kinds);

@@ -27,6 +27,8 @@ constexpr int OtherPercent = 3;
 constexpr int HolePercent = 1;
 constexpr int WalledCells = 12;
 constexpr int Frames = 3;
+// Explosive bit: set off by pressure alone.
+constexpr int ExplodesUnderPressure = 0x2;
 
 // Each element's own behaviour, called through a counter so that the test sees how often the loop called the
 // behaviour of the field's element.
@@ -46,6 +48,7 @@ struct FieldRun
     Scene scene;
     long calls = 0;
     long skipped = 0;
+    long calmPressure = 0;
     int draw = 0;
 };
 
@@ -106,7 +109,14 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.scene.RunFrames(Frames);
     run.calls = behaviourCalls;
     run.skipped = sim.shortForms.idleBehaviours;
+    run.calmPressure = sim.shortForms.calmPressure;
     run.draw = RandomInt();
+}
+
+// Pressure sets the element off or changes it: the loop tests the pressure first where it derives its short forms.
+bool HasPressureRules(const Element& e)
+{
+    return (e.Explosive & ExplodesUnderPressure) || e.HighPressureTransition >= 0 || e.LowPressureTransition >= 0;
 }
 
 bool SameGrid(const CellRow* a, const CellRow* b)
@@ -127,6 +137,7 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         fast = std::make_unique<FieldRun>();
         auto general = std::make_unique<FieldRun>();
         const bool declares = fast->scene.sim.elementTable[type].IdleAmongOwnKind;
+        const bool pressureRules = HasPressureRules(fast->scene.sim.elementTable[type]);
         RunField(*fast, type, types, true);
         RunField(*general, type, types, false);
         const Simulation& a = fast->scene.sim;
@@ -148,6 +159,12 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
 #endif
         } else {
             EXPECT_EQ(fast->calls, general->calls);
+        }
+        // Where pressure can change the element the loop tested it first, and left the rules out where it passed
+        // no threshold.
+        EXPECT_EQ(general->calmPressure, 0);
+        if (pressureRules) {
+            EXPECT_GT(fast->calmPressure, 0);
         }
     }
 }
