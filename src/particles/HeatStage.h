@@ -190,9 +190,13 @@ inline bool PassesLowThreshold(const Element& e, const ThresholdTemperatures& ke
 inline bool CrossesTemperatureThreshold(const Simulation& sim, const ParticleStep& step, unsigned char rules)
 {
     const Element& e = sim.elementTable[step.t];
+    const float own = sim.particles[step.i].temp;
+    // Most elements' thresholds do not move with pressure, and then the cell's pressure need not be read.
     const ThresholdTemperatures kelvin =
-        TemperaturesForThresholds(sim.particles[step.i].temp, sim.pressure[step.cy][step.cx],
-                                  rules & KindBoilsLaterUnderPressure, rules & KindCondensesSoonerUnderPressure);
+        rules & (KindBoilsLaterUnderPressure | KindCondensesSoonerUnderPressure)
+            ? TemperaturesForThresholds(own, sim.pressure[step.cy][step.cx], rules & KindBoilsLaterUnderPressure,
+                                        rules & KindCondensesSoonerUnderPressure)
+            : ThresholdTemperatures{own, own};
     return PassesHighThreshold(e, kelvin) || PassesLowThreshold(e, kelvin);
 }
 
