@@ -6,6 +6,8 @@
 #include "base/Random.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 using namespace ElementId;
 using HeatStage::CellTowards;
@@ -385,6 +387,16 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
     unsigned char atSparkPower = 0;
     for (int k = 0; k < CellRows * CellColumns; k++)
         atSparkPower |= power[k] == WallSparkPower;
+    uint32_t pullBits = 0;
+    const float* pullX = &sim.gravityX[0][0];
+    const float* pullY = &sim.gravityY[0][0];
+    for (int k = 0; k < CellRows * CellColumns; k++) {
+        uint32_t x, y;
+        std::memcpy(&x, &pullX[k], sizeof x);
+        std::memcpy(&y, &pullY[k], sizeof y);
+        pullBits |= x | y;
+    }
+    kinds.pullSomewhere = pullBits != 0 || !sim.deriveShortForms;
     for (int t = 0; t < TableSize; t++) {
         const Element& e = sim.elementTable[t];
         unsigned char kind = 0;

@@ -248,7 +248,8 @@ inline bool PassesHighPull(const Element& e, float pull)
 // Whether the pressure or the pull of the particle's cell passes one of the thresholds of the pressure rules that
 // its element has (`kind`), so that the rules have something to do; they work the change out in full, since most
 // particles sit far from every threshold.
-inline bool MeetsPressureThreshold(const Simulation& sim, const ParticleStep& step, unsigned char kind)
+inline bool MeetsPressureThreshold(const Simulation& sim, const ParticleStep& step, const HeatRuleKinds& kinds,
+                                   unsigned char kind)
 {
     const float pressure = sim.pressure[step.cy][step.cx];
     if ((kind & KindIgnitesUnderPressure) && IgnitesAt(pressure))
@@ -256,8 +257,8 @@ inline bool MeetsPressureThreshold(const Simulation& sim, const ParticleStep& st
     if (!(kind & KindChangesWithPressure))
         return false;
     const Element& e = sim.elementTable[step.t];
-    return PassesHighPressure(e, pressure) || PassesLowPressure(e, pressure) ||
-           PassesHighPull(e, PullOnCell(sim, step.cx, step.cy));
+    const float pull = kinds.pullSomewhere ? PullOnCell(sim, step.cx, step.cy) : 0.0f;
+    return PassesHighPressure(e, pressure) || PassesLowPressure(e, pressure) || PassesHighPull(e, pull);
 }
 
 } // namespace HeatStage
@@ -297,7 +298,7 @@ inline bool MeetsPressureThreshold(const Simulation& sim, const ParticleStep& st
     const unsigned char kind = kinds.of[step.t];
     if (!(kind & (KindIgnitesUnderPressure | KindChangesWithPressure)))
         return true;
-    if (kinds.pressureTestedFirst && !MeetsPressureThreshold(sim, step, kind)) {
+    if (kinds.pressureTestedFirst && !MeetsPressureThreshold(sim, step, kinds, kind)) {
         // Assumes the rules leave a particle alone whose cell passes none of their thresholds.
         KELVANE_ASSUME(PressureRulesLeaveAlone(sim, step, kinds));
         ++sim.shortForms.calmPressure;

@@ -46,6 +46,9 @@ struct HeatRuleKinds
     // The pressure rules run only for a particle that HeatStage::MeetsPressureThreshold (while the simulation
     // derives its short forms).
     bool pressureTestedFirst;
+    // Some cell of the Newtonian grids holds other than +0, or the short forms are not derived; where not, the loop
+    // takes a cell's pull as the +0 it holds without reading it. Only the exchange between steps changes the grids.
+    bool pullSomewhere;
 };
 
 // Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.

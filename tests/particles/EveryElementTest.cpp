@@ -49,6 +49,7 @@ struct FieldRun
     long calls = 0;
     long skipped = 0;
     long calmPressure = 0;
+    long pullFreeSteps = 0;
     int draw = 0;
 };
 
@@ -110,6 +111,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.calls = behaviourCalls;
     run.skipped = sim.shortForms.idleBehaviours;
     run.calmPressure = sim.shortForms.calmPressure;
+    run.pullFreeSteps = sim.shortForms.pullFreeSteps;
     run.draw = RandomInt();
 }
 
@@ -166,5 +168,8 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         if (pressureRules) {
             EXPECT_GT(fast->calmPressure, 0);
         }
+        // No cell of these fields has a Newtonian pull.
+        EXPECT_EQ(fast->pullFreeSteps, Frames);
+        EXPECT_EQ(general->pullFreeSteps, 0);
     }
 }
