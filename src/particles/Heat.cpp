@@ -6,7 +6,8 @@
 #include "base/Random.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 using namespace ElementId;
 using HeatStage::CellTowards;
@@ -31,14 +32,12 @@ constexpr int SparkLife = 4;
 
 // Explosive bit: set off by pressure alone.
 constexpr int ExplodesUnderPressure = 0x2;
-constexpr float IgnitionPressure = 2.5f;
 
 // Where BMTL-like metal breaks into BRMT under pressure or pull; one already stressed (tmp 1) breaks sooner.
 constexpr float BreaksAlways = 2.5f;
 constexpr float BreaksWhenStressed = 1.0f;
 constexpr float PullBreaksAlways = 0.625f;
 constexpr float PullBreaksWhenStressed = 0.25f;
-constexpr float PullScale = 0.25f;
 
 inline bool IsElement(int type)
 {
@@ -319,7 +318,7 @@ inline bool IgniteUnderPressure(Simulation& sim, ParticleStep& step, const HeatR
         return true;
     const Element& e = sim.elementTable[step.t];
     float& pressure = sim.pressure[step.cy][step.cx];
-    if (!(pressure > IgnitionPressure))
+    if (!HeatStage::IgnitesAt(pressure))
         return true;
     ParticleRecord& p = sim.particles[step.i];
     p.life = RandomBelow(80) + 180;
@@ -343,19 +342,17 @@ inline int TargetByPressure(const Simulation& sim, const ParticleStep& step)
     const Element& e = sim.elementTable[step.t];
     const ParticleRecord& p = sim.particles[step.i];
     const float pressure = sim.pressure[step.cy][step.cx];
-    if (e.HighPressureTransition >= 0 && pressure > e.HighPressure)
+    if (HeatStage::PassesHighPressure(e, pressure))
         return e.HighPressureTransition == HandledInCode
                    ? BreakUnderLoad(pressure, p.tmp, BreaksAlways, BreaksWhenStressed)
                    : e.HighPressureTransition;
-    if (e.LowPressureTransition >= 0 && pressure < e.LowPressure)
+    if (HeatStage::PassesLowPressure(e, pressure))
         return e.LowPressureTransition == HandledInCode ? NoChange : e.LowPressureTransition;
-    if (e.HighPressureTransition >= 0) {
-        const float pull = std::fabs(sim.gravityX[step.cy][step.cx]) + std::fabs(sim.gravityY[step.cy][step.cx]);
-        if (pull > e.HighPressure * PullScale)
-            return e.HighPressureTransition == HandledInCode
-                       ? BreakUnderLoad(pull, p.tmp, PullBreaksAlways, PullBreaksWhenStressed)
-                       : e.HighPressureTransition;
-    }
+    const float pull = HeatStage::PullOnCell(sim, step.cx, step.cy);
+    if (HeatStage::PassesHighPull(e, pull))
+        return e.HighPressureTransition == HandledInCode
+                   ? BreakUnderLoad(pull, p.tmp, PullBreaksAlways, PullBreaksWhenStressed)
+                   : e.HighPressureTransition;
     return NoChange;
 }
 
@@ -390,6 +387,16 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
     unsigned char atSparkPower = 0;
     for (int k = 0; k < CellRows * CellColumns; k++)
         atSparkPower |= power[k] == WallSparkPower;
+    uint32_t pullBits = 0;
+    const float* pullX = &sim.gravityX[0][0];
+    const float* pullY = &sim.gravityY[0][0];
+    for (int k = 0; k < CellRows * CellColumns; k++) {
+        uint32_t x, y;
+        std::memcpy(&x, &pullX[k], sizeof x);
+        std::memcpy(&y, &pullY[k], sizeof y);
+        pullBits |= x | y;
+    }
+    kinds.pullSomewhere = pullBits != 0 || !sim.deriveShortForms;
     for (int t = 0; t < TableSize; t++) {
         const Element& e = sim.elementTable[t];
         unsigned char kind = 0;
@@ -419,6 +426,7 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
             temperature |= KindOwnTemperatureRules;
         kinds.temperature[t] = temperature;
     }
+    kinds.pressureTestedFirst = sim.deriveShortForms;
 }
 
 // A heat switch conducts only while fully on, gel as far as its tmp says.
@@ -466,3 +474,13 @@ bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKi
         return false;
     return ChangeStateByPressureTransition(sim, step, kinds);
 }
+
+#if KELVANE_CHECK_ASSUMPTIONS
+bool PressureRulesLeaveAlone(const Simulation& sim, const ParticleStep& step, const HeatRuleKinds& kinds)
+{
+    const unsigned char kind = kinds.of[step.t];
+    if ((kind & KindIgnitesUnderPressure) && HeatStage::IgnitesAt(sim.pressure[step.cy][step.cx]))
+        return false;
+    return !(kind & KindChangesWithPressure) || TargetByPressure(sim, step) == NoChange;
+}
+#endif

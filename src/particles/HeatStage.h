@@ -2,12 +2,14 @@
 
 // The heat stage of a particle's update, inline in the update loop: the exchange with the ambient air and the
 // neighbours, then the changes of state. Its rarer rules are out of line in Heat.cpp.
+#include "base/Assume.h"
 #include "base/Random.h"
 #include "particles/AirField.h"
 #include "particles/ParticleStep.h"
 #include "particles/Simulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace HeatStage {
@@ -26,6 +28,10 @@ constexpr double AmbientExchange = 0.04;
 constexpr int HeatSwitchOn = 10;
 // Kelvin that a LIFE cell loses every frame.
 constexpr float LifeCoolingPerFrame = 50.0f;
+// Explosives set off by pressure alone go off above this.
+constexpr float IgnitionPressure = 2.5f;
+// The Newtonian pull on a cell is held against this share of an element's high pressure.
+constexpr float PullScale = 0.25f;
 
 inline float ClampTemperature(float kelvin)
 {
@@ -191,9 +197,13 @@ inline bool PassesLowThreshold(const Element& e, const ThresholdTemperatures& ke
 inline bool CrossesTemperatureThreshold(const Simulation& sim, const ParticleStep& step, unsigned char rules)
 {
     const Element& e = sim.elementTable[step.t];
+    const float own = sim.particles[step.i].temp;
+    // Most elements' thresholds do not move with pressure, and then the cell's pressure need not be read.
     const ThresholdTemperatures kelvin =
-        TemperaturesForThresholds(sim.particles[step.i].temp, sim.pressure[step.cy][step.cx],
-                                  rules & KindBoilsLaterUnderPressure, rules & KindCondensesSoonerUnderPressure);
+        rules & (KindBoilsLaterUnderPressure | KindCondensesSoonerUnderPressure)
+            ? TemperaturesForThresholds(own, sim.pressure[step.cy][step.cx], rules & KindBoilsLaterUnderPressure,
+                                        rules & KindCondensesSoonerUnderPressure)
+            : ThresholdTemperatures{own, own};
     return PassesHighThreshold(e, kelvin) || PassesLowThreshold(e, kelvin);
 }
 
@@ -213,6 +223,49 @@ inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
     const int ncx = CellTowards(step.cx, step.px);
     const int ncy = CellTowards(step.cy, step.py);
     return sim.powerMap[ncy][ncx] == WallSparkPower && sim.particles[step.i].life == 0;
+}
+
+// The thresholds of the pressure rules, which both the test below and the rules themselves (Heat.cpp) ask.
+inline bool IgnitesAt(float pressure)
+{
+    return pressure > IgnitionPressure;
+}
+
+inline bool PassesHighPressure(const Element& e, float pressure)
+{
+    return e.HighPressureTransition >= 0 && pressure > e.HighPressure;
+}
+
+inline bool PassesLowPressure(const Element& e, float pressure)
+{
+    return e.LowPressureTransition >= 0 && pressure < e.LowPressure;
+}
+
+// The strength of the Newtonian field in the cell, as the pressure rules weigh it.
+inline float PullOnCell(const Simulation& sim, int cx, int cy)
+{
+    return std::fabs(sim.gravityX[cy][cx]) + std::fabs(sim.gravityY[cy][cx]);
+}
+
+inline bool PassesHighPull(const Element& e, float pull)
+{
+    return e.HighPressureTransition >= 0 && pull > e.HighPressure * PullScale;
+}
+
+// Whether the pressure or the pull of the particle's cell passes one of the thresholds of the pressure rules that
+// its element has (`kind`), so that the rules have something to do; they work the change out in full, since most
+// particles sit far from every threshold.
+inline bool MeetsPressureThreshold(const Simulation& sim, const ParticleStep& step, const HeatRuleKinds& kinds,
+                                   unsigned char kind)
+{
+    const float pressure = sim.pressure[step.cy][step.cx];
+    if ((kind & KindIgnitesUnderPressure) && IgnitesAt(pressure))
+        return true;
+    if (!(kind & KindChangesWithPressure))
+        return false;
+    const Element& e = sim.elementTable[step.t];
+    const float pull = kinds.pullSomewhere ? PullOnCell(sim, step.cx, step.cy) : 0.0f;
+    return PassesHighPressure(e, pressure) || PassesLowPressure(e, pressure) || PassesHighPull(e, pull);
 }
 
 } // namespace HeatStage
@@ -249,7 +302,14 @@ inline bool MeetsElectricity(const Simulation& sim, const ParticleStep& step)
     // The element may have changed above, and again by a spark.
     if ((kinds.of[step.t] & KindConducts) && MeetsElectricity(sim, step) && !ConductElectricity(sim, step))
         return false;
-    if (kinds.of[step.t] & (KindIgnitesUnderPressure | KindChangesWithPressure))
-        return ChangeStateByPressure(sim, step, kinds);
-    return true;
+    const unsigned char kind = kinds.of[step.t];
+    if (!(kind & (KindIgnitesUnderPressure | KindChangesWithPressure)))
+        return true;
+    if (kinds.pressureTestedFirst && !MeetsPressureThreshold(sim, step, kinds, kind)) {
+        // Assumes the rules leave a particle alone whose cell passes none of their thresholds.
+        KELVANE_ASSUME(PressureRulesLeaveAlone(sim, step, kinds));
+        ++sim.shortForms.calmPressure;
+        return true;
+    }
+    return ChangeStateByPressure(sim, step, kinds);
 }

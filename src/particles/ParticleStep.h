@@ -43,6 +43,12 @@ struct HeatRuleKinds
     // Not zero when any rule after the heat exchange can apply: LIFE's cooling, electricity, ignition or
     // transitions by pressure.
     unsigned char laterRules[ElementId::TableSize];
+    // The pressure rules run only for a particle that HeatStage::MeetsPressureThreshold (while the simulation
+    // derives its short forms).
+    bool pressureTestedFirst;
+    // Some cell of the Newtonian grids holds other than +0, or the short forms are not derived; where not, the loop
+    // takes a cell's pull as the +0 it holds without reading it. Only the exchange between steps changes the grids.
+    bool pullSomewhere;
 };
 
 // Bits of HeatRuleKinds::temperature: how an element's temperature transitions are tested.
@@ -63,3 +69,6 @@ bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step);
 bool ConductElectricity(Simulation& sim, ParticleStep& step);
 // Ignition by pressure and the pressure transitions.
 bool ChangeStateByPressure(Simulation& sim, ParticleStep& step, const HeatRuleKinds& kinds);
+// Whether the pressure rules would leave the particle as it is; defined only where the fast paths' assumptions are
+// checked.
+bool PressureRulesLeaveAlone(const Simulation& sim, const ParticleStep& step, const HeatRuleKinds& kinds);

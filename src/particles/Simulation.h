@@ -105,6 +105,8 @@ public:
         long lifeCells = 0;      // Game-of-Life cells updated by UpdateLifeCell alone
         long idleBehaviours = 0; // behaviours not called since their element declares them idle among its own kind
         long energyMoves = 0;    // moves of energy particles into an empty pixel, made without the full move
+        long calmPressure = 0;   // particles whose pressure rules were left out, their cell passing no threshold
+        long pullFreeSteps = 0;  // loops over the particles that took every cell's Newtonian pull as +0, unread
     } shortForms;
     // Whether the loop takes the short forms it derives from the element records (those an element declares are
     // switched in the record itself). Only the tests that compare them with the general stages clear it.

@@ -119,7 +119,8 @@ inline bool RemovedByBorderOrWall(Simulation& sim, int i, ParticleStep& step)
 }
 
 // The gravity of the field's mode, then the Newtonian field of the cell; solids without weight feel neither.
-inline void FindGravity(const Simulation& sim, ParticleStep& step, unsigned char kind, int gravityMode)
+// `pulls`: some cell of the Newtonian grids holds other than +0 (HeatRuleKinds::pullSomewhere).
+inline void FindGravity(const Simulation& sim, ParticleStep& step, unsigned char kind, int gravityMode, bool pulls)
 {
     if (kind & KindWeightless)
         return;
@@ -141,8 +142,11 @@ inline void FindGravity(const Simulation& sim, ParticleStep& step, unsigned char
     }
     if (kind & KindNoNewtonian)
         return;
-    const float newtonX = sim.gravityX[step.cy][step.cx];
-    const float newtonY = sim.gravityY[step.cy][step.cx];
+    // The +0 of a field without pull is still added, for it turns a -0 into +0.
+    const float newtonX = pulls ? sim.gravityX[step.cy][step.cx] : 0.0f;
+    const float newtonY = pulls ? sim.gravityY[step.cy][step.cx] : 0.0f;
+    KELVANE_ASSUME(pulls || (std::memcmp(&newtonX, &sim.gravityX[step.cy][step.cx], sizeof newtonX) == 0 &&
+                             std::memcmp(&newtonY, &sim.gravityY[step.cy][step.cx], sizeof newtonY) == 0));
     if (step.t == ANAR) {
         step.gx -= newtonX;
         step.gy -= newtonY;
@@ -274,7 +278,7 @@ void Simulation::StepParticles(int start, int end)
         const unsigned char kind = loopKinds.of[step.t];
         float airX, airY;
         LoopStages::ExchangeWithAir(*this, step, kind & KindHeatsAir, airX, airY);
-        FindGravity(*this, step, kind, gravity);
+        FindGravity(*this, step, kind, gravity, heatKinds.pullSomewhere);
         LoopStages::Accelerate(*this, step, kind & KindDiffuses, airX, airY);
         LoopStages::CountNeighbours(*this, step);
         const int countedType = step.t;
@@ -296,6 +300,7 @@ void Simulation::StepParticles(int start, int end)
     }
     shortForms.lifeCells += shortLifeCells;
     shortForms.idleBehaviours += skipped;
+    shortForms.pullFreeSteps += !heatKinds.pullSomewhere;
     if (framesToStep > 0)
         --framesToStep;
 }

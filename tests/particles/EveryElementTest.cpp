@@ -27,6 +27,8 @@ constexpr int OtherPercent = 3;
 constexpr int HolePercent = 1;
 constexpr int WalledCells = 12;
 constexpr int Frames = 3;
+// Explosive bit: set off by pressure alone.
+constexpr int ExplodesUnderPressure = 0x2;
 
 // Each element's own behaviour, called through a counter so that the test sees how often the loop called the
 // behaviour of the field's element.
@@ -47,6 +49,8 @@ struct FieldRun
     long calls = 0;
     long skipped = 0;
     long energyMoves = 0;
+    long calmPressure = 0;
+    long pullFreeSteps = 0;
     int draw = 0;
 };
 
@@ -108,7 +112,15 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.calls = behaviourCalls;
     run.skipped = sim.shortForms.idleBehaviours;
     run.energyMoves = sim.shortForms.energyMoves;
+    run.calmPressure = sim.shortForms.calmPressure;
+    run.pullFreeSteps = sim.shortForms.pullFreeSteps;
     run.draw = RandomInt();
+}
+
+// Pressure sets the element off or changes it: the loop tests the pressure first where it derives its short forms.
+bool HasPressureRules(const Element& e)
+{
+    return (e.Explosive & ExplodesUnderPressure) || e.HighPressureTransition >= 0 || e.LowPressureTransition >= 0;
 }
 
 bool SameGrid(const CellRow* a, const CellRow* b)
@@ -129,6 +141,7 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         fast = std::make_unique<FieldRun>();
         auto general = std::make_unique<FieldRun>();
         const bool declares = fast->scene.sim.elementTable[type].IdleAmongOwnKind;
+        const bool pressureRules = HasPressureRules(fast->scene.sim.elementTable[type]);
         RunField(*fast, type, types, true);
         RunField(*general, type, types, false);
         const Simulation& a = fast->scene.sim;
@@ -155,5 +168,14 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         EXPECT_EQ(general->energyMoves, 0);
         if (fast->scene.sim.elementTable[type].Properties & ElemEnergy)
             EXPECT_GT(fast->energyMoves, 0);
+        // Where pressure can change the element the loop tested it first, and left the rules out where it passed
+        // no threshold.
+        EXPECT_EQ(general->calmPressure, 0);
+        if (pressureRules) {
+            EXPECT_GT(fast->calmPressure, 0);
+        }
+        // No cell of these fields has a Newtonian pull.
+        EXPECT_EQ(fast->pullFreeSteps, Frames);
+        EXPECT_EQ(general->pullFreeSteps, 0);
     }
 }

@@ -381,6 +381,32 @@ TEST(Heat, StressedMetalBreaksSooner)
     }
 }
 
+TEST(Heat, PressureAndPullChangeMaterialsAtTheirThresholds)
+{
+    const struct
+    {
+        int type;
+        float pressure, pullX, pullY;
+        int to;
+    } cases[] = {
+        {BRCK, 9, 0, 0, STNE},    {BRCK, 8.5f, 0, 0, BRCK}, {BRCK, 0, 1.2f, -1.1f, STNE}, {BRCK, 0, 1, -1.1f, BRCK},
+        {PSTS, 0.4f, 0, 0, PSTE}, {PSTS, 0.6f, 0, 0, PSTS}, {PSTS, 0.6f, 5, 5, PSTS},     {SHLD2, 16, 0, 0, NONE},
+        {NITR, 2.6f, 0, 0, FIRE}, {NITR, 2.5f, 0, 0, NITR}, {NITR, 0, 5, 5, NITR},
+    };
+    for (const bool shortForms : {true, false})
+        for (const auto& c : cases) {
+            Scene scene;
+            scene.sim.deriveShortForms = shortForms;
+            scene.SetPressure(X, Y, c.pressure);
+            scene.sim.gravityX[Y / CELL][X / CELL] = c.pullX;
+            scene.sim.gravityY[Y / CELL][X / CELL] = c.pullY;
+            const int i = Place(scene, c.type, X, Y, 295);
+            Step(scene, i);
+            EXPECT_EQ(scene.Particle(i).type, c.to)
+                << c.type << " at pressure " << c.pressure << ", pull " << c.pullX << ", " << c.pullY;
+        }
+}
+
 int behaviourCalls = 0;
 int CountingBehaviour(const ParticleUpdate&)
 {
