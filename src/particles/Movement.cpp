@@ -471,6 +471,7 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
         return;
     }
     if (element.Falldown == 0) {
+        KELVANE_ASSUME(MovesRigidly(element, t));
         StepRigid(sim, i, px, py, path, element);
         return;
     }

@@ -5,6 +5,7 @@
 // the same names call these, so element code and tests see one behaviour. The rare branches (energy reactions,
 // stick figures, the spreading of liquids across gravity) stay out of line.
 
+#include "base/Assume.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/Element.h"
@@ -385,6 +386,13 @@ inline bool FlowsAsPowderOrLiquid(const Element& element, int type)
     return element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(type);
 }
 
+// Whether particles of the element (within the table) move rigidly: to their target, else bouncing off an axis.
+// They do not fall, and they are neither energy nor stick figures, which move by rules of their own.
+inline bool MovesRigidly(const Element& element, int type)
+{
+    return element.Falldown == 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(type);
+}
+
 inline void ScaleVelocity(ParticleRecord& particle, float factor)
 {
     particle.vx *= factor;
@@ -619,6 +627,28 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
     }
     if (speed != 0)
         StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
+}
+
+// StepMovement for an element that the caller knows to move rigidly (MovesRigidly), so that the element's record is
+// not looked at for that. True when the particle was slower than two pixels a frame on both axes and moved by the
+// one-step path; anything faster takes the whole stage.
+[[gnu::always_inline]] inline bool StepRigidElement(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
+                                                    int otherNeighbours, float gx, float gy)
+{
+    KELVANE_ASSUME(static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize) &&
+                   MovesRigidly(sim.elementTable[t], t));
+    ParticleRecord& particle = sim.particles[i];
+    const std::uint32_t speed = SpeedBits(particle);
+    if (speed >= BitsOfTwo) {
+        StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+        return false;
+    }
+    if (speed == 0)
+        return false;
+    const MovePath path = OneStepPath(particle, px, py);
+    particle.flags &= ~FlagStuck;
+    StepRigid(sim, i, px, py, path, sim.elementTable[t]);
+    return true;
 }
 
 } // namespace ParticleMotion

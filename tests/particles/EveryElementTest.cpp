@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
 #include "particles/AirField.h"
+#include "particles/Movement.h"
 #include "support/Scene.h"
 #include "support/SimulationChecks.h"
 
@@ -46,6 +47,7 @@ struct FieldRun
     Scene scene;
     long calls = 0;
     long skipped = 0;
+    long rigidMoves = 0; // of the field's element
     int draw = 0;
 };
 
@@ -106,6 +108,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.scene.RunFrames(Frames);
     run.calls = behaviourCalls;
     run.skipped = sim.shortForms.idleBehaviours;
+    run.rigidMoves = sim.shortForms.rigidMoves[type];
     run.draw = RandomInt();
 }
 
@@ -148,6 +151,15 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
 #endif
         } else {
             EXPECT_EQ(fast->calls, general->calls);
+        }
+        // Slow particles of an element that moves rigidly take the one-step path straight from the loop; one that
+        // diffuses is never at rest. Nothing else takes it.
+        const Element& element = a.elementTable[type];
+        EXPECT_EQ(general->rigidMoves, 0);
+        if (!ParticleMotion::MovesRigidly(element, type)) {
+            EXPECT_EQ(fast->rigidMoves, 0);
+        } else if (element.Diffusion != 0) {
+            EXPECT_GT(fast->rigidMoves, 0);
         }
     }
 }
