@@ -472,7 +472,7 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
     }
     if (element.Falldown == 0) {
         KELVANE_ASSUME(MovesRigidly(element, t));
-        StepRigid(sim, i, px, py, path, element);
+        StepRigid(sim, i, t, px, py, path, element);
         return;
     }
     KELVANE_ASSUME(FlowsAsPowderOrLiquid(element, t));

@@ -325,9 +325,9 @@ inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, f
     return MoveParticleFully(sim, i, x, y, fx, fy);
 }
 
-inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy)
+inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy, int known = -1)
 {
-    return MoveParticleToPixel(sim, i, x, y, fx, fy, FastPixelOf(fx), FastPixelOf(fy));
+    return MoveParticleToPixel(sim, i, x, y, fx, fy, FastPixelOf(fx), FastPixelOf(fy), known);
 }
 
 // Where a particle's velocity takes it this frame: the target (fx, fy) with its pixel (tx, ty), and the last point
@@ -439,22 +439,24 @@ inline MovePath PlanPath(Simulation& sim, int i, int type, int px, int py)
 }
 
 // An element that does not fall goes to its target, else bounces off one axis, else off the other, losing the
-// speed across the axis it bounced off.
-inline void StepRigid(Simulation& sim, int i, int px, int py, const MovePath& path, const Element& element)
+// speed across the axis it bounced off. `t` is the particle's element, which moves rigidly (MovesRigidly): it is
+// within the table and no energy, so the refused tries are answered without a look at its record.
+inline void StepRigid(Simulation& sim, int i, int t, int px, int py, const MovePath& path, const Element& element)
 {
     ParticleRecord& particle = sim.particles[i];
-    if (MoveParticle(sim, i, px, py, path.fx, path.fy))
+    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
         return;
     const int bx = std::min(std::max(path.tx, px - 2), px + 2);
     const int by = std::min(std::max(path.ty, py - 2), py + 2);
-    int moved = MoveParticle(sim, i, px, py, static_cast<float>(2 * px - bx) + 0.25f, static_cast<float>(by) + 0.25f);
+    int moved =
+        MoveParticle(sim, i, px, py, static_cast<float>(2 * px - bx) + 0.25f, static_cast<float>(by) + 0.25f, t);
     if (moved < 0)
         return;
     if (moved) {
         particle.vx *= element.Collision;
         return;
     }
-    moved = MoveParticle(sim, i, px, py, static_cast<float>(bx) + 0.25f, static_cast<float>(2 * py - by) + 0.25f);
+    moved = MoveParticle(sim, i, px, py, static_cast<float>(bx) + 0.25f, static_cast<float>(2 * py - by) + 0.25f, t);
     if (moved < 0)
         return;
     if (moved)
@@ -647,7 +649,7 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
         return false;
     const MovePath path = OneStepPath(particle, px, py);
     particle.flags &= ~FlagStuck;
-    StepRigid(sim, i, px, py, path, sim.elementTable[t]);
+    StepRigid(sim, i, t, px, py, path, sim.elementTable[t]);
     return true;
 }
 
