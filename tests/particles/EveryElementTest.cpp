@@ -48,6 +48,7 @@ struct FieldRun
     long calls = 0;
     long skipped = 0;
     long rigidMoves = 0; // of the field's element
+    long quietScans = 0; // of the field's element
     int draw = 0;
 };
 
@@ -109,6 +110,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.calls = behaviourCalls;
     run.skipped = sim.shortForms.idleBehaviours;
     run.rigidMoves = sim.shortForms.rigidMoves[type];
+    run.quietScans = sim.shortForms.quietScans[type];
     run.draw = RandomInt();
 }
 
@@ -161,5 +163,8 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         } else if (element.Diffusion != 0) {
             EXPECT_GT(fast->rigidMoves, 0);
         }
+        // Hydrogen and oxygen among their own kind pass over their scans of the square around, which meet nothing.
+        EXPECT_EQ(general->quietScans, 0);
+        EXPECT_EQ(fast->quietScans > 0, type == ElementId::H2 || type == ElementId::O2);
     }
 }
