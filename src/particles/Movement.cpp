@@ -172,16 +172,16 @@ void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
         mv -= 2;
         fx += dx;
         fy += dy;
-        int tx = PixelOf(fx);
-        int ty = PixelOf(fy);
+        int tx = FastPixelOf(fx);
+        int ty = FastPixelOf(fy);
         if (sim.edgeMode == EdgeLoop) {
             if (!InnerColumn(tx)) {
                 fx = WrapCoordinate(fx, LoopSpanX);
-                tx = PixelOf(fx);
+                tx = FastPixelOf(fx);
             }
             if (!InnerRow(ty)) {
                 fy = WrapCoordinate(fy, LoopSpanY);
-                ty = PixelOf(fy);
+                ty = FastPixelOf(fy);
             }
         }
         if (mv <= 0) {
@@ -207,12 +207,12 @@ void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
             break;
         }
     }
-    path.tx = PixelOf(path.fx);
-    path.ty = PixelOf(path.fy);
+    path.tx = FastPixelOf(path.fx);
+    path.ty = FastPixelOf(path.fy);
     path.cxf = path.fx - dx;
     path.cyf = path.fy - dy;
-    path.qx = PixelOf(path.cxf);
-    path.qy = PixelOf(path.cyf);
+    path.qx = FastPixelOf(path.cxf);
+    path.qy = FastPixelOf(path.cyf);
 }
 
 void StepFigure(Simulation& sim, int i, int type, int px, int py)
