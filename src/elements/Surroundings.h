@@ -31,20 +31,28 @@ inline bool SurroundedBy(const ParticleUpdate& self, int type)
 
 // Whether the square of radius two around the particle holds none of `types` (its own pixel is read too, so the
 // particle's own element must not be among them). Each row is read as the four entries from two columns left of the
-// particle and the four from one column left, which overlap and lie inside the field.
+// particle and the four from one column left, which overlap and lie inside the field; their type bytes are packed
+// into three vectors of bytes, which are compared with each of `types`.
 template <int N> inline bool NoneWithinTwo(const ParticleUpdate& self, const int (&types)[N])
 {
     const Simulation& sim = self.sim;
     const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
+    const auto typesOf = [&](int row, int column) {
+        const int* from = &sim.particleMap[self.y + row][self.x + column];
+        return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
+    };
+    // The type parts lie in 0 ... 255, so neither packing saturates.
+    const auto pairOf = [&](int row) { return _mm_packs_epi32(typesOf(row, -2), typesOf(row, -1)); };
+    const __m128i rows01 = _mm_packus_epi16(pairOf(-2), pairOf(-1));
+    const __m128i rows23 = _mm_packus_epi16(pairOf(0), pairOf(1));
+    const __m128i row4 = pairOf(2);
+    const __m128i rows4 = _mm_packus_epi16(row4, row4);
     __m128i found = _mm_setzero_si128();
-    for (int row = -2; row <= 2; row++) {
-        const int* from = &sim.particleMap[self.y + row][self.x - 2];
-        const __m128i left = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
-        const __m128i right = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 1)), typeMask);
-        for (const int type : types) {
-            const __m128i wanted = _mm_set1_epi32(type);
-            found = _mm_or_si128(found, _mm_or_si128(_mm_cmpeq_epi32(left, wanted), _mm_cmpeq_epi32(right, wanted)));
-        }
+    for (const int type : types) {
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(type));
+        found = _mm_or_si128(found,
+                             _mm_or_si128(_mm_cmpeq_epi8(rows01, wanted),
+                                          _mm_or_si128(_mm_cmpeq_epi8(rows23, wanted), _mm_cmpeq_epi8(rows4, wanted))));
     }
     return _mm_movemask_epi8(found) == 0;
 }
