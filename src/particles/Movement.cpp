@@ -480,4 +480,13 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
                 otherNeighbours, gx, gy, SpreadsAlongRows(sim));
 }
 
+void StepTracedRigid(Simulation& sim, int i, int t, int px, int py)
+{
+    ParticleRecord& particle = sim.particles[i];
+    MovePath path;
+    TracePath(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path);
+    particle.flags &= ~FlagStuck;
+    StepRigid(sim, i, t, px, py, path, sim.elementTable[t]);
+}
+
 } // namespace ParticleMotion

@@ -631,9 +631,16 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
         StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
 }
 
+// Both coordinates of the velocity are finite when SpeedBits is below this.
+constexpr std::uint32_t BitsOfInfinity = 0x7F800000;
+
+// A particle of an element that moves rigidly, at least two pixels a frame fast on an axis and finite: its path is
+// traced, then it takes the rigid tries (Movement.cpp).
+void StepTracedRigid(Simulation& sim, int i, int t, int px, int py);
+
 // StepMovement for an element that the caller knows to move rigidly (MovesRigidly), so that the element's record is
-// not looked at for that. True when the particle was slower than two pixels a frame on both axes and moved by the
-// one-step path; anything faster takes the whole stage.
+// not looked at for that. True when the particle's velocity was finite and not zero, and it moved by the one-step
+// path or its traced path straight to the rigid tries; anything else takes the whole stage.
 [[gnu::always_inline]] inline bool StepRigidElement(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
                                                     int otherNeighbours, float gx, float gy)
 {
@@ -642,6 +649,10 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
     ParticleRecord& particle = sim.particles[i];
     const std::uint32_t speed = SpeedBits(particle);
     if (speed >= BitsOfTwo) {
+        if (speed < BitsOfInfinity) {
+            StepTracedRigid(sim, i, t, px, py);
+            return true;
+        }
         StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
         return false;
     }
