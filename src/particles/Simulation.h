@@ -104,7 +104,7 @@ public:
     {
         long lifeCells = 0;      // Game-of-Life cells updated by UpdateLifeCell alone
         long idleBehaviours = 0; // behaviours not called since their element declares them idle among its own kind
-        long rigidMoves[ElementId::TableSize] = {}; // slow particles of rigid movers moved straight from the loop
+        long rigidMoves[ElementId::TableSize] = {}; // particles of rigid movers moved straight from the loop
         long quietScans[ElementId::TableSize] = {}; // behaviours' scans passed over with nothing to react to there
     } shortForms;
     // Whether the loop takes the short forms it derives from the element records (those an element declares are

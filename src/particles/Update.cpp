@@ -34,8 +34,8 @@ enum LoopRuleKind : unsigned char
     // element, which the neighbour count has already said.
     KindIdleAmongOwnKind = 0x20,
     KindFlows = 0x40, // a powder or a liquid: falls, is neither energy nor a stick figure
-    // Does not fall, is neither energy nor a stick figure: slow particles move by the one-step path straight from
-    // the loop. Set only while the simulation derives short forms.
+    // Does not fall, is neither energy nor a stick figure: particles with a finite velocity go straight from the
+    // loop to their path and the rigid tries. Set only while the simulation derives short forms.
     KindMovesRigidly = 0x80,
 };
 

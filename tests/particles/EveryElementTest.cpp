@@ -154,8 +154,8 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         } else {
             EXPECT_EQ(fast->calls, general->calls);
         }
-        // Slow particles of an element that moves rigidly take the one-step path straight from the loop; one that
-        // diffuses is never at rest. Nothing else takes it.
+        // Particles of an element that moves rigidly go from the loop straight to its path and the rigid tries;
+        // one that diffuses is never at rest. Nothing else takes that way.
         const Element& element = a.elementTable[type];
         EXPECT_EQ(general->rigidMoves, 0);
         if (!ParticleMotion::MovesRigidly(element, type)) {
