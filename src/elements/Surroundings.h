@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 
 #include <emmintrin.h>
@@ -26,4 +27,48 @@ inline bool SurroundedBy(const ParticleUpdate& self, int type)
     };
     const __m128i other = _mm_or_si128(_mm_or_si128(differs(0), differs(1)), differs(2));
     return _mm_movemask_epi8(_mm_cmpeq_epi32(other, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// Whether the square of radius two around the particle holds none of `types` (its own pixel is read too, so the
+// particle's own element must not be among them). Each row is read as the four entries from two columns left of the
+// particle and the four from one column left, which overlap and lie inside the field; their type bytes are packed
+// into three vectors of bytes, which are compared with each of `types`.
+template <int N> inline bool NoneWithinTwo(const ParticleUpdate& self, const int (&types)[N])
+{
+    const Simulation& sim = self.sim;
+    const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
+    const auto typesOf = [&](int row, int column) {
+        const int* from = &sim.particleMap[self.y + row][self.x + column];
+        return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
+    };
+    // The type parts lie in 0 ... 255, so neither packing saturates.
+    const auto pairOf = [&](int row) { return _mm_packs_epi32(typesOf(row, -2), typesOf(row, -1)); };
+    const __m128i rows01 = _mm_packus_epi16(pairOf(-2), pairOf(-1));
+    const __m128i rows23 = _mm_packus_epi16(pairOf(0), pairOf(1));
+    const __m128i row4 = pairOf(2);
+    const __m128i rows4 = _mm_packus_epi16(row4, row4);
+    __m128i found = _mm_setzero_si128();
+    for (const int type : types) {
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(type));
+        found = _mm_or_si128(found,
+                             _mm_or_si128(_mm_cmpeq_epi8(rows01, wanted),
+                                          _mm_or_si128(_mm_cmpeq_epi8(rows23, wanted), _mm_cmpeq_epi8(rows4, wanted))));
+    }
+    return _mm_movemask_epi8(found) == 0;
+}
+
+// A scan of the square of radius two that reacts to nothing but `types`, reads only the particle map on its way and
+// draws no random number where it does not react has nothing to do when none of them lies there: true then, and the
+// behaviour passes it over. Only while the simulation takes its short forms; counted by element for the tests.
+template <int N> inline bool PassesOverQuietScan(const ParticleUpdate& self, const int (&types)[N])
+{
+    if (!self.sim.deriveShortForms || !NoneWithinTwo(self, types))
+        return false;
+#if KELVANE_CHECK_ASSUMPTIONS
+    for (const Neighbour n : self.Around(2))
+        for (const int type : types)
+            KELVANE_ASSUME(n.type != type);
+#endif
+    ++self.sim.shortForms.quietScans[self.Type()];
+    return true;
 }

@@ -172,16 +172,16 @@ void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
         mv -= 2;
         fx += dx;
         fy += dy;
-        int tx = PixelOf(fx);
-        int ty = PixelOf(fy);
+        int tx = FastPixelOf(fx);
+        int ty = FastPixelOf(fy);
         if (sim.edgeMode == EdgeLoop) {
             if (!InnerColumn(tx)) {
                 fx = WrapCoordinate(fx, LoopSpanX);
-                tx = PixelOf(fx);
+                tx = FastPixelOf(fx);
             }
             if (!InnerRow(ty)) {
                 fy = WrapCoordinate(fy, LoopSpanY);
-                ty = PixelOf(fy);
+                ty = FastPixelOf(fy);
             }
         }
         if (mv <= 0) {
@@ -207,12 +207,12 @@ void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
             break;
         }
     }
-    path.tx = PixelOf(path.fx);
-    path.ty = PixelOf(path.fy);
+    path.tx = FastPixelOf(path.fx);
+    path.ty = FastPixelOf(path.fy);
     path.cxf = path.fx - dx;
     path.cyf = path.fy - dy;
-    path.qx = PixelOf(path.cxf);
-    path.qy = PixelOf(path.cyf);
+    path.qx = FastPixelOf(path.cxf);
+    path.qy = FastPixelOf(path.cyf);
 }
 
 void StepFigure(Simulation& sim, int i, int type, int px, int py)
@@ -502,12 +502,22 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
         return;
     }
     if (element.Falldown == 0) {
-        StepRigid(sim, i, px, py, path, element);
+        KELVANE_ASSUME(MovesRigidly(element, t));
+        StepRigid(sim, i, t, px, py, path, element);
         return;
     }
     KELVANE_ASSUME(FlowsAsPowderOrLiquid(element, t));
     StepFlowing(sim, i, t, px, py, path, wasStuck, path.qx != px || path.qy != py, element, emptyNeighbours,
                 otherNeighbours, gx, gy, SpreadsAlongRows(sim));
+}
+
+void StepTracedRigid(Simulation& sim, int i, int t, int px, int py)
+{
+    ParticleRecord& particle = sim.particles[i];
+    MovePath path;
+    TracePath(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path);
+    particle.flags &= ~FlagStuck;
+    StepRigid(sim, i, t, px, py, path, sim.elementTable[t]);
 }
 
 } // namespace ParticleMotion

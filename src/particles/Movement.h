@@ -5,6 +5,7 @@
 // the same names call these, so element code and tests see one behaviour. The rare branches (energy reactions,
 // stick figures, the spreading of liquids across gravity) stay out of line.
 
+#include "base/Assume.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "elements/Element.h"
@@ -354,9 +355,9 @@ inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, f
     return MoveParticleFully(sim, i, x, y, fx, fy);
 }
 
-inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy)
+inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy, int known = -1)
 {
-    return MoveParticleToPixel(sim, i, x, y, fx, fy, FastPixelOf(fx), FastPixelOf(fy));
+    return MoveParticleToPixel(sim, i, x, y, fx, fy, FastPixelOf(fx), FastPixelOf(fy), known);
 }
 
 // Where a particle's velocity takes it this frame: the target (fx, fy) with its pixel (tx, ty), and the last point
@@ -414,6 +415,13 @@ inline bool FlowsAsPowderOrLiquid(const Element& element, int type)
     return element.Falldown != 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(type);
 }
 
+// Whether particles of the element (within the table) move rigidly: to their target, else bouncing off an axis.
+// They do not fall, and they are neither energy nor stick figures, which move by rules of their own.
+inline bool MovesRigidly(const Element& element, int type)
+{
+    return element.Falldown == 0 && !(element.Properties & ElemEnergy) && !IsFigureInTable(type);
+}
+
 inline void ScaleVelocity(ParticleRecord& particle, float factor)
 {
     particle.vx *= factor;
@@ -460,22 +468,24 @@ inline MovePath PlanPath(Simulation& sim, int i, int type, int px, int py)
 }
 
 // An element that does not fall goes to its target, else bounces off one axis, else off the other, losing the
-// speed across the axis it bounced off.
-inline void StepRigid(Simulation& sim, int i, int px, int py, const MovePath& path, const Element& element)
+// speed across the axis it bounced off. `t` is the particle's element, which moves rigidly (MovesRigidly): it is
+// within the table and no energy, so the refused tries are answered without a look at its record.
+inline void StepRigid(Simulation& sim, int i, int t, int px, int py, const MovePath& path, const Element& element)
 {
     ParticleRecord& particle = sim.particles[i];
-    if (MoveParticle(sim, i, px, py, path.fx, path.fy))
+    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
         return;
     const int bx = std::min(std::max(path.tx, px - 2), px + 2);
     const int by = std::min(std::max(path.ty, py - 2), py + 2);
-    int moved = MoveParticle(sim, i, px, py, static_cast<float>(2 * px - bx) + 0.25f, static_cast<float>(by) + 0.25f);
+    int moved =
+        MoveParticle(sim, i, px, py, static_cast<float>(2 * px - bx) + 0.25f, static_cast<float>(by) + 0.25f, t);
     if (moved < 0)
         return;
     if (moved) {
         particle.vx *= element.Collision;
         return;
     }
-    moved = MoveParticle(sim, i, px, py, static_cast<float>(bx) + 0.25f, static_cast<float>(2 * py - by) + 0.25f);
+    moved = MoveParticle(sim, i, px, py, static_cast<float>(bx) + 0.25f, static_cast<float>(2 * py - by) + 0.25f, t);
     if (moved < 0)
         return;
     if (moved)
@@ -648,6 +658,39 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
     }
     if (speed != 0)
         StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
+}
+
+// Both coordinates of the velocity are finite when SpeedBits is below this.
+constexpr std::uint32_t BitsOfInfinity = 0x7F800000;
+
+// A particle of an element that moves rigidly, at least two pixels a frame fast on an axis and finite: its path is
+// traced, then it takes the rigid tries (Movement.cpp).
+void StepTracedRigid(Simulation& sim, int i, int t, int px, int py);
+
+// StepMovement for an element that the caller knows to move rigidly (MovesRigidly), so that the element's record is
+// not looked at for that. True when the particle's velocity was finite and not zero, and it moved by the one-step
+// path or its traced path straight to the rigid tries; anything else takes the whole stage.
+[[gnu::always_inline]] inline bool StepRigidElement(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
+                                                    int otherNeighbours, float gx, float gy)
+{
+    KELVANE_ASSUME(static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize) &&
+                   MovesRigidly(sim.elementTable[t], t));
+    ParticleRecord& particle = sim.particles[i];
+    const std::uint32_t speed = SpeedBits(particle);
+    if (speed >= BitsOfTwo) {
+        if (speed < BitsOfInfinity) {
+            StepTracedRigid(sim, i, t, px, py);
+            return true;
+        }
+        StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+        return false;
+    }
+    if (speed == 0)
+        return false;
+    const MovePath path = OneStepPath(particle, px, py);
+    particle.flags &= ~FlagStuck;
+    StepRigid(sim, i, t, px, py, path, sim.elementTable[t]);
+    return true;
 }
 
 } // namespace ParticleMotion

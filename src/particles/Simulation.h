@@ -107,6 +107,8 @@ public:
         long energyMoves = 0;    // moves of energy particles into an empty pixel, made without the full move
         long calmPressure = 0;   // particles whose pressure rules were left out, their cell passing no threshold
         long pullFreeSteps = 0;  // loops over the particles that took every cell's Newtonian pull as +0, unread
+        long rigidMoves[ElementId::TableSize] = {}; // particles of rigid movers moved straight from the loop
+        long quietScans[ElementId::TableSize] = {}; // behaviours' scans passed over with nothing to react to there
     } shortForms;
     // Whether the loop takes the short forms it derives from the element records (those an element declares are
     // switched in the record itself). Only the tests that compare them with the general stages clear it.

@@ -34,6 +34,9 @@ enum LoopRuleKind : unsigned char
     // element, which the neighbour count has already said.
     KindIdleAmongOwnKind = 0x20,
     KindFlows = 0x40, // a powder or a liquid: falls, is neither energy nor a stick figure
+    // Does not fall, is neither energy nor a stick figure: particles with a finite velocity go straight from the
+    // loop to their path and the rigid tries. Set only while the simulation derives short forms.
+    KindMovesRigidly = 0x80,
 };
 
 struct LoopRuleKinds
@@ -60,6 +63,8 @@ void GatherLoopRuleKinds(const Simulation& sim, LoopRuleKinds& kinds)
             kind |= KindIdleAmongOwnKind;
         if (ParticleMotion::FlowsAsPowderOrLiquid(e, t))
             kind |= KindFlows;
+        if (sim.deriveShortForms && ParticleMotion::MovesRigidly(e, t))
+            kind |= KindMovesRigidly;
         kinds.of[t] = kind;
     }
 }
@@ -292,9 +297,13 @@ void Simulation::StepParticles(int start, int end)
         const ParticleRecord& p = particles[i];
         if (!p.type || step.changed || AtRest(p))
             continue;
-        if (loopKinds.of[step.t] & KindFlows)
+        const unsigned char moveKind = loopKinds.of[step.t];
+        if (moveKind & KindFlows)
             ParticleMotion::StepFlowingElement(*this, i, step.t, step.px, step.py, step.emptyNeighbours,
                                                step.otherNeighbours, step.gx, step.gy, spreadAlongRows);
+        else if (moveKind & KindMovesRigidly)
+            shortForms.rigidMoves[step.t] += ParticleMotion::StepRigidElement(
+                *this, i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
         else
             StepMovement(i, step.t, step.px, step.py, step.emptyNeighbours, step.otherNeighbours, step.gx, step.gy);
     }

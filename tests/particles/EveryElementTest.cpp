@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
 #include "particles/AirField.h"
+#include "particles/Movement.h"
 #include "support/Scene.h"
 #include "support/SimulationChecks.h"
 
@@ -51,6 +52,8 @@ struct FieldRun
     long energyMoves = 0;
     long calmPressure = 0;
     long pullFreeSteps = 0;
+    long rigidMoves = 0; // of the field's element
+    long quietScans = 0; // of the field's element
     int draw = 0;
 };
 
@@ -114,6 +117,8 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.energyMoves = sim.shortForms.energyMoves;
     run.calmPressure = sim.shortForms.calmPressure;
     run.pullFreeSteps = sim.shortForms.pullFreeSteps;
+    run.rigidMoves = sim.shortForms.rigidMoves[type];
+    run.quietScans = sim.shortForms.quietScans[type];
     run.draw = RandomInt();
 }
 
@@ -177,5 +182,17 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         // No cell of these fields has a Newtonian pull.
         EXPECT_EQ(fast->pullFreeSteps, Frames);
         EXPECT_EQ(general->pullFreeSteps, 0);
+        // Particles of an element that moves rigidly go from the loop straight to its path and the rigid tries;
+        // one that diffuses is never at rest. Nothing else takes that way.
+        const Element& element = a.elementTable[type];
+        EXPECT_EQ(general->rigidMoves, 0);
+        if (!ParticleMotion::MovesRigidly(element, type)) {
+            EXPECT_EQ(fast->rigidMoves, 0);
+        } else if (element.Diffusion != 0) {
+            EXPECT_GT(fast->rigidMoves, 0);
+        }
+        // Hydrogen and oxygen among their own kind pass over their scans of the square around, which meet nothing.
+        EXPECT_EQ(general->quietScans, 0);
+        EXPECT_EQ(fast->quietScans > 0, type == ElementId::H2 || type == ElementId::O2);
     }
 }

@@ -2,6 +2,7 @@
 #include "elements/gases/Element_H2.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -61,7 +62,13 @@ void Element_H2::ScatterPlasma(const ParticleUpdate& self, int fusingElement, fl
     }
 }
 
-int Element_H2::Behaviour(const ParticleUpdate& self)
+namespace {
+
+// Hydrogen meeting diesel under pressure, or fire, plasma or lava not made of metal: true when it reacted, which
+// replaces the particle. It reacts to nothing else.
+constexpr int Reactants[] = {DESL, FIRE, PLSM, LAVA};
+
+bool ReactWithSurroundings(const ParticleUpdate& self)
 {
     for (const Neighbour n : self.Around(2)) {
         if (n.IsEmpty())
@@ -70,19 +77,19 @@ int Element_H2::Behaviour(const ParticleUpdate& self)
         if (n.type == DESL && self.Pressure() > 8) {
             n.ConvertTo(WATR);
             self.ConvertTo(OIL);
-            return 1;
+            return true;
         }
         if (self.Pressure() > 45)
             continue;
 
         bool ignites = false;
         if (n.type == FIRE) {
-            other.tmp |= LitByHydrogen;
+            other.tmp |= Element_H2::LitByHydrogen;
             // A flame fed by both gases burns far hotter.
-            other.temp = (other.tmp & LitByOxygen) ? 3473 : 2473.15f;
+            other.temp = (other.tmp & Element_H2::LitByOxygen) ? 3473 : 2473.15f;
             ignites = true;
         } else if (n.type == PLSM) {
-            ignites = (other.tmp & FusionPlasma) == 0;
+            ignites = (other.tmp & Element_H2::FusionPlasma) == 0;
         } else if (n.type == LAVA) {
             ignites = other.ctype != BMTL;
         }
@@ -91,11 +98,20 @@ int Element_H2::Behaviour(const ParticleUpdate& self)
             const int heat = RandomBelow(100);
             if (flame) {
                 self.Particle().temp += heat;
-                self.Particle().tmp |= LitByHydrogen;
+                self.Particle().tmp |= Element_H2::LitByHydrogen;
             }
-            return 1;
+            return true;
         }
     }
+    return false;
+}
+
+} // namespace
+
+int Element_H2::Behaviour(const ParticleUpdate& self)
+{
+    if (!PassesOverQuietScan(self, Reactants) && ReactWithSurroundings(self))
+        return 1;
 
     // Fusion: hydrogen becomes noble gas, giving off neutrons, light and plasma.
     ParticleRecord& gas = self.Particle();

@@ -2,6 +2,7 @@
 #include "elements/gases/Element_O2.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 #include "elements/gases/Element_H2.h"
 
 #include <cmath>
@@ -63,11 +64,10 @@ void Ignite(const ParticleUpdate& self)
     }
 }
 
-} // namespace
+// Oxygen meets nothing but fire and plasma not made by fusion.
+constexpr int Reactants[] = {FIRE, PLSM};
 
-// Oxygen feeds fire: a flame that hydrogen lit burns hottest. In the densest, hottest, most strongly pulled gas it
-// fuses into metal, giving off neutrons, light, plasma and gravitons.
-int Element_O2::Behaviour(const ParticleUpdate& self)
+void FeedFire(const ParticleUpdate& self)
 {
     for (const Neighbour n : self.Around(2)) {
         if (n.type == FIRE) {
@@ -81,6 +81,16 @@ int Element_O2::Behaviour(const ParticleUpdate& self)
             Ignite(self);
         }
     }
+}
+
+} // namespace
+
+// Oxygen feeds fire: a flame that hydrogen lit burns hottest. In the densest, hottest, most strongly pulled gas it
+// fuses into metal, giving off neutrons, light, plasma and gravitons.
+int Element_O2::Behaviour(const ParticleUpdate& self)
+{
+    if (!PassesOverQuietScan(self, Reactants))
+        FeedFire(self);
 
     ParticleRecord& gas = self.Particle();
     const int cx = self.x / CELL;
