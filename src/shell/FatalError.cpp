@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 
 // The front end whose surface the screen is drawn on; set once at start-up.
@@ -22,6 +24,22 @@ constexpr int FatalExitStatus = -1;
 constexpr Uint32 IdleMilliseconds = 16;
 
 constexpr int FatalSignals[] = {SIGSEGV, SIGFPE, SIGILL, SIGABRT};
+
+// A fault signal that another process sent, waiting for the frame loop; 0 while none has come.
+volatile std::sig_atomic_t pendingFatalSignal = 0;
+
+// A fault of the program itself (or its own abort) shows the screen at once, on the thread that caused it. A signal
+// that another process sent comes in wherever some thread happens to be, perhaps in the middle of a call into the
+// display whose lock that call holds until it returns: the screen would then wait for it for ever. So such a signal
+// only leaves its mark here, the interrupted call goes on, and the frame loop shows the screen.
+void OnFatalSignal(int signal, siginfo_t* details, void*)
+{
+    if (details != nullptr && details->si_code <= 0 && details->si_pid != getpid()) {
+        pendingFatalSignal = signal;
+        return;
+    }
+    HandleFatalSignal(signal);
+}
 
 } // namespace
 
@@ -79,14 +97,20 @@ void HandleFatalSignal(int signal)
     ShowFatalErrorScreen(FatalSignalText(signal));
 }
 
+void ShowPendingFatalErrorScreen()
+{
+    if (const int signal = pendingFatalSignal)
+        HandleFatalSignal(signal);
+}
+
 void InstallFatalSignalHandlers(SdlFrontEnd& frontEnd)
 {
     fatalScreenFrontEnd = &frontEnd;
     struct sigaction action = {};
-    action.sa_handler = HandleFatalSignal;
+    action.sa_sigaction = OnFatalSignal;
     sigemptyset(&action.sa_mask);
     // A fault inside the screen itself ends the program the ordinary way.
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = SA_RESETHAND | SA_SIGINFO;
     for (int signal : FatalSignals)
         sigaction(signal, &action, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "graphics/Canvas.h"
+#include "shell/FatalError.h"
 #include "shell/WindowIcon.h"
 #include "ui/WindowManager.h"
 #include "ui/dialogues/ConfirmPrompt.h"
@@ -106,6 +107,7 @@ void SdlFrontEnd::RunFrameLoop()
     double workTime = 0;
     double frameTime = 0;
     while (manager.IsRunning()) {
+        ShowPendingFatalErrorScreen();
         const Uint32 start = SDL_GetTicks();
         if (manager.InnerLoopEnded()) {
             manager.ClearInnerLoopEnd();

@@ -90,6 +90,9 @@ TEST(GameWindow, FaultShowsTheReportScreenUntilClosed)
     e2e::Game game(display, e2e::MakeFreshFolder("fault"));
     ASSERT_TRUE(game.WaitForWindow());
     ASSERT_TRUE(game.WaitForSize(629, 424));
+    // The window is there before the start-up has set its fault handlers; the first frame of the game screen comes
+    // after them.
+    ASSERT_TRUE(e2e::WaitFor([&] { return GameScreenUncovered(game.TakeScreenshot("fault-before"), 1); }));
 
     game.Child().Signal(SIGSEGV);
     // The blue backdrop at alpha 210 over black, and white text in the rows of the three texts.
