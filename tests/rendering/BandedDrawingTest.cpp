@@ -195,8 +195,9 @@ TEST(ParticleBandsThreads, EveryBandCountDrawsEveryRow)
             banded.Draw(7);
             banded.Draw(7);
             ExpectSameDrawing(one, banded, preset, bands);
-            if (bands > 1)
+            if (bands > 1) {
                 EXPECT_GE(banded.renderer->framesPaintedInBands, 1) << "preset " << preset << ", " << bands;
+            }
         }
     }
 }
