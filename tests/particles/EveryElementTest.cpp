@@ -171,8 +171,9 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         }
         // Energy particles, the field's own and the few others, move into empty pixels the short way.
         EXPECT_EQ(general->energyMoves, 0);
-        if (fast->scene.sim.elementTable[type].Properties & ElemEnergy)
+        if (fast->scene.sim.elementTable[type].Properties & ElemEnergy) {
             EXPECT_GT(fast->energyMoves, 0);
+        }
         // Where pressure can change the element the loop tested it first, and left the rules out where it passed
         // no threshold.
         EXPECT_EQ(general->calmPressure, 0);
