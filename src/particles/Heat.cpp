@@ -377,6 +377,21 @@ inline bool ChangeStateByPressureTransition(Simulation& sim, ParticleStep& step,
     return true;
 }
 
+// Whether some cell of the Newtonian grids holds anything but +0 (a -0 counts as a pull: adding it is not adding +0).
+bool AnyNewtonianPull(const Simulation& sim)
+{
+    uint32_t pullBits = 0;
+    const float* pullX = &sim.gravityX[0][0];
+    const float* pullY = &sim.gravityY[0][0];
+    for (int k = 0; k < CellRows * CellColumns; k++) {
+        uint32_t x, y;
+        std::memcpy(&x, &pullX[k], sizeof x);
+        std::memcpy(&y, &pullY[k], sizeof y);
+        pullBits |= x | y;
+    }
+    return pullBits != 0;
+}
+
 } // namespace
 
 void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
@@ -387,16 +402,7 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
     unsigned char atSparkPower = 0;
     for (int k = 0; k < CellRows * CellColumns; k++)
         atSparkPower |= power[k] == WallSparkPower;
-    uint32_t pullBits = 0;
-    const float* pullX = &sim.gravityX[0][0];
-    const float* pullY = &sim.gravityY[0][0];
-    for (int k = 0; k < CellRows * CellColumns; k++) {
-        uint32_t x, y;
-        std::memcpy(&x, &pullX[k], sizeof x);
-        std::memcpy(&y, &pullY[k], sizeof y);
-        pullBits |= x | y;
-    }
-    kinds.pullSomewhere = pullBits != 0 || !sim.deriveShortForms;
+    kinds.pullSomewhere = AnyNewtonianPull(sim) || !sim.deriveShortForms;
     for (int t = 0; t < TableSize; t++) {
         const Element& e = sim.elementTable[t];
         unsigned char kind = 0;

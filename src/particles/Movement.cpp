@@ -274,7 +274,7 @@ namespace {
 // goes to the full move at once.
 [[gnu::always_inline]] inline int MoveEnergy(Simulation& sim, int i, int type, int px, int py, const MovePath& path)
 {
-    if (sim.deriveShortForms && EntersEmptyPixelFreely(sim, type, px, py, path.tx, path.ty)) {
+    if (sim.deriveShortForms && EntersEmptyPixelFreely(sim, sim.particles[i], type, px, py, path.tx, path.ty)) {
         KELVANE_ASSUME(FastPixelOf(path.fx) == path.tx && FastPixelOf(path.fy) == path.ty);
         KELVANE_ASSUME(sim.particles[i].type == type && (PropertiesOf(sim, type) & ElemEnergy));
         KELVANE_ASSUME(TryMove(sim, i, px, py, path.tx, path.ty) == 1);

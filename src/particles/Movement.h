@@ -202,6 +202,24 @@ inline bool MayAbsorb(int occupantType)
     }
 }
 
+// A neutron meeting matter that absorbs neutrons is lost there.
+inline bool AbsorbsNeutron(const Simulation& sim, int type, int occupantType)
+{
+    return type == ElementId::NEUT && (PropertiesOf(sim, occupantType) & ElemNeutronAbsorber);
+}
+
+// The mover's own rules that keep it where it is although the move rule would let it take the pixel: concrete
+// standing on concrete does not sink into what lies below, a bomb whose fuse burns does not move, and what an
+// unpowered electric hole holds leaves it only into another one.
+inline bool HeldBackFrom(const Simulation& sim, const ParticleRecord& mover, int type, int x, int y, int nx, int ny)
+{
+    if (type == ElementId::CNCT && ny > y && EntryType(EntryAt(sim, x, y + 1)) == ElementId::CNCT)
+        return true;
+    if (type == ElementId::GBMB && mover.life > 0)
+        return true;
+    return UnpoweredEHole(sim, x, y) && !UnpoweredEHole(sim, nx, ny);
+}
+
 inline int TryMove(Simulation& sim, int i, int x, int y, int nx, int ny)
 {
     if (nx == x && ny == y)
@@ -229,17 +247,11 @@ inline int TryMove(Simulation& sim, int i, int x, int y, int nx, int ny)
     const int occupantType = EntryType(static_cast<int>(entry));
     if (MayAbsorb(occupantType) && Absorbed(sim, i, entry))
         return 0;
-    if (type == ElementId::NEUT && (PropertiesOf(sim, occupantType) & ElemNeutronAbsorber)) {
+    if (AbsorbsNeutron(sim, type, occupantType)) {
         sim.RemoveParticle(i);
         return 0;
     }
-    // Concrete standing on concrete does not sink into what lies below.
-    if (type == ElementId::CNCT && ny > y && EntryType(EntryAt(sim, x, y + 1)) == ElementId::CNCT)
-        return 0;
-    if (type == ElementId::GBMB && mover.life > 0)
-        return 0;
-    // What an unpowered electric hole holds leaves it only into another one.
-    if (UnpoweredEHole(sim, x, y) && !UnpoweredEHole(sim, nx, ny))
+    if (HeldBackFrom(sim, mover, type, x, y, nx, ny))
         return 0;
     if (entry == 0)
         return 1;
@@ -288,22 +300,22 @@ inline void EnterPixel(Simulation& sim, int i, int type, int x, int y, int nx, i
 }
 
 // Most tries of an energy particle land on an empty pixel, where TryMove lets it in with nothing else changed:
-// inside the inner area, off its own pixel, in a cell without a wall, from a cell that is not an unpowered electric
-// hole, with a move rule for the empty pixel that lets it in (a reaction over nothing does nothing), and for an
-// element that none of TryMove's own rules for an empty target holds back. Answers true only in that case.
-inline bool EntersEmptyPixelFreely(const Simulation& sim, int type, int x, int y, int nx, int ny)
+// inside the inner area, off its own pixel, in a cell without a wall, with a move rule for the empty pixel that lets
+// it pass over (a reaction over nothing does nothing) or take the pixel, and then none of the rules that hold a mover
+// back. Answers true only in that case, as TryMove would decide it.
+inline bool EntersEmptyPixelFreely(const Simulation& sim, const ParticleRecord& mover, int type, int x, int y, int nx,
+                                   int ny)
 {
     if (!InsideInner(nx, ny) || sim.particleMap[ny][nx] != 0 || (nx == x && ny == y) ||
-        sim.wallMap[static_cast<unsigned>(ny) / CELL][static_cast<unsigned>(nx) / CELL] != WallId::Erase ||
-        UnpoweredEHole(sim, x, y))
+        sim.wallMap[static_cast<unsigned>(ny) / CELL][static_cast<unsigned>(nx) / CELL] != WallId::Erase)
         return false;
     if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize))
         return false;
     const int rule = sim.moveRules[type][0];
-    if (rule != Simulation::MoveSwap && rule != Simulation::MoveOver)
-        return false;
-    return type != ElementId::CNCT && type != ElementId::GBMB &&
-           !(type == ElementId::NEUT && (PropertiesOf(sim, 0) & ElemNeutronAbsorber));
+    if (rule == Simulation::MoveOver)
+        return true;
+    return rule == Simulation::MoveSwap && !AbsorbsNeutron(sim, type, 0) &&
+           !HeldBackFrom(sim, mover, type, x, y, nx, ny);
 }
 
 // Removal at the kill border: the entry at the particle's pixel, if it holds the particle, and the slot.
