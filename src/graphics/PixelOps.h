@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include <emmintrin.h>
+
 #include "graphics/Font.h"
 
 // The drawing rules shared by every surface of 0x00RRGGBB words: the window's canvas, panels that draw into their own
@@ -64,6 +66,37 @@ inline uint32_t Add(uint32_t old, int r, int g, int b, int a)
 {
     return PackColour(AddChannel((old >> 16) & 0xFF, r, a), AddChannel((old >> 8) & 0xFF, g, a),
                       AddChannel(old & 0xFF, b, a));
+}
+
+// Add over `count` words in a row, word k at `alphas[k]`, which must lie in 0..32767. Four words at a time are added
+// in 32-bit lanes, one lane a channel: each lane multiplies its old channel by 255 and the added one by the word's
+// alpha in one multiply-add of two 16-bit pairs, and the packing that follows the shift holds the lane at 255.
+inline void AddAlongRow(uint32_t* words, int count, int r, int g, int b, const int* alphas)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set_epi16(0, static_cast<short>(r), static_cast<short>(g), static_cast<short>(b), 0,
+                                         static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
+    const __m128i oldWeight = _mm_set1_epi32(255);
+    const __m128i noTopByte = _mm_set1_epi32(0x00FFFFFF);
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + k));
+        // Per word, the 16-bit pair (255, alpha) that the channel pairs (old, added) are multiplied by.
+        const __m128i weights =
+            _mm_or_si128(_mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alphas + k)), 16), oldWeight);
+        const __m128i low = _mm_unpacklo_epi8(old, zero), high = _mm_unpackhi_epi8(old, zero);
+        const auto sum = [&](__m128i channels, __m128i weight) {
+            return _mm_srai_epi32(_mm_madd_epi16(channels, weight), 8);
+        };
+        const __m128i first = _mm_packs_epi32(sum(_mm_unpacklo_epi16(low, colour), _mm_shuffle_epi32(weights, 0x00)),
+                                              sum(_mm_unpackhi_epi16(low, colour), _mm_shuffle_epi32(weights, 0x55)));
+        const __m128i second = _mm_packs_epi32(sum(_mm_unpacklo_epi16(high, colour), _mm_shuffle_epi32(weights, 0xAA)),
+                                               sum(_mm_unpackhi_epi16(high, colour), _mm_shuffle_epi32(weights, 0xFF)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + k),
+                         _mm_and_si128(_mm_packus_epi16(first, second), noTopByte));
+    }
+    for (; k < count; k++)
+        words[k] = Add(words[k], r, g, b, alphas[k]);
 }
 
 // Each channel of the result is the sum of the two words' channels, held at 255. Red and blue are added in one

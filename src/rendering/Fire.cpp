@@ -1,5 +1,6 @@
 #include "graphics/Gradient.h"
 #include "particles/Simulation.h"
+#include "rendering/BandedDrawing.h"
 #include "rendering/Renderer.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ constexpr int AgeFloor = 80;
 constexpr int AgeFade = 4;
 constexpr int FlashLimit = 40;
 constexpr int GradientSteps = 200;
+// Fewer lit cells than this are drawn on the calling thread: their glow costs less than waking the helpers.
+constexpr int FireCellsDrawnInBands = 512;
 
 void FillGradient(std::array<std::array<uint8_t, 3>, GradientSteps>& gradient, std::vector<uint32_t> colours,
                   std::vector<float> positions)
@@ -80,6 +83,8 @@ void Renderer::BuildFireKernel()
             for (int y = 0; y < SpotSide; y++)
                 for (int x = 0; x < SpotSide; x++)
                     sums[row + y][column + x] += spot[y][x];
+    // At most 16 spots of at most 1 meet in an entry, so it stays far below the 32768 that the glow's row additions
+    // allow.
     for (int r = 0; r < KernelSide; r++)
         for (int c = 0; c < KernelSide; c++)
             fireKernel[r][c] = SaturateToInt(sums[r][c] * KernelScale);
@@ -123,25 +128,57 @@ void Renderer::FeedFirePlanes(int x, int y, int lookFlags, const ParticleLook& l
     }
 }
 
+// Every pixel adds the glow of the cells that reach it in the cells' row order, and a band's rows take the glow of
+// just the cells that reach them, so a layer drawn in bands is the one drawn whole. The planes age after the glow
+// is drawn from them.
 void Renderer::DrawFireLayer()
 {
     if ((renderMode & FireLayerBits) == 0)
         return;
-    const int alphaShift = highlightedElement != 0 ? 1 : 0;
-    for (int i = 0; i < CellRows; i++)
-        for (int k = 0; k < CellColumns; k++) {
-            const int r = fireRed[i][k], g = fireGreen[i][k], b = fireBlue[i][k];
-            if (r != 0 || g != 0 || b != 0) {
-                const int left = CELL * k - KernelReach, top = CELL * i - KernelReach;
-                for (int row = std::max(0, -top); row < KernelSide; row++)
-                    for (int column = std::max(0, -left); column < KernelSide; column++)
-                        AddPixelRaw(left + column, top + row, r, g, b, fireKernel[row][column] >> alphaShift);
-            }
-        }
-    // Each cell was drawn with its value before ageing, so the planes can age after the whole layer is drawn.
+    if (drawingBands > 1 && LitFireCells() >= FireCellsDrawnInBands) {
+        const BandLayout layout(drawingBands);
+        BandHelpers().Run([&](int band) { DrawFireRows(layout.RowsOf(band)); });
+        ++fireLayersInBands;
+    } else {
+        DrawFireRows({0, CanvasHeight});
+    }
     AgePlane(fireRed);
     AgePlane(fireGreen);
     AgePlane(fireBlue);
+}
+
+int Renderer::LitFireCells() const
+{
+    int lit = 0;
+    for (int i = 0; i < CellRows; i++)
+        for (int k = 0; k < CellColumns; k++)
+            lit += (fireRed[i][k] | fireGreen[i][k] | fireBlue[i][k]) != 0;
+    return lit;
+}
+
+void Renderer::DrawFireRows(const RowSpan& rows)
+{
+    const int alphaShift = highlightedElement != 0 ? 1 : 0;
+    int kernel[KernelSide][KernelSide];
+    for (int row = 0; row < KernelSide; row++)
+        for (int column = 0; column < KernelSide; column++)
+            kernel[row][column] = fireKernel[row][column] >> alphaShift;
+    // The cell rows whose kernels reach the span: cell row i's kernel covers pixel rows 4i - 4 to 4i + 7.
+    const int firstCellRow = std::max(0, (rows.lo + KernelReach - KernelSide + CELL) / CELL);
+    const int endCellRow = std::min(CellRows, (rows.hi + KernelReach + CELL - 1) / CELL);
+    for (int i = firstCellRow; i < endCellRow; i++) {
+        const int top = CELL * i - KernelReach;
+        const int firstRow = std::max({0, -top, rows.lo - top}), endRow = std::min(KernelSide, rows.hi - top);
+        for (int k = 0; k < CellColumns; k++) {
+            const int r = fireRed[i][k], g = fireGreen[i][k], b = fireBlue[i][k];
+            if (r == 0 && g == 0 && b == 0)
+                continue;
+            const int left = CELL * k - KernelReach, firstColumn = std::max(0, -left);
+            for (int row = firstRow; row < endRow; row++)
+                PixelOps::AddAlongRow(&view[(top + row) * CanvasWidth + left + firstColumn], KernelSide - firstColumn,
+                                      r, g, b, &kernel[row][firstColumn]);
+        }
+    }
 }
 
 void Renderer::DrawFlashOverlay()

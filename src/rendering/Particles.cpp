@@ -343,11 +343,8 @@ bool Renderer::OneThreadForeseen() const
 // made from copied fields, allows.
 Renderer::BandedDrawing& Renderer::PrepareBands()
 {
-    if (!banded)
-        banded = std::make_unique<BandedDrawing>();
+    BandHelpers();
     BandedDrawing& state = *banded;
-    if (!state.workers || state.workers->Helpers() != drawingBands - 1)
-        state.workers = std::make_unique<WorkerThreads>(drawingBands - 1);
     state.sorted.resize(drawingBands);
     state.settledByBand.resize(drawingBands);
     for (int type = 0; type < ElementId::TableSize; type++) {
@@ -363,6 +360,16 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
         state.hiddenUnderPhotons[type] = HiddenUnderPhotons(type, element);
     }
     return state;
+}
+
+WorkerThreads& Renderer::BandHelpers()
+{
+    if (!banded)
+        banded = std::make_unique<BandedDrawing>();
+    std::unique_ptr<WorkerThreads>& workers = banded->workers;
+    if (!workers || workers->Helpers() != drawingBands - 1)
+        workers = std::make_unique<WorkerThreads>(drawingBands - 1);
+    return *workers;
 }
 
 // Sorts the particles, in slot order, into the bands their drawings reach, with what of their records their looks

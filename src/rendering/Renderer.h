@@ -17,6 +17,7 @@ class ImageBuffer;
 class Simulation;
 struct ParticleRecord;
 struct StickmanState;
+class WorkerThreads;
 
 // Render modes: each is the mask of look bits it lets through. The game's preferences store these values.
 constexpr uint32_t RenderEffects = 0xFF00F270;
@@ -126,6 +127,8 @@ public:
     // How many frames were painted in bands. Only the tests that compare the bands with the one-thread drawing
     // read it.
     long framesPaintedInBands = 0;
+    // How many frames drew their fire layer in bands; read by the same tests.
+    long fireLayersInBands = 0;
 
     Renderer(Canvas* canvas, Simulation* simulation);
     ~Renderer();
@@ -255,6 +258,8 @@ private:
     void DrawParticlesInBands();
     // The stages of drawing in bands (Particles.cpp).
     BandedDrawing& PrepareBands();
+    // The helpers that draw the bands beside the calling thread, one fewer than the bands.
+    WorkerThreads& BandHelpers();
     bool OneThreadForeseen() const;
     bool SortIntoBands(const BandLayout& layout, int last);
     bool SettleSetAside(const BandLayout& layout);
@@ -294,6 +299,9 @@ private:
     void DrawSparkle(const ParticleRecord& particle, int x, int y, const ParticleLook& look, int randomPart);
     void DrawFlare(const ParticleRecord& particle, int x, int y, const ParticleLook& look, float fade, int randomPart);
     void FeedFirePlanes(int x, int y, int lookFlags, const ParticleLook& look);
+    // The lit fire cells' glow on the view's rows `rows`, each pixel taking the cells in row order.
+    void DrawFireRows(const RowSpan& rows);
+    int LitFireCells() const;
 
     std::unique_ptr<BandedDrawing> banded; // made on the first crowded frame drawn in bands
 

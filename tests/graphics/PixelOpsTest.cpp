@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -54,4 +56,26 @@ TEST(PixelOps, SaturatingSumsMatchEachChannelSummedOnItsOwn)
                                 std::min(255, word[2] + added[2])))
                 << x << " and " << y;
         }
+}
+
+// Every word of a row takes its own alpha, up to the largest the row allows, and rows of any length end in words
+// added one by one; the words beyond the row stay as they were.
+TEST(PixelOps, AddingAlongARowMatchesAddingEachWord)
+{
+    std::mt19937 random(5);
+    const auto level = [&] { return Levels[random() % std::size(Levels)]; };
+    for (int round = 0; round < 2000; round++) {
+        uint32_t words[16], want[16];
+        int alphas[16];
+        const int count = static_cast<int>(random() % 14);
+        const int r = level(), g = level(), b = level();
+        for (int k = 0; k < 16; k++) {
+            words[k] = Word(level(), level(), level()) | (random() % 2 == 0 ? TopByte : 0);
+            alphas[k] = round % 4 == 0 ? 32767 : static_cast<int>(random() % (round % 2 == 0 ? 256 : 32768));
+            want[k] = k < count ? PixelOps::Add(words[k], r, g, b, alphas[k]) : words[k];
+        }
+        PixelOps::AddAlongRow(words, count, r, g, b, alphas);
+        for (int k = 0; k < 16; k++)
+            ASSERT_EQ(words[k], want[k]) << "round " << round << ", word " << k << " of " << count;
+    }
 }

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -170,6 +171,32 @@ TEST(ParticleBandsThreads, AnyNumberOfBandsDrawsTheSamePicture)
                 EXPECT_GE(banded.renderer->framesPaintedInBands, 1) << "preset " << preset << ", " << bands;
             }
         }
+    }
+}
+
+// A full field of gas lights every fire cell, and the burning scene lights some rows of cells and leaves others dark.
+// Their fire layers are drawn in bands, over frames in which the planes age and are fed again.
+TEST(ParticleBandsThreads, TheFireLayerDrawnInBandsIsTheOneDrawnWhole)
+{
+    std::unique_ptr<Simulation> (*const scenes[])() = {[] { return BuildFullField(ElementId::GAS); },
+                                                       [] { return BuildScene(BenchScene::Burning); }};
+    for (const auto build : scenes) {
+        const std::unique_ptr<Simulation> sim = build();
+        View one(*sim, 1, -1);
+        std::vector<std::unique_ptr<View>> banded;
+        for (const int bands : {2, 3, 5, 8, 13})
+            banded.push_back(std::make_unique<View>(*sim, bands, -1));
+        for (int frame = 0; frame < 4; frame++) {
+            StepFrame(*sim);
+            one.Draw(7);
+            for (const std::unique_ptr<View>& view : banded) {
+                view->Draw(7);
+                ExpectSameDrawing(one, *view, -1, view->renderer->drawingBands);
+            }
+        }
+        EXPECT_EQ(one.renderer->fireLayersInBands, 0);
+        for (const std::unique_ptr<View>& view : banded)
+            EXPECT_GE(view->renderer->fireLayersInBands, 2) << view->renderer->drawingBands << " bands";
     }
 }
 
