@@ -534,6 +534,30 @@ void PrintHashes()
     }
 }
 
+// The state and default picture of every tabled element's full field (or only of the elements named) after as many
+// frames as the table's rows run and more, for checking that a change kept each element's own rules' results.
+void PrintElementHashes(const std::vector<std::string>& names)
+{
+    constexpr int CheckedFrames = 40;
+    const std::vector<Element> table = MakeElementTable();
+    for (const int type : TabledElements()) {
+        if (!names.empty() && std::find(names.begin(), names.end(), table[type].Name) == names.end())
+            continue;
+        std::unique_ptr<Simulation> sim = BuildFullField(type);
+        Canvas canvas;
+        canvas.ClearAll();
+        Renderer renderer(&canvas, sim.get());
+        for (int frame = 0; frame < ElementWarmUpFrames + CheckedFrames; frame++) {
+            StepFrame(*sim);
+            renderer.ClearView();
+            renderer.DrawScene();
+        }
+        std::printf("%-5s state %016llx picture %016llx\n", table[type].Name,
+                    static_cast<unsigned long long>(StateHash(*sim)),
+                    static_cast<unsigned long long>(PictureHash(canvas)));
+    }
+}
+
 // Resident memory in megabytes, from the kernel's count of resident pages.
 double ResidentMegabytes()
 {
@@ -587,6 +611,10 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::string(argv[1]) == "--hashes") {
         PrintHashes();
+        return 0;
+    }
+    if (argc >= 2 && std::string(argv[1]) == "--element-hashes") {
+        PrintElementHashes(std::vector<std::string>(argv + 2, argv + argc));
         return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--memory") {
