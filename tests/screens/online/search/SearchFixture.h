@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/Client.h"
@@ -73,12 +74,14 @@ protected:
         client.SetLoggedInUser(user);
     }
 
-    int AddSave(const std::string& owner, const std::string& name, bool published = true)
+    // Without data, a preview of the save shows that it failed to load once the download ends.
+    int AddSave(const std::string& owner, const std::string& name, bool published = true, std::string data = {})
     {
         standin::StandInSaveServer::StoredSave save;
         save.owner = owner;
         save.name = name;
         save.published = published;
+        save.data = std::move(data);
         return server.AddSave(save);
     }
 

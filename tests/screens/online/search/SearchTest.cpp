@@ -1,6 +1,7 @@
 #include "screens/online/search/SearchFixture.h"
 
 #include "client/OnlineSave.h"
+#include "saves/GameSave.h"
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
 #include "support/HostileTexts.h"
@@ -157,7 +158,9 @@ private:
 TEST_F(SearchTest, APreviewClosedWhileAPasteWaitsInItsCommentBoxGoesOnlyOnceThePasteHasReturned)
 {
     server.AddAccount("maker", "pw");
-    AddSave("maker", "a", true);
+    // The save loads, so that no message of a failed load comes over the comment box's menu, whenever it ends.
+    const std::vector<char> data = GameSave(8, 6).Encode();
+    AddSave("maker", "a", true, std::string(data.begin(), data.end()));
     LogIn("maker", "pw");
     Open();
     ASSERT_EQ(View().Tiles().size(), 1u);
