@@ -197,10 +197,10 @@ void SetToStone(const ParticleUpdate& self, bool clearCtype)
 // packed into bytes and compared with the empty type and with `kind`.
 bool OnlyKindWithinTwo(const ParticleUpdate& self, int kind)
 {
-    const Simulation& sim = self.sim;
+    const int* centre = &self.sim.particleMap[self.y][self.x];
     const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
     const auto typesOf = [&](int row, int column) {
-        const int* from = &sim.particleMap[self.y + row][self.x + column];
+        const int* from = centre + row * SimWidth + column;
         return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
     };
     // The type parts lie in 0 ... 255, so neither packing saturates.
@@ -235,29 +235,33 @@ bool ScanFindsNothing(const ParticleUpdate& self, int t)
     return true;
 }
 
+// Thermite, coal, molten quartz and what burns in the square around. Kept out of line: most calls pass it over,
+// and need none of the registers it saves.
+[[gnu::noinline]] void BurnAround(const ParticleUpdate& self, int t)
+{
+    for (const Neighbour n : self.Around(2)) {
+        if (n.IsEmpty())
+            continue;
+        if (n.type == THRM && (t == FIRE || t == PLSM || t == LAVA)) {
+            IgniteThermite(n);
+            continue;
+        }
+        if (n.type == COAL || n.type == BCOL)
+            HeatCoal(self, t, n);
+        if (t == LAVA)
+            FuseCeramic(self, n);
+        Ignite(self, t, n);
+    }
+}
+
 } // namespace
 
 int Element_FIRE::Behaviour(const ParticleUpdate& self)
 {
     const int t = self.Type();
     EndOfFlame(self, t);
-
-    if (!ScanFindsNothing(self, t)) {
-        for (const Neighbour n : self.Around(2)) {
-            if (n.IsEmpty())
-                continue;
-            if (n.type == THRM && (t == FIRE || t == PLSM || t == LAVA)) {
-                IgniteThermite(n);
-                continue;
-            }
-            if (n.type == COAL || n.type == BCOL)
-                HeatCoal(self, t, n);
-            if (t == LAVA)
-                FuseCeramic(self, n);
-            Ignite(self, t, n);
-        }
-    }
-
+    if (!ScanFindsNothing(self, t))
+        BurnAround(self, t);
     if (t != SPRK && self.sim.legacyEnable)
         LegacyBurn(self);
     return 0;

@@ -59,10 +59,10 @@ namespace {
 // edge); their type parts are packed into bytes and compared with the three.
 bool OnlyPassedByWithinTwo(const ParticleUpdate& self)
 {
-    const Simulation& sim = self.sim;
+    const int* centre = &self.sim.particleMap[self.y][self.x];
     const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
     const auto typesOf = [&](int row, int column) {
-        const int* from = &sim.particleMap[self.y + row][self.x + column];
+        const int* from = centre + row * SimWidth + column;
         return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
     };
     // The type parts lie in 0 ... 255, so neither packing saturates.
@@ -82,21 +82,9 @@ bool OnlyPassedByWithinTwo(const ParticleUpdate& self)
     return _mm_movemask_epi8(all) == 0xFFFF;
 }
 
-} // namespace
-
-// Caustic gas eats what it touches as acid does, and carbon dioxide turns it into Boyle gas.
-int Element_CAUS::Behaviour(const ParticleUpdate& self)
+// The scan of the square around. Kept out of line: most calls pass it over, and need none of the registers it saves.
+[[gnu::noinline]] int EatAround(const ParticleUpdate& self)
 {
-    // Among caustic gas, acid and empty pixels the scan has nothing to act on: it would draw nothing and answer 0.
-    // Only while the simulation takes its short forms, counted by element for the tests.
-    if (self.sim.deriveShortForms && OnlyPassedByWithinTwo(self)) {
-#if KELVANE_CHECK_ASSUMPTIONS
-        for (const Neighbour n : self.Around(2))
-            KELVANE_ASSUME(n.IsEmpty() || n.type == CAUS || n.type == ACID);
-#endif
-        ++self.sim.shortForms.quietScans[CAUS];
-        return 0;
-    }
     for (const Neighbour n : self.Around(2)) {
         if (n.IsEmpty() || n.type == CAUS || n.type == ACID)
             continue;
@@ -114,4 +102,22 @@ int Element_CAUS::Behaviour(const ParticleUpdate& self)
         }
     }
     return 0;
+}
+
+} // namespace
+
+// Caustic gas eats what it touches as acid does, and carbon dioxide turns it into Boyle gas.
+int Element_CAUS::Behaviour(const ParticleUpdate& self)
+{
+    // Among caustic gas, acid and empty pixels the scan has nothing to act on: it would draw nothing and answer 0.
+    // Only while the simulation takes its short forms, counted by element for the tests.
+    if (self.sim.deriveShortForms && OnlyPassedByWithinTwo(self)) {
+#if KELVANE_CHECK_ASSUMPTIONS
+        for (const Neighbour n : self.Around(2))
+            KELVANE_ASSUME(n.IsEmpty() || n.type == CAUS || n.type == ACID);
+#endif
+        ++self.sim.shortForms.quietScans[CAUS];
+        return 0;
+    }
+    return EatAround(self);
 }
