@@ -254,17 +254,33 @@ bool ScanFindsNothing(const ParticleUpdate& self, int t)
     }
 }
 
+bool UsesLegacyBurn(const ParticleUpdate& self, int t)
+{
+    return t != SPRK && self.sim.legacyEnable;
+}
+
+// The whole rules, in their order. Asking whether the scan finds nothing a second time changes nothing where the
+// first answer was no.
+[[gnu::noinline]] int Burn(const ParticleUpdate& self, int t)
+{
+    EndOfFlame(self, t);
+    if (!ScanFindsNothing(self, t))
+        BurnAround(self, t);
+    if (UsesLegacyBurn(self, t))
+        Element_FIRE::LegacyBurn(self);
+    return 0;
+}
+
 } // namespace
 
 int Element_FIRE::Behaviour(const ParticleUpdate& self)
 {
     const int t = self.Type();
-    EndOfFlame(self, t);
-    if (!ScanFindsNothing(self, t))
-        BurnAround(self, t);
-    if (t != SPRK && self.sim.legacyEnable)
-        LegacyBurn(self);
-    return 0;
+    // Most calls find a flame short of its last frame (where its end does nothing), outside legacy mode and with
+    // nothing to burn around it, and end here without the calls of the whole rules.
+    if (self.Particle().life > 1 && !UsesLegacyBurn(self, t) && ScanFindsNothing(self, t))
+        return 0;
+    return Burn(self, t);
 }
 
 int Element_FIRE::LegacyBurn(const ParticleUpdate& self)
