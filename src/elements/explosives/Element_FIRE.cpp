@@ -239,18 +239,25 @@ bool ScanFindsNothing(const ParticleUpdate& self, int t)
 // and need none of the registers it saves.
 [[gnu::noinline]] void BurnAround(const ParticleUpdate& self, int t)
 {
-    for (const Neighbour n : self.Around(2)) {
-        if (n.IsEmpty())
-            continue;
-        if (n.type == THRM && (t == FIRE || t == PLSM || t == LAVA)) {
-            IgniteThermite(n);
-            continue;
+    const bool burnsThermite = t == FIRE || t == PLSM || t == LAVA;
+    // The pixels of the square of radius two in a square scan's order, each read from the map when it is reached.
+    const int* top = &self.sim.particleMap[self.y - 2][self.x];
+    for (int rx = -2; rx <= 2; rx++) {
+        for (int ry = -2; ry <= 2; ry++) {
+            const int entry = top[(ry + 2) * SimWidth + rx];
+            if (entry == 0 || (rx == 0 && ry == 0))
+                continue;
+            const Neighbour n{self.sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+            if (n.type == THRM && burnsThermite) {
+                IgniteThermite(n);
+                continue;
+            }
+            if (n.type == COAL || n.type == BCOL)
+                HeatCoal(self, t, n);
+            if (t == LAVA)
+                FuseCeramic(self, n);
+            Ignite(self, t, n);
         }
-        if (n.type == COAL || n.type == BCOL)
-            HeatCoal(self, t, n);
-        if (t == LAVA)
-            FuseCeramic(self, n);
-        Ignite(self, t, n);
     }
 }
 
