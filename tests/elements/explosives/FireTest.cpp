@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace ElementId;
 
 namespace {
@@ -179,6 +181,32 @@ TEST(Fire, ThermiteBurnsIntoMoltenMetal)
     EXPECT_EQ(lava.ctype, THRM);
     EXPECT_EQ(lava.life, 400);
     EXPECT_EQ(lava.tmp, 20);
+}
+
+// Among flames of its own kind a flame has nothing to burn, unless something lies anywhere in the square of radius
+// two; just beyond it nothing is reached.
+TEST(Fire, AFlameAmongFlamesStillReachesThermiteAnywhereWithinTwoPixels)
+{
+    for (int dx = -3; dx <= 3; dx++) {
+        for (int dy = -3; dy <= 3; dy++) {
+            if (dx == 0 && dy == 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "thermite at " << dx << ", " << dy);
+            Scene scene;
+            SeedRandom(1);
+            for (int x = -2; x <= 2; x++)
+                for (int y = -2; y <= 2; y++)
+                    if (x != dx || y != dy)
+                        scene.Place(FIRE, 100 + x, 100 + y);
+            scene.Place(THRM, 100 + dx, 100 + dy);
+            const bool within = std::abs(dx) <= 2 && std::abs(dy) <= 2;
+
+            Burn(scene, scene.At(100, 100));
+
+            EXPECT_EQ(scene.TypeAt(100 + dx, 100 + dy), within ? LAVA : THRM);
+            EXPECT_EQ(scene.sim.shortForms.quietScans[FIRE], within ? 0 : 1);
+        }
+    }
 }
 
 TEST(Fire, MoltenQuartzAndClayFuseIntoCeramicWhenHotEnough)

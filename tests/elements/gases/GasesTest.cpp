@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace ElementId;
 
 namespace {
@@ -64,6 +66,31 @@ TEST(CausticGas, CarbonDioxideTurnsItIntoBoyleGas)
 
     EXPECT_EQ(scene.Particle(gas).type, BOYL);
     EXPECT_EQ(scene.Count(CO2), 0);
+}
+
+// Among caustic gas and acid the gas has nothing to act on, unless something lies anywhere in the square of radius
+// two; just beyond it nothing is reached.
+TEST(CausticGas, AmongGasAndAcidItStillReachesCarbonDioxideAnywhereWithinTwoPixels)
+{
+    for (int dx = -3; dx <= 3; dx++) {
+        for (int dy = -3; dy <= 3; dy++) {
+            if (dx == 0 && dy == 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "carbon dioxide at " << dx << ", " << dy);
+            Scene scene;
+            for (int x = -2; x <= 2; x++)
+                for (int y = -2; y <= 2; y++)
+                    if (x != dx || y != dy)
+                        scene.Place((x + y) % 2 == 0 ? CAUS : ACID, X + x, Y + y);
+            scene.Place(CO2, X + dx, Y + dy);
+            const bool within = std::abs(dx) <= 2 && std::abs(dy) <= 2;
+
+            EXPECT_EQ(Behave(scene, scene.At(X, Y)), within ? 1 : 0);
+
+            EXPECT_EQ(scene.TypeAt(X, Y), within ? BOYL : CAUS);
+            EXPECT_EQ(scene.sim.shortForms.quietScans[CAUS], within ? 0 : 1);
+        }
+    }
 }
 
 TEST(CausticGas, WeakGasEitherDissolvesOrIsUsedUp)
