@@ -29,32 +29,67 @@ inline bool SurroundedBy(const ParticleUpdate& self, int type)
     return _mm_movemask_epi8(_mm_cmpeq_epi32(other, _mm_setzero_si128())) == 0xFFFF;
 }
 
+// The type bytes of the square of radius two around the particle, its own pixel included, as the map holds them:
+// each row is read as the four entries from two columns left of the particle and the four from one column left,
+// which overlap and lie inside the field (behaviours run at least four pixels from its edge), and packed into bytes.
+struct TypesWithinTwo
+{
+    __m128i rows01, rows23, rows4;
+
+    explicit TypesWithinTwo(const ParticleUpdate& self)
+    {
+        const int* centre = &self.sim.particleMap[self.y][self.x];
+        const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
+        const auto typesOf = [&](int row, int column) {
+            const int* from = centre + row * SimWidth + column;
+            return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
+        };
+        // The type parts lie in 0 ... 255, so neither packing saturates.
+        const auto pairOf = [&](int row) { return _mm_packs_epi32(typesOf(row, -2), typesOf(row, -1)); };
+        rows01 = _mm_packus_epi16(pairOf(-2), pairOf(-1));
+        rows23 = _mm_packus_epi16(pairOf(0), pairOf(1));
+        const __m128i row4 = pairOf(2);
+        rows4 = _mm_packus_epi16(row4, row4);
+    }
+
+    // Per byte, whether it holds one of `types`; 0 stands for an empty pixel.
+    template <int N> __m128i Holding(const int (&types)[N]) const
+    {
+        __m128i found = _mm_setzero_si128();
+        for (const int type : types) {
+            const __m128i wanted = _mm_set1_epi8(static_cast<char>(type));
+            found = _mm_or_si128(
+                found, _mm_or_si128(_mm_cmpeq_epi8(rows01, wanted),
+                                    _mm_or_si128(_mm_cmpeq_epi8(rows23, wanted), _mm_cmpeq_epi8(rows4, wanted))));
+        }
+        return found;
+    }
+
+    // Whether every pixel is empty or of one of `types`.
+    template <int N> bool OnlyEmptyOr(const int (&types)[N]) const
+    {
+        const auto among = [&](__m128i bytes) {
+            __m128i any = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
+            for (const int type : types)
+                any = _mm_or_si128(any, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(type))));
+            return any;
+        };
+        return _mm_movemask_epi8(_mm_and_si128(among(rows01), _mm_and_si128(among(rows23), among(rows4)))) == 0xFFFF;
+    }
+};
+
 // Whether the square of radius two around the particle holds none of `types` (its own pixel is read too, so the
-// particle's own element must not be among them). Each row is read as the four entries from two columns left of the
-// particle and the four from one column left, which overlap and lie inside the field; their type bytes are packed
-// into three vectors of bytes, which are compared with each of `types`.
+// particle's own element must not be among them).
 template <int N> inline bool NoneWithinTwo(const ParticleUpdate& self, const int (&types)[N])
 {
-    const Simulation& sim = self.sim;
-    const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
-    const auto typesOf = [&](int row, int column) {
-        const int* from = &sim.particleMap[self.y + row][self.x + column];
-        return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
-    };
-    // The type parts lie in 0 ... 255, so neither packing saturates.
-    const auto pairOf = [&](int row) { return _mm_packs_epi32(typesOf(row, -2), typesOf(row, -1)); };
-    const __m128i rows01 = _mm_packus_epi16(pairOf(-2), pairOf(-1));
-    const __m128i rows23 = _mm_packus_epi16(pairOf(0), pairOf(1));
-    const __m128i row4 = pairOf(2);
-    const __m128i rows4 = _mm_packus_epi16(row4, row4);
-    __m128i found = _mm_setzero_si128();
-    for (const int type : types) {
-        const __m128i wanted = _mm_set1_epi8(static_cast<char>(type));
-        found = _mm_or_si128(found,
-                             _mm_or_si128(_mm_cmpeq_epi8(rows01, wanted),
-                                          _mm_or_si128(_mm_cmpeq_epi8(rows23, wanted), _mm_cmpeq_epi8(rows4, wanted))));
-    }
-    return _mm_movemask_epi8(found) == 0;
+    return _mm_movemask_epi8(TypesWithinTwo(self).Holding(types)) == 0;
+}
+
+// Whether every pixel of the square of radius two around the particle, its own included, is empty or of one of
+// `types`.
+template <int N> inline bool OnlyWithinTwo(const ParticleUpdate& self, const int (&types)[N])
+{
+    return TypesWithinTwo(self).OnlyEmptyOr(types);
 }
 
 // A scan of the square of radius two that reacts to nothing but `types`, reads only the particle map on its way and
@@ -68,6 +103,25 @@ template <int N> inline bool PassesOverQuietScan(const ParticleUpdate& self, con
     for (const Neighbour n : self.Around(2))
         for (const int type : types)
             KELVANE_ASSUME(n.type != type);
+#endif
+    ++self.sim.shortForms.quietScans[self.Type()];
+    return true;
+}
+
+// A scan of the square of radius two that passes by empty pixels and those of `types`, and does nothing else there,
+// has nothing to do when they are all it would meet: true then, and the behaviour passes it over. Only while the
+// simulation takes its short forms; counted by element for the tests.
+template <int N> inline bool PassesOverScanAmong(const ParticleUpdate& self, const int (&types)[N])
+{
+    if (!self.sim.deriveShortForms || !OnlyWithinTwo(self, types))
+        return false;
+#if KELVANE_CHECK_ASSUMPTIONS
+    for (const Neighbour n : self.Around(2)) {
+        bool passedBy = n.IsEmpty();
+        for (const int type : types)
+            passedBy = passedBy || n.type == type;
+        KELVANE_ASSUME(passedBy);
+    }
 #endif
     ++self.sim.shortForms.quietScans[self.Type()];
     return true;

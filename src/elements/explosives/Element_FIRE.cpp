@@ -1,10 +1,8 @@
 // Fire: ignites what burns and heats the air.
 #include "elements/explosives/Element_FIRE.h"
 
-#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
-
-#include <emmintrin.h>
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -191,48 +189,15 @@ void SetToStone(const ParticleUpdate& self, bool clearCtype)
     self.ConvertTo(STNE);
 }
 
-// Whether every pixel of the square of radius two around the particle, its own included, is empty or holds `kind`.
-// Each row is read as the four entries from two columns left of the particle and the four from one column left,
-// which overlap and lie inside the field (behaviours run at least four pixels from its edge); their type parts are
-// packed into bytes and compared with the empty type and with `kind`.
-bool OnlyKindWithinTwo(const ParticleUpdate& self, int kind)
-{
-    const int* centre = &self.sim.particleMap[self.y][self.x];
-    const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
-    const auto typesOf = [&](int row, int column) {
-        const int* from = centre + row * SimWidth + column;
-        return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
-    };
-    // The type parts lie in 0 ... 255, so neither packing saturates.
-    const auto pairOf = [&](int row) { return _mm_packs_epi32(typesOf(row, -2), typesOf(row, -1)); };
-    const __m128i rows01 = _mm_packus_epi16(pairOf(-2), pairOf(-1));
-    const __m128i rows23 = _mm_packus_epi16(pairOf(0), pairOf(1));
-    const __m128i row4 = pairOf(2);
-    const __m128i rows4 = _mm_packus_epi16(row4, row4);
-    const __m128i none = _mm_setzero_si128();
-    const __m128i wanted = _mm_set1_epi8(static_cast<char>(kind));
-    const auto allowed = [&](__m128i types) {
-        return _mm_or_si128(_mm_cmpeq_epi8(types, none), _mm_cmpeq_epi8(types, wanted));
-    };
-    const __m128i all = _mm_and_si128(allowed(rows01), _mm_and_si128(allowed(rows23), allowed(rows4)));
-    return _mm_movemask_epi8(all) == 0xFFFF;
-}
-
 // The scan of the square around does nothing where every pixel in it is empty or of the burning particle's own
 // element, when that element is neither thermite nor coal, does not burn (so Ignite leaves before its draw) and is
 // no lava that could fuse into ceramic. True then, and the scan is passed over; only while the simulation takes its
 // short forms, counted by element for the tests.
 bool ScanFindsNothing(const ParticleUpdate& self, int t)
 {
-    if (!self.sim.deriveShortForms || t == THRM || t == COAL || t == BCOL || self.sim.ElementOf(t).Flammable != 0 ||
-        (t == LAVA && self.Particle().ctype == QRTZ) || !OnlyKindWithinTwo(self, t))
-        return false;
-#if KELVANE_CHECK_ASSUMPTIONS
-    for (const Neighbour n : self.Around(2))
-        KELVANE_ASSUME(n.IsEmpty() || n.type == t);
-#endif
-    ++self.sim.shortForms.quietScans[t];
-    return true;
+    const int own[] = {t};
+    return t != THRM && t != COAL && t != BCOL && self.sim.ElementOf(t).Flammable == 0 &&
+           !(t == LAVA && self.Particle().ctype == QRTZ) && PassesOverScanAmong(self, own);
 }
 
 // Thermite, coal, molten quartz and what burns in the square around. Kept out of line: most calls pass it over,
