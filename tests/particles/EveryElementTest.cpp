@@ -192,8 +192,9 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         } else if (element.Diffusion != 0) {
             EXPECT_GT(fast->rigidMoves, 0);
         }
-        // Hydrogen and oxygen among their own kind pass over their scans of the square around, which meet nothing.
+        // Hydrogen, oxygen and soap among their own kind pass over their scans of the square around, which meet
+        // nothing.
         EXPECT_EQ(general->quietScans, 0);
-        EXPECT_EQ(fast->quietScans > 0, type == ElementId::H2 || type == ElementId::O2);
+        EXPECT_EQ(fast->quietScans > 0, type == ElementId::H2 || type == ElementId::O2 || type == ElementId::SOAP);
     }
 }

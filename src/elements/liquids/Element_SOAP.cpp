@@ -1,7 +1,10 @@
 // Soap: blows bubbles, washes off decoration and cures viruses.
 #include "elements/liquids/Element_SOAP.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
+
+#include <emmintrin.h>
 
 using namespace ElementId;
 
@@ -126,6 +129,47 @@ void Wash(const ParticleUpdate& self)
     }
 }
 
+// Whether the square of radius two holds nothing but soap and empty pixels; the soap's own pixel is read too. Each
+// row is read as the four entries from two columns left of the soap and the four from one column left, which
+// overlap; behaviours run at least four pixels from the field's edge, so all lie inside it.
+bool OnlySoapWithinTwo(const ParticleUpdate& self)
+{
+    const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
+    const __m128i soap = _mm_set1_epi32(SOAP);
+    const __m128i empty = _mm_setzero_si128();
+    __m128i quiet = _mm_set1_epi32(-1);
+    for (int row = -2; row <= 2; row++)
+        for (int column = -2; column <= -1; column++) {
+            const int* from = &self.sim.particleMap[self.y + row][self.x + column];
+            const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const __m128i soapOrEmpty =
+                _mm_or_si128(_mm_cmpeq_epi32(_mm_and_si128(entries, typeMask), soap), _mm_cmpeq_epi32(entries, empty));
+            quiet = _mm_and_si128(quiet, soapOrEmpty);
+        }
+    return _mm_movemask_epi8(quiet) == 0xFFFF;
+}
+
+// Among soap alone the wash has nothing to wash and loose soap meets neither oil nor carbon dioxide: true then, and
+// those scans are passed over. Only while the simulation takes its short forms; counted for the tests.
+bool PassesOverAmongSoap(const ParticleUpdate& self)
+{
+    if (!self.sim.deriveShortForms || !OnlySoapWithinTwo(self))
+        return false;
+#if KELVANE_CHECK_ASSUMPTIONS
+    for (const Neighbour n : self.Around(2))
+        KELVANE_ASSUME(n.IsEmpty() || n.type == SOAP);
+#endif
+    ++self.sim.shortForms.quietScans[SOAP];
+    return true;
+}
+
+// The wash, unless there is nothing but soap to wash.
+void WashAround(const ParticleUpdate& self)
+{
+    if (!PassesOverAmongSoap(self))
+        Wash(self);
+}
+
 // A settled bubble comes apart from its open end; a ring of two lets go of itself.
 void Settle(const ParticleUpdate& self)
 {
@@ -239,6 +283,8 @@ int StepLooseSoap(const ParticleUpdate& self)
         soap.ctype = SoapBubble;
         soap.life = 10;
     }
+    if (PassesOverAmongSoap(self))
+        return 0;
     for (const Neighbour n : self.Around(2)) {
         if (n.type == OIL) {
             ParticleRecord& oil = n.Particle();
@@ -291,19 +337,19 @@ int Element_SOAP::Behaviour(const ParticleUpdate& self)
                 Link(self.sim, self.i, n.index);
         }
         if (!(soap.ctype & SoapForwardLink)) {
-            Wash(self);
+            WashAround(self);
             return 0;
         }
     }
     if (soap.life < 1) {
         Touch(self);
         if (!(soap.ctype & SoapForwardLink)) {
-            Wash(self);
+            WashAround(self);
             return 0;
         }
     }
     Springs(self);
-    Wash(self);
+    WashAround(self);
     return 0;
 }
 
