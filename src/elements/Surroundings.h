@@ -65,6 +65,15 @@ struct TypesWithinTwo
         return found;
     }
 
+    // Whether every pixel holds `type`.
+    bool AllOf(int type) const
+    {
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(type));
+        const __m128i all = _mm_and_si128(_mm_cmpeq_epi8(rows01, wanted),
+                                          _mm_and_si128(_mm_cmpeq_epi8(rows23, wanted), _mm_cmpeq_epi8(rows4, wanted)));
+        return _mm_movemask_epi8(all) == 0xFFFF;
+    }
+
     // Whether every pixel is empty or of one of `types`.
     template <int N> bool OnlyEmptyOr(const int (&types)[N]) const
     {

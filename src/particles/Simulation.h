@@ -109,6 +109,8 @@ public:
         long pullFreeSteps = 0;  // loops over the particles that took every cell's Newtonian pull as +0, unread
         long rigidMoves[ElementId::TableSize] = {}; // particles of rigid movers moved straight from the loop
         long quietScans[ElementId::TableSize] = {}; // behaviours' scans passed over with nothing to react to there
+        // Behaviours' scans taken with every neighbour's element known to be the particle's own.
+        long ownKindScans[ElementId::TableSize] = {};
     } shortForms;
     // Whether the loop takes the short forms it derives from the element records (those an element declares are
     // switched in the record itself). Only the tests that compare them with the general stages clear it.

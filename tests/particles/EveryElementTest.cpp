@@ -52,8 +52,9 @@ struct FieldRun
     long energyMoves = 0;
     long calmPressure = 0;
     long pullFreeSteps = 0;
-    long rigidMoves = 0; // of the field's element
-    long quietScans = 0; // of the field's element
+    long rigidMoves = 0;   // of the field's element
+    long quietScans = 0;   // of the field's element
+    long ownKindScans = 0; // of the field's element
     int draw = 0;
 };
 
@@ -119,6 +120,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.pullFreeSteps = sim.shortForms.pullFreeSteps;
     run.rigidMoves = sim.shortForms.rigidMoves[type];
     run.quietScans = sim.shortForms.quietScans[type];
+    run.ownKindScans = sim.shortForms.ownKindScans[type];
     run.draw = RandomInt();
 }
 
@@ -192,12 +194,15 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         } else if (element.Diffusion != 0) {
             EXPECT_GT(fast->rigidMoves, 0);
         }
-        // Hydrogen, oxygen, caustic gas and what runs the burning rules (fire, plasma, lava, sparks and photons),
-        // among their own kind, pass over their scans of the square around, which meet nothing.
+        // Hydrogen, oxygen, soap, caustic gas and what runs the burning rules (fire, plasma, lava, sparks and
+        // photons), among their own kind, pass over their scans of the square around, which meet nothing.
         EXPECT_EQ(general->quietScans, 0);
-        const bool quietScanner = type == ElementId::H2 || type == ElementId::O2 || type == ElementId::CAUS ||
-                                  type == ElementId::FIRE || type == ElementId::PLSM || type == ElementId::LAVA ||
-                                  type == ElementId::SPRK || type == ElementId::PHOT;
+        const bool quietScanner = type == ElementId::H2 || type == ElementId::O2 || type == ElementId::SOAP ||
+                                  type == ElementId::CAUS || type == ElementId::FIRE || type == ElementId::PLSM ||
+                                  type == ElementId::LAVA || type == ElementId::SPRK || type == ElementId::PHOT;
         EXPECT_EQ(fast->quietScans > 0, quietScanner);
+        // Gel among gel alone knows every neighbour's element before its scan reads it.
+        EXPECT_EQ(general->ownKindScans, 0);
+        EXPECT_EQ(fast->ownKindScans > 0, type == ElementId::GEL);
     }
 }

@@ -1,7 +1,9 @@
 // Gel: a liquid whose thickness and heat conduction change with the water it holds.
 #include "elements/liquids/Element_GEL.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 #include <cstdlib>
 
@@ -60,24 +62,44 @@ bool Absorbs(const ParticleRecord& gel, int range, int odds)
     return gel.tmp <= FullOfWater - 1 && RandomBelow(range) <= odds;
 }
 
+// How strongly gel holding that much water pulls: full of water it no longer does.
+float PullStrength(int water)
+{
+    return static_cast<float>(5 - 5 * (water / FullOfWater));
+}
+
+// What the pull asks of the neighbour's element.
+struct PulledKind
+{
+    int type;
+    int falldown;
+    int properties;
+
+    static PulledKind Of(const Simulation& sim, int type)
+    {
+        const Element& e = sim.ElementOf(type);
+        return {type, e.Falldown, e.Properties};
+    }
+};
+
 // Gel draws itself together: it pulls towards what lies around it, more weakly towards liquids, and tugs loose
-// grains along. Full of water it no longer pulls.
-void Pull(const ParticleUpdate& self, const Neighbour& n)
+// grains along. `strength` is the PullStrength of the water the gel now holds.
+[[gnu::always_inline]] inline void Pull(const ParticleUpdate& self, const Neighbour& n, const PulledKind& kind,
+                                        float strength)
 {
     ParticleRecord& gel = self.Particle();
     ParticleRecord& other = n.Particle();
     const float dx = gel.x - other.x;
     const float dy = gel.y - other.y;
     const float d2 = dx * dx + dy * dy;
-    const int falldown = self.sim.ElementOf(n.type).Falldown;
-    if (!(d2 > 1.5f && (n.type == GEL || falldown == 0 || (std::abs(n.rx) < 2 && std::abs(n.ry) < 2))))
+    if (!(d2 > 1.5f && (kind.type == GEL || kind.falldown == 0 || (std::abs(n.rx) < 2 && std::abs(n.ry) < 2))))
         return;
-    float per = ((d2 - 0.5f) / (2 * d2 - 0.5f) - 0.5f) * static_cast<float>(5 - 5 * (gel.tmp / FullOfWater));
-    if (n.Has(ElemLiquid))
+    float per = ((d2 - 0.5f) / (2 * d2 - 0.5f) - 0.5f) * strength;
+    if (kind.properties & ElemLiquid)
         per *= 0.1f;
     gel.vx += dx * per;
     gel.vy += dy * per;
-    if (n.Has(ElemGranular) || n.type == GOO) {
+    if ((kind.properties & ElemGranular) || kind.type == GOO) {
         other.vx -= dx * per;
         other.vy -= dy * per;
     }
@@ -98,12 +120,12 @@ int AbsorptionRange(ParticleRecord& gel)
 }
 
 // Gel soaks water out of wet neighbours, leaving what the water carried, and evens out its water with sponge and
-// other gel.
-void TradeWater(const ParticleUpdate& self, const Neighbour& n, int range)
+// other gel. `type` is the neighbour's element.
+[[gnu::always_inline]] inline void TradeWater(const ParticleUpdate& self, const Neighbour& n, int type, int range)
 {
     ParticleRecord& gel = self.Particle();
     ParticleRecord& other = n.Particle();
-    switch (n.type) {
+    switch (type) {
     case WATR:
     case DSTW:
     case FRZW:
@@ -154,17 +176,73 @@ void TradeWater(const ParticleUpdate& self, const Neighbour& n, int range)
     }
 }
 
+// The 24 pixels within two of a particle in the order of a scan of the square: columns left to right, each top to
+// bottom, the particle's own pixel left out.
+struct WithinTwo
+{
+    int rx[24], ry[24];
+    int step[24]; // from the particle's map entry to the pixel's
+
+    constexpr WithinTwo() : rx(), ry(), step()
+    {
+        int k = 0;
+        for (int x = -2; x <= 2; x++)
+            for (int y = -2; y <= 2; y++)
+                if (x != 0 || y != 0) {
+                    rx[k] = x;
+                    ry[k] = y;
+                    step[k] = y * SimWidth + x;
+                    k++;
+                }
+    }
+};
+constexpr WithinTwo SquareOfTwo;
+
+// The trade and the pull of every particle within two, each pixel read when the scan reaches it. Among gel alone
+// every neighbour's element is known before it is read.
+template <bool AmongGel> void TradeAndPull(const ParticleUpdate& self, int range)
+{
+    Simulation& sim = self.sim;
+    ParticleRecord& gel = self.Particle();
+    const int* centre = &sim.particleMap[self.y][self.x];
+    int water = gel.tmp;
+    float strength = PullStrength(water);
+    const PulledKind gels = PulledKind::Of(sim, GEL);
+    for (int k = 0; k < 24; k++) {
+        const int rx = SquareOfTwo.rx[k];
+        const int ry = SquareOfTwo.ry[k];
+        const int entry = centre[SquareOfTwo.step[k]];
+        const Neighbour n{sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+        if (AmongGel)
+            KELVANE_ASSUME(n.type == GEL);
+        else if (n.IsEmpty())
+            continue;
+        const PulledKind kind = AmongGel ? gels : PulledKind::Of(sim, n.type);
+        TradeWater(self, n, kind.type, range);
+        if (gel.tmp != water) {
+            water = gel.tmp;
+            strength = PullStrength(water);
+        }
+        Pull(self, n, kind, strength);
+    }
+}
+
 } // namespace
 
 // tmp is the water held, 0 to 100.
-int Element_GEL::Behaviour(const ParticleUpdate& self)
+int Element_GEL::Behaviour(const ParticleUpdate& update)
 {
+    // A copy of the update's record, which the particle fields written in the scan cannot alias: its slot, pixel
+    // and simulation stay in registers.
+    const ParticleUpdate self = update;
     const int range = AbsorptionRange(self.Particle());
-    for (const Neighbour n : self.Around(2)) {
-        if (n.IsEmpty())
-            continue;
-        TradeWater(self, n, range);
-        Pull(self, n);
+    // The trade and the pull change no map entry among gel alone, so the square still holds only gel throughout.
+    // Only while the simulation takes its short forms; counted for the tests.
+    if (self.sim.deriveShortForms && TypesWithinTwo(self).AllOf(GEL)) {
+        ++self.sim.shortForms.ownKindScans[GEL];
+        TradeAndPull<true>(self, range);
+    } else {
+        TradeAndPull<false>(self, range);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "elements/liquids/Element_SOAP.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -126,6 +127,20 @@ void Wash(const ParticleUpdate& self)
     }
 }
 
+// Among soap alone the wash has nothing to wash and loose soap meets neither oil nor carbon dioxide: true then, and
+// those scans are passed over.
+bool PassesOverAmongSoap(const ParticleUpdate& self)
+{
+    return PassesOverScanAmong(self, {SOAP});
+}
+
+// The wash, unless there is nothing but soap to wash.
+void WashAround(const ParticleUpdate& self)
+{
+    if (!PassesOverAmongSoap(self))
+        Wash(self);
+}
+
 // A settled bubble comes apart from its open end; a ring of two lets go of itself.
 void Settle(const ParticleUpdate& self)
 {
@@ -239,6 +254,8 @@ int StepLooseSoap(const ParticleUpdate& self)
         soap.ctype = SoapBubble;
         soap.life = 10;
     }
+    if (PassesOverAmongSoap(self))
+        return 0;
     for (const Neighbour n : self.Around(2)) {
         if (n.type == OIL) {
             ParticleRecord& oil = n.Particle();
@@ -291,19 +308,19 @@ int Element_SOAP::Behaviour(const ParticleUpdate& self)
                 Link(self.sim, self.i, n.index);
         }
         if (!(soap.ctype & SoapForwardLink)) {
-            Wash(self);
+            WashAround(self);
             return 0;
         }
     }
     if (soap.life < 1) {
         Touch(self);
         if (!(soap.ctype & SoapForwardLink)) {
-            Wash(self);
+            WashAround(self);
             return 0;
         }
     }
     Springs(self);
-    Wash(self);
+    WashAround(self);
     return 0;
 }
 
