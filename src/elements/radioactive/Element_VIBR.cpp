@@ -139,6 +139,7 @@ bool CountDown(const ParticleUpdate& self, ParticleRecord& vibr)
 bool TouchNeighbours(const ParticleUpdate& self, ParticleRecord& vibr)
 {
     const bool quiet = vibr.life == 0;
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
         if (n.IsEmpty())
             continue;
