@@ -205,6 +205,7 @@ void ShareEnergy(const ParticleUpdate& self, ParticleRecord& vibr)
     // The particle's energy holds until it shares; a sample that finds the particle's own slot sees no difference.
     const int mine = vibr.tmp;
     const auto offset = [](unsigned bits) { return RemainderBySeven(bits) - 3; };
+#pragma GCC unroll 5
     for (int sample = 0; sample < SharingSamples; sample += 2) {
         const unsigned v = RandomInt();
         if (OfferEnergy(self, vibr, mine, offset(v), offset(v >> 3)))
