@@ -58,13 +58,12 @@ constexpr int PlasmaLife = 50;
 int Igniters(const ParticleUpdate& self, bool hot)
 {
     const auto lights = [hot](int entry) { return hot ? entry != 0 : EntryType(entry) == SPRK; };
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
     int count = 0;
-    for (int ry = -2; ry <= 2; ry++) {
-        const int* row = &self.sim.particleMap[self.y + ry][self.x];
+    for (int ry = -2; ry <= 2; ry++)
         for (int rx = -2; rx <= 2; rx++)
-            count += lights(row[rx]);
-    }
-    return count - lights(self.sim.particleMap[self.y][self.x]);
+            count += lights(centre[ry * SimWidth + rx]);
+    return count - lights(*centre);
 }
 
 } // namespace
