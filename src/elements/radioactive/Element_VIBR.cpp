@@ -169,16 +169,16 @@ bool TouchNeighbours(const ParticleUpdate& self, ParticleRecord& vibr)
     return false;
 }
 
-// The vibranium at the offset takes half the difference from this particle's energy `mine` when it is poorer. True
-// when it did.
-bool OfferEnergy(const ParticleUpdate& self, ParticleRecord& vibr, int mine, int rx, int ry)
+// The vibranium at the offset from the particle's map entry `centre` takes half the difference from the particle's
+// energy `mine` when it is poorer. True when it did.
+bool OfferEnergy(Simulation& sim, const int* centre, ParticleRecord& vibr, int mine, int rx, int ry)
 {
     if (rx == 0 && ry == 0)
         return false;
-    const Neighbour n = self.At(rx, ry);
-    if (!IsVibranium(n.type))
+    const int entry = centre[ry * SimWidth + rx];
+    if (!IsVibranium(EntryType(entry)))
         return false;
-    int& theirs = n.Particle().tmp;
+    int& theirs = sim.particles[EntryIndex(entry)].tmp;
     if (theirs >= mine)
         return false;
     const int half = static_cast<int>((static_cast<long long>(mine) - theirs) / 2);
@@ -204,13 +204,14 @@ void ShareEnergy(const ParticleUpdate& self, ParticleRecord& vibr)
 {
     // The particle's energy holds until it shares; a sample that finds the particle's own slot sees no difference.
     const int mine = vibr.tmp;
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
     const auto offset = [](unsigned bits) { return RemainderBySeven(bits) - 3; };
 #pragma GCC unroll 5
     for (int sample = 0; sample < SharingSamples; sample += 2) {
         const unsigned v = RandomInt();
-        if (OfferEnergy(self, vibr, mine, offset(v), offset(v >> 3)))
+        if (OfferEnergy(self.sim, centre, vibr, mine, offset(v), offset(v >> 3)))
             return;
-        if (sample + 1 < SharingSamples && OfferEnergy(self, vibr, mine, offset(v >> 6), offset(v >> 9)))
+        if (sample + 1 < SharingSamples && OfferEnergy(self.sim, centre, vibr, mine, offset(v >> 6), offset(v >> 9)))
             return;
     }
 }
