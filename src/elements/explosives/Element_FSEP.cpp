@@ -54,6 +54,18 @@ constexpr int Unlit = 40;
 constexpr float IgnitionTemperature = 673.15f;
 constexpr int PlasmaLife = 50;
 
+// The pixels within two of the particle that could light it: any particle once it is hot enough, a spark otherwise.
+int Igniters(const ParticleUpdate& self, bool hot)
+{
+    const auto lights = [hot](int entry) { return hot ? entry != 0 : EntryType(entry) == SPRK; };
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
+    int count = 0;
+    for (int ry = -2; ry <= 2; ry++)
+        for (int rx = -2; rx <= 2; rx++)
+            count += lights(centre[ry * SimWidth + rx]);
+    return count - lights(*centre);
+}
+
 } // namespace
 
 int Element_FSEP::Behaviour(const ParticleUpdate& self)
@@ -65,11 +77,15 @@ int Element_FSEP::Behaviour(const ParticleUpdate& self)
         return 1;
     }
     if (p.life > Unlit - 1) {
-        for (const Neighbour n : self.Around(2)) {
-            if (n.IsEmpty())
-                continue;
-            if ((n.type == SPRK || p.temp >= IgnitionTemperature) && p.life > Unlit && OneIn(15))
-                p.life = Unlit - 1;
+        // Each neighbour that could light the powder gets a chance until one does; at life Unlit it waits for
+        // nothing. Only their number matters, since the scan changes no particle but this one.
+        if (p.life > Unlit) {
+            for (int chances = Igniters(self, p.temp >= IgnitionTemperature); chances > 0; chances--) {
+                if (OneIn(15)) {
+                    p.life = Unlit - 1;
+                    break;
+                }
+            }
         }
         return 0;
     }

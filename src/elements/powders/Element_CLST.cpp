@@ -66,32 +66,48 @@ Element_CLST::Element_CLST()
 }
 
 // Clay soaks up water into paste, blows up with nitroglycerin and clumps with the clay around it. The scan goes on
-// whatever the grain has become.
+// whatever the grain has become. It walks the square of radius 2 in column order itself so that the grain's velocity
+// and pull can stay in registers between clay neighbours; both are read back whenever a particle is made or removed.
 int Element_CLST::Behaviour(const ParticleUpdate& self)
 {
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
     ParticleRecord& clay = self.Particle();
-    for (const Neighbour n : self.Around(2)) {
-        switch (n.type) {
-        case WATR:
-            if (OneIn(1500)) {
+    float pull = Stickiness(clay.temp);
+    float vx = clay.vx;
+    float vy = clay.vy;
+#pragma GCC unroll 5
+    for (int rx = -2; rx <= 2; rx++) {
+#pragma GCC unroll 5
+        for (int ry = -2; ry <= 2; ry++) {
+            if (rx == 0 && ry == 0)
+                continue;
+            const int type = EntryType(centre[ry * SimWidth + rx]);
+            if (type == CLST) {
+                vx += rx * pull;
+                vy += ry * pull;
+                continue;
+            }
+            if (type != WATR && type != NITR)
+                continue;
+            if (type == WATR && !OneIn(1500))
+                continue;
+            clay.vx = vx;
+            clay.vy = vy;
+            const Neighbour n = self.At(rx, ry);
+            if (type == WATR) {
                 self.RecreateAs(PSTS);
                 n.Remove();
+            } else {
+                self.RecreateAs(BANG);
+                n.RecreateAs(BANG);
             }
-            break;
-        case NITR:
-            self.RecreateAs(BANG);
-            n.RecreateAs(BANG);
-            break;
-        case CLST: {
-            const float pull = Stickiness(clay.temp);
-            clay.vx += n.rx * pull;
-            clay.vy += n.ry * pull;
-            break;
-        }
-        default:
-            break;
+            pull = Stickiness(clay.temp);
+            vx = clay.vx;
+            vy = clay.vy;
         }
     }
+    clay.vx = vx;
+    clay.vy = vy;
     return 0;
 }
 

@@ -53,6 +53,7 @@ int Element_SNOW::Behaviour(const ParticleUpdate& self)
     ParticleRecord& snow = self.Particle();
     if (snow.ctype == FRZW)
         snow.temp = LimitTemperature(snow.temp - 1);
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
         if ((n.type == SALT || n.type == SLTW) && OneIn(333)) {
             self.ConvertTo(SLTW);

@@ -50,6 +50,7 @@ Element_YEST::Element_YEST()
 // Yeast multiplies when warm, around 37 degrees; dead yeast kills it, except in legacy mode.
 int Element_YEST::Behaviour(const ParticleUpdate& self)
 {
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours())
         if (n.type == DYST && OneIn(6) && !self.sim.legacyEnable)
             self.ConvertTo(DYST);

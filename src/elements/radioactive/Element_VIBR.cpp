@@ -1,10 +1,12 @@
 // Vibranium: soaks up energy and releases it in violent explosions.
 #include "elements/radioactive/Element_VIBR.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace ElementId;
 
@@ -133,13 +135,15 @@ bool CountDown(const ParticleUpdate& self, ParticleRecord& vibr)
 }
 
 // Touching exotic matter, other vibranium, cold flame and anti-air. True when the particle became EXOT (or is
-// gone).
+// gone). Nothing in the scan changes the particle's life, so it is quiet or counting down throughout.
 bool TouchNeighbours(const ParticleUpdate& self, ParticleRecord& vibr)
 {
+    const bool quiet = vibr.life == 0;
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
         if (n.IsEmpty())
             continue;
-        if (vibr.life == 0) {
+        if (quiet) {
             if (n.type == EXOT && OneIn(25)) {
                 self.ConvertTo(EXOT);
                 return true;
@@ -156,7 +160,7 @@ bool TouchNeighbours(const ParticleUpdate& self, ParticleRecord& vibr)
             vibr.tmp2 = 1;
             vibr.tmp = 0;
         }
-        if (vibr.type != BVBR && n.type == ANAR) {
+        if (n.type == ANAR && vibr.type != BVBR) {
             if (!self.ConvertTo(BVBR))
                 return true;
             self.Pressure() -= 1;
@@ -165,33 +169,50 @@ bool TouchNeighbours(const ParticleUpdate& self, ParticleRecord& vibr)
     return false;
 }
 
+// The vibranium at the offset from the particle's map entry `centre` takes half the difference from the particle's
+// energy `mine` when it is poorer. True when it did.
+bool OfferEnergy(Simulation& sim, const int* centre, ParticleRecord& vibr, int mine, int rx, int ry)
+{
+    if (rx == 0 && ry == 0)
+        return false;
+    const int entry = centre[ry * SimWidth + rx];
+    if (!IsVibranium(EntryType(entry)))
+        return false;
+    int& theirs = sim.particles[EntryIndex(entry)].tmp;
+    if (theirs >= mine)
+        return false;
+    const int half = static_cast<int>((static_cast<long long>(mine) - theirs) / 2);
+    theirs += half;
+    vibr.tmp -= half;
+    return true;
+}
+
+// bits % 7 for the 31 bits of a draw and its shifts. Below 2^31, 0x92492493 / 2^34 is near enough to 1/7 that the
+// product's quotient is exact, which spares the general remainder's correction steps.
+int RemainderBySeven(unsigned bits)
+{
+    KELVANE_ASSUME(bits < 0x80000000u);
+    const auto quotient = static_cast<unsigned>((uint64_t{bits} * 0x92492493u) >> 34);
+    const int remainder = static_cast<int>(bits - quotient * 7);
+    KELVANE_ASSUME(remainder == static_cast<int>(bits % 7));
+    return remainder;
+}
+
 // Energy flows from this particle to the first poorer vibranium among a few random samples of the 7 x 7 square,
-// half the difference at a time. Each draw gives two samples.
+// half the difference at a time. Each draw gives two samples; the draws are never negative.
 void ShareEnergy(const ParticleUpdate& self, ParticleRecord& vibr)
 {
-    int v = 0;
-    for (int sample = 0; sample < SharingSamples; sample++) {
-        int rx, ry;
-        if (sample % 2 == 0) {
-            v = RandomInt();
-            rx = v % 7 - 3;
-            ry = (v >> 3) % 7 - 3;
-        } else {
-            rx = (v >> 6) % 7 - 3;
-            ry = (v >> 9) % 7 - 3;
-        }
-        if (rx == 0 && ry == 0)
-            continue;
-        const Neighbour n = self.At(rx, ry);
-        if (!IsVibranium(n.type))
-            continue;
-        int& theirs = n.Particle().tmp;
-        if (theirs >= vibr.tmp)
-            continue;
-        const int half = static_cast<int>((static_cast<long long>(vibr.tmp) - theirs) / 2);
-        theirs += half;
-        vibr.tmp -= half;
-        return;
+    // The particle's energy holds until it shares; a sample that finds the particle's own slot sees no difference.
+    const int mine = vibr.tmp;
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
+    const auto offset = [](unsigned bits) { return RemainderBySeven(bits) - 3; };
+#pragma GCC unroll 5
+    for (int sample = 0; sample < SharingSamples; sample += 2) {
+        const unsigned v = RandomInt();
+        if (OfferEnergy(self.sim, centre, vibr, mine, offset(v), offset(v >> 3)))
+            return;
+        if (sample + 1 < SharingSamples && OfferEnergy(self.sim, centre, vibr, mine, offset(v >> 6), offset(v >> 9)))
+            return;
     }
 }
 

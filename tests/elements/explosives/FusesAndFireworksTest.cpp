@@ -111,6 +111,26 @@ TEST(FusePowder, HeatLightsItAtRandomAndItEndsInPlasma)
     EXPECT_EQ(alone.Particle(lone).life, 50);
 }
 
+TEST(FusePowder, ASparkWithinTwoPixelsLightsItWhenCool)
+{
+    const struct
+    {
+        int sparkX, sparkY;
+        bool lights;
+    } cases[] = {{102, 98, true}, {98, 102, true}, {103, 100, false}, {100, 97, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sparkX << "," << c.sparkY);
+        Scene scene;
+        SeedRandom(1);
+        const int powder = scene.Place(FSEP, 100, 100);
+        scene.Place(STNE, 100, 101);
+        PlaceSpark(scene, c.sparkX, c.sparkY);
+        for (int k = 0; k < 300 && scene.Particle(powder).life > 39; ++k)
+            Update(scene, powder);
+        EXPECT_EQ(scene.Particle(powder).life, c.lights ? 39 : 50);
+    }
+}
+
 TEST(IgnitionCord, ALitCordBurnsThreeFramesThrowingFlamesAndEmbers)
 {
     Scene scene;

@@ -100,6 +100,23 @@ TEST(Clst, NitroglycerinBlowsUpTheClayAndItself)
     EXPECT_EQ(scene.Particle(nitro).type, BANG);
 }
 
+// The scan goes on for what the grain has become: a fresh particle at its own temperature, with no velocity.
+TEST(Clst, TheRestOfTheScanPullsTheParticleTheGrainBecame)
+{
+    Scene scene;
+    const int clay = scene.Place(CLST, 100, 100);
+    scene.Place(NITR, 98, 98);
+    scene.Place(CLST, 102, 100);
+    scene.Particle(clay).temp = 150;
+    scene.Particle(clay).vx = 1;
+
+    Behave(scene, clay);
+
+    EXPECT_EQ(scene.Particle(clay).type, BANG);
+    EXPECT_FLOAT_EQ(scene.Particle(clay).vx, 0.02f); // 295.15 K clay's pull from two pixels away
+    EXPECT_FLOAT_EQ(scene.Particle(clay).vy, 0);
+}
+
 TEST(Clst, WaterWithinTwoPixelsTurnsClayIntoPasteAndIsUsedUp)
 {
     Scene scene;
