@@ -31,6 +31,7 @@ void Shatter(const ParticleUpdate& self, ParticleRecord& crystal)
 
 void SoakUpSaltWater(const ParticleUpdate& self, ParticleRecord& crystal)
 {
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
         if (n.type == SLTW && OneIn(500)) {
             n.Remove();
