@@ -194,6 +194,6 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         }
         // Hydrogen and oxygen among their own kind pass over their scans of the square around, which meet nothing.
         EXPECT_EQ(general->quietScans, 0);
-        EXPECT_EQ(fast->quietScans > 0, type == ElementId::H2 || type == ElementId::O2);
+        EXPECT_EQ(fast->quietScans > 0, type == ElementId::H2 || type == ElementId::O2 || type == ElementId::ACID);
     }
 }

@@ -1,9 +1,12 @@
 // Acid: dissolves almost everything it touches.
 #include "elements/liquids/Element_ACID.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 
 #include <algorithm>
+#include <cstring>
+#include <emmintrin.h>
 
 using namespace ElementId;
 
@@ -83,6 +86,52 @@ void ShareStrength(ParticleRecord& acid, ParticleRecord& other)
     acid.life -= share;
 }
 
+// Four map entries side by side.
+using EntryLanes = int __attribute__((vector_size(16)));
+
+EntryLanes LoadLanes(const int* from)
+{
+    EntryLanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+// -1 in the lanes that the acid's scan passes over: empty, acid or caustic gas.
+EntryLanes PassedOver(EntryLanes entries)
+{
+    const EntryLanes types = entries & MapTypeMask;
+    return (entries == 0) | (types == ACID) | (types == CAUS);
+}
+
+// Whether the scan of radius 2 around (x, y) would pass over every pixel it meets. Each row's five pixels are read
+// as the four from x - 2 and the four from x - 1; the particle's own pixel is the third of the first and the second
+// of the second in its own row.
+bool NothingToMeet(const int (*map)[SimWidth], int x, int y)
+{
+    constexpr EntryLanes OwnFirst = {0, 0, -1, 0}, OwnSecond = {0, -1, 0, 0};
+    EntryLanes passed = {-1, -1, -1, -1};
+    const int* row = &map[y - 2][x - 2];
+    for (int ry = -2; ry <= 2; ++ry, row += SimWidth) {
+        passed &= PassedOver(LoadLanes(row)) | (ry == 0 ? OwnFirst : EntryLanes{});
+        passed &= PassedOver(LoadLanes(row + 1)) | (ry == 0 ? OwnSecond : EntryLanes{});
+    }
+    return _mm_movemask_epi8(reinterpret_cast<__m128i>(passed)) == 0xFFFF;
+}
+
+// Acid in a pool of acid meets nothing, which a look at the square's rows settles for less than the scan. Only
+// while the simulation takes its short forms; counted by element for the tests.
+bool PassesOverPool(const ParticleUpdate& self)
+{
+    if (!self.sim.deriveShortForms || !NothingToMeet(self.sim.particleMap, self.x, self.y))
+        return false;
+#if KELVANE_CHECK_ASSUMPTIONS
+    for (const Neighbour n : self.Around(2))
+        KELVANE_ASSUME(n.IsEmpty() || n.type == ACID || n.type == CAUS);
+#endif
+    ++self.sim.shortForms.quietScans[self.Type()];
+    return true;
+}
+
 // What the acid does to one neighbour that is neither acid nor caustic gas. True when the acid is gone or has
 // become another element. Kept out of line: the scan calls it from every one of its pixels.
 [[gnu::noinline]] bool Bite(const ParticleUpdate& self, const Neighbour& n)
@@ -128,22 +177,24 @@ int Element_ACID::Behaviour(const ParticleUpdate& self)
         return 1;
 
     ParticleRecord& acid = self.Particle();
-    // The square of radius 2 in column order, read from the map pixel by pixel as a scan would. Acid and caustic
-    // gas fill most of it and are passed over on the map entry alone, before a neighbour is made; unrolled, the
-    // scan tests for its own pixel only where it is.
-    const int(*const map)[SimWidth] = self.sim.particleMap;
-    const int x = self.x, y = self.y;
+    if (!PassesOverPool(self)) {
+        // The square of radius 2 in column order, read from the map pixel by pixel as a scan would. Acid and
+        // caustic gas are passed over on the map entry alone, before a neighbour is made; unrolled, the scan tests
+        // for its own pixel only where it is.
+        const int(*const map)[SimWidth] = self.sim.particleMap;
+        const int x = self.x, y = self.y;
 #pragma GCC unroll 5
-    for (int rx = -2; rx <= 2; ++rx) {
-        const int* column = &map[y - 2][x + rx];
+        for (int rx = -2; rx <= 2; ++rx) {
+            const int* column = &map[y - 2][x + rx];
 #pragma GCC unroll 5
-        for (int ry = -2; ry <= 2; ++ry, column += SimWidth) {
-            const int entry = *column;
-            const int type = EntryType(entry);
-            if (entry == 0 || type == ACID || type == CAUS || (rx == 0 && ry == 0))
-                continue;
-            if (Bite(self, self.At(rx, ry)))
-                return 1;
+            for (int ry = -2; ry <= 2; ++ry, column += SimWidth) {
+                const int entry = *column;
+                const int type = EntryType(entry);
+                if (entry == 0 || type == ACID || type == CAUS || (rx == 0 && ry == 0))
+                    continue;
+                if (Bite(self, self.At(rx, ry)))
+                    return 1;
+            }
         }
     }
 
