@@ -104,8 +104,9 @@ EntryLanes PassedOver(EntryLanes entries)
 }
 
 // Whether the scan of radius 2 around (x, y) would pass over every pixel it meets. Each row's five pixels are read
-// as the four from x - 2 and the four from x - 1; the particle's own pixel is the third of the first and the second
-// of the second in its own row.
+// as the four from x - 2 and the four from x - 1, which lie inside the field since behaviours run at least four
+// pixels from its edge; the particle's own pixel is the third of the first and the second of the second in its
+// own row.
 bool NothingToMeet(const int (*map)[SimWidth], int x, int y)
 {
     constexpr EntryLanes OwnFirst = {0, 0, -1, 0}, OwnSecond = {0, -1, 0, 0};
