@@ -2,6 +2,7 @@
 #include "elements/liquids/Element_ACID.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 #include <algorithm>
 
@@ -83,6 +84,49 @@ void ShareStrength(ParticleRecord& acid, ParticleRecord& other)
     acid.life -= share;
 }
 
+// Acid in a pool of acid meets nothing, which a look at the square's rows settles for less than the scan.
+bool PassesOverPool(const ParticleUpdate& self)
+{
+    return PassesOverScanAmong(self, {ACID, CAUS});
+}
+
+// What the acid does to one neighbour that is neither acid nor caustic gas. True when the acid is gone or has
+// become another element. Kept out of line: the scan calls it from every one of its pixels.
+[[gnu::noinline]] bool Bite(const ParticleUpdate& self, const Neighbour& n)
+{
+    ParticleRecord& acid = self.Particle();
+    if (IsExplosive(n.type)) {
+        if (self.ConvertTo(FIRE))
+            acid.life = 4;
+        if (n.ConvertTo(FIRE))
+            n.Particle().life = 4;
+        return false;
+    }
+    if (n.type == WTRV) {
+        if (OneIn(250)) {
+            if (self.ConvertTo(CAUS))
+                acid.life = RandomBelow(50) + 25;
+            n.Remove();
+        }
+        return false;
+    }
+    if (n.type != CLNE && n.type != PCLN && Element_ACID::Dissolve(self, n))
+        return false;
+
+    // Spent: soap neutralises the acid into nitroglycerin; otherwise a weak acid is used up.
+    if (n.type == SOAP) {
+        if (self.RecreateAs(NITR) >= 0)
+            acid.temp += 10;
+        n.Remove();
+        return true;
+    }
+    if (acid.life <= 50) {
+        self.Remove();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int Element_ACID::Behaviour(const ParticleUpdate& self)
@@ -91,37 +135,24 @@ int Element_ACID::Behaviour(const ParticleUpdate& self)
         return 1;
 
     ParticleRecord& acid = self.Particle();
-    for (const Neighbour n : self.Around(2)) {
-        if (n.IsEmpty() || n.type == ACID || n.type == CAUS)
-            continue;
-        if (IsExplosive(n.type)) {
-            if (self.ConvertTo(FIRE))
-                acid.life = 4;
-            if (n.ConvertTo(FIRE))
-                n.Particle().life = 4;
-            continue;
-        }
-        if (n.type == WTRV) {
-            if (OneIn(250)) {
-                if (self.ConvertTo(CAUS))
-                    acid.life = RandomBelow(50) + 25;
-                n.Remove();
+    if (!PassesOverPool(self)) {
+        // The square of radius 2 in column order, read from the map pixel by pixel as a scan would. Acid and
+        // caustic gas are passed over on the map entry alone, before a neighbour is made; unrolled, the scan tests
+        // for its own pixel only where it is.
+        const int(*const map)[SimWidth] = self.sim.particleMap;
+        const int x = self.x, y = self.y;
+#pragma GCC unroll 5
+        for (int rx = -2; rx <= 2; ++rx) {
+            const int* column = &map[y - 2][x + rx];
+#pragma GCC unroll 5
+            for (int ry = -2; ry <= 2; ++ry, column += SimWidth) {
+                const int entry = *column;
+                const int type = EntryType(entry);
+                if (entry == 0 || type == ACID || type == CAUS || (rx == 0 && ry == 0))
+                    continue;
+                if (Bite(self, self.At(rx, ry)))
+                    return 1;
             }
-            continue;
-        }
-        if (n.type != CLNE && n.type != PCLN && Dissolve(self, n))
-            continue;
-
-        // Spent: soap neutralises the acid into nitroglycerin; otherwise a weak acid is used up.
-        if (n.type == SOAP) {
-            if (self.RecreateAs(NITR) >= 0)
-                acid.temp += 10;
-            n.Remove();
-            return 1;
-        }
-        if (acid.life <= 50) {
-            self.Remove();
-            return 1;
         }
     }
 

@@ -1,6 +1,7 @@
 // Molten material: ignites what burns and solidifies into what it melted from when it cools.
 #include "elements/liquids/Element_LAVA.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 #include "elements/explosives/Element_FIRE.h"
 
@@ -92,6 +93,31 @@ int Alloy(const ParticleUpdate& self, const Neighbour& n, int molten)
     }
 }
 
+// The molten elements that Alloy knows; lava of any other element leaves its neighbours alone.
+bool FormsAlloys(int molten)
+{
+    switch (molten) {
+    case METL:
+    case NSCN:
+    case GLAS:
+    case IRON:
+    case INST:
+    case CLST:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Alloy of a molten element that forms none draws nothing and answers 0 for every neighbour.
+bool NoAlloyAround(const ParticleUpdate& self, int molten)
+{
+    for (const Neighbour n : self.Neighbours())
+        if (!n.IsEmpty() && Alloy(self, n, molten) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 // ctype is the element the lava melted from, and what it sets into.
@@ -101,13 +127,18 @@ int Element_LAVA::Behaviour(const ParticleUpdate& self)
     if (lava.ctype == STNE && lava.temp >= 1773.15f && self.i % 10 == 0)
         lava.ctype = IRON;
 
-    for (const Neighbour n : self.Neighbours()) {
-        if (n.IsEmpty())
-            continue;
-        if (const int alloy = Alloy(self, n, lava.ctype)) {
-            lava.ctype = alloy;
-            n.Remove();
+    // Only an alloy changes ctype in the walk, so lava of a molten element that forms none has nothing to look for.
+    if (FormsAlloys(lava.ctype)) {
+        for (const Neighbour n : self.Neighbours()) {
+            if (n.IsEmpty())
+                continue;
+            if (const int alloy = Alloy(self, n, lava.ctype)) {
+                lava.ctype = alloy;
+                n.Remove();
+            }
         }
+    } else {
+        KELVANE_ASSUME(NoAlloyAround(self, lava.ctype));
     }
 
     Element_FIRE::Behaviour(self);

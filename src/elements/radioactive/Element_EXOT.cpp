@@ -79,36 +79,61 @@ bool NeverMimicked(int type)
     }
 }
 
-// 1 when the particle is gone or has become another element.
+// What warp and molten matter do to exotic matter: 1 when the particle is gone. Kept out of line, since the scan
+// calls it from every one of its pixels.
+[[gnu::noinline]] int MeetWarpOrLava(const ParticleUpdate& self, int type, ParticleRecord& q)
+{
+    ParticleRecord& p = self.Particle();
+    if (type == WARP) {
+        if (q.tmp2 > 2000 && OneIn(100))
+            p.tmp2 += 100;
+    } else if (type == LAVA) {
+        if ((q.ctype == GOLD || q.ctype == TTAN) && OneIn(10)) {
+            q.ctype = VIBR;
+            self.Remove();
+            return 1;
+        }
+        if (q.ctype == VIBR && OneIn(1000)) {
+            self.Remove();
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// 1 when the particle is gone or has become another element. The square of radius 2 is read in column order
+// from the map pixel by pixel, as a scan would; most of it is exotic matter, met on its map entry and record alone.
+// Unrolled, the scan tests for its own pixel only where it is.
 int React(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
-    for (const Neighbour n : self.Around(2)) {
-        if (n.IsEmpty())
-            continue;
-        const ParticleRecord& q = n.Particle();
-        if (n.type == WARP) {
-            if (q.tmp2 > 2000 && OneIn(100))
-                p.tmp2 += 100;
-        } else if (n.type == EXOT) {
-            if (q.ctype == PROT)
-                p.ctype = PROT;
-            if (q.life == Exposed && OneIn(1000))
-                p.life = Exposed;
-        } else if (n.type == LAVA) {
-            if ((q.ctype == GOLD || q.ctype == TTAN) && OneIn(10)) {
-                n.Particle().ctype = VIBR;
-                self.Remove();
+    // Nothing here changes the particle's tmp.
+    const bool mayMimic = p.tmp > 245;
+    const int(*const map)[SimWidth] = self.sim.particleMap;
+    ParticleRecord* const particles = self.sim.particles;
+    const int x = self.x, y = self.y;
+#pragma GCC unroll 5
+    for (int rx = -2; rx <= 2; ++rx) {
+        const int* column = &map[y - 2][x + rx];
+#pragma GCC unroll 5
+        for (int ry = -2; ry <= 2; ++ry, column += SimWidth) {
+            const int entry = *column;
+            if (entry == 0 || (rx == 0 && ry == 0))
+                continue;
+            const int type = EntryType(entry);
+            ParticleRecord& q = particles[EntryIndex(entry)];
+            if (type == EXOT) {
+                if (q.ctype == PROT)
+                    p.ctype = PROT;
+                if (q.life == Exposed && OneIn(1000))
+                    p.life = Exposed;
+            } else if ((type == WARP || type == LAVA) && MeetWarpOrLava(self, type, q)) {
                 return 1;
             }
-            if (q.ctype == VIBR && OneIn(1000)) {
-                self.Remove();
+            if (mayMimic && p.life > Mimicry && !NeverMimicked(type)) {
+                self.RecreateAs(type);
                 return 1;
             }
-        }
-        if (p.tmp > 245 && p.life > Mimicry && !NeverMimicked(n.type)) {
-            self.RecreateAs(n.type);
-            return 1;
         }
     }
     return 0;
