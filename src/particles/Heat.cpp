@@ -2,6 +2,7 @@
 // conductors pick up electricity from powered walls.
 #include "particles/HeatStage.h"
 
+#include "base/Assume.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 
@@ -460,6 +461,30 @@ void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step)
         return type == step.t ? step.t != HSWC || neighbour.life == HeatSwitchOn
                               : SharesHeat(sim, step.t, type, neighbour);
     });
+}
+
+// The mixed neighbours' mean where the particle is no heat switch and every neighbour is of its own element or
+// empty, without a test per neighbour: an empty pixel's term is -0, which leaves every sum as it is (+0 and -0
+// included, and a NaN, which the clamp turns into the lower end either way), and its write goes nowhere.
+void AverageWithOwnKindBesideGaps(Simulation& sim, const ParticleStep& step)
+{
+    KELVANE_ASSUME(step.t != HSWC && step.emptyNeighbours < 8);
+    float gap = -0.0f;
+    float* temperatures[8];
+    for (int k = 0; k < 8; ++k) {
+        const int entry = step.rows[NeighbourRow[k]][NeighbourColumn[k]];
+        KELVANE_ASSUME(entry == 0 || EntryType(entry) == step.t);
+        temperatures[k] = entry ? &sim.particles[EntryIndex(entry)].temp : &gap;
+    }
+    ParticleRecord& p = sim.particles[step.i];
+    float sum = p.temp;
+    for (float* const temperature : temperatures)
+        sum += *temperature;
+    const float average = ClampTemperature(sum / (9 - step.emptyNeighbours));
+    p.temp = average;
+    for (float* const temperature : temperatures)
+        *temperature = average;
+    ++sim.shortForms.gapMeans;
 }
 
 bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step)

@@ -139,6 +139,11 @@ inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
             AverageWithSharing(sim, sim.particles[step.i], none, [](int, const ParticleRecord&) { return false; });
             return;
         }
+        // Every neighbour of another element is an empty pixel: those of its own kind all share.
+        if (step.otherNeighbours == step.emptyNeighbours && step.t != ElementId::HSWC && sim.deriveShortForms) {
+            AverageWithOwnKindBesideGaps(sim, step);
+            return;
+        }
         AverageWithMixedNeighbours(sim, step);
         return;
     }

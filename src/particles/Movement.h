@@ -326,13 +326,17 @@ inline void RemoveAtBorder(Simulation& sim, int i, int x, int y)
         sim.ReleaseParticle(i);
 }
 
-// Most tries of a flowing particle land on a pixel whose occupant it may not displace, in a cell without a wall,
-// well inside the field: the move is then refused with nothing changed. Answers true only in that case, as the full
-// move would decide it, for the target pixel (nx, ny) of the point tried; a position that is not a number or lies
-// outside the field never lands well inside.
-// `known` is an element within the table that is not energy, or -1: a mover of that element needs no look at its
-// record.
-inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx, int ny, int known = -1)
+// The move rule for a try of particle i onto pixel (nx, ny) of the point tried, when the try lands well inside the
+// field, off its own pixel, in a cell without a wall, and the mover is no energy: true then, with the mover's
+// element, the map entry there and the rule. A position that is not a number or lies outside the field never lands
+// well inside. `known` is an element within the table that is not energy, or -1: a mover of that element needs no
+// look at its record.
+struct PlainTry
+{
+    int type, entry, rule;
+};
+
+inline bool IsPlainTry(const Simulation& sim, int i, int x, int y, int nx, int ny, int known, PlainTry& plain)
 {
     if (!InsideInner(nx, ny) || (nx == x && ny == y) ||
         sim.wallMap[static_cast<unsigned>(ny) / CELL][static_cast<unsigned>(nx) / CELL] != WallId::Erase)
@@ -343,15 +347,42 @@ inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx,
         return false;
     const int entry = sim.particleMap[ny][nx];
     const int occupantType = entry ? sim.particles[EntryIndex(entry)].type & MapTypeMask : 0;
-    return sim.moveRules[type][occupantType] == Simulation::MoveBlocked;
+    plain = {type, entry, sim.moveRules[type][occupantType]};
+    return true;
+}
+
+// Most tries of a flowing particle land on a pixel whose occupant it may not displace: the move is then refused with
+// nothing changed. Answers true only in that case, as the full move would decide it.
+inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx, int ny, int known = -1)
+{
+    PlainTry plain;
+    return IsPlainTry(sim, i, x, y, nx, ny, known, plain) && plain.rule == Simulation::MoveBlocked;
+}
+
+// Many tries of a moving particle land on an empty pixel, and those of an element that passes over its own kind on
+// one of them: the full move then changes only the position and the particle map's entries (the occupant passed
+// over stays where it is). Answers true only in that case, for a plain try: into an empty pixel where none of the
+// rules that hold a mover back applies, over an occupant where the rule says so, and never for the movers that react
+// to what they pass over. Only while the simulation derives its short forms.
+inline bool EntersPlainly(const Simulation& sim, int i, int x, int y, int nx, int ny)
+{
+    PlainTry plain;
+    if (!sim.deriveShortForms || !IsPlainTry(sim, i, x, y, nx, ny, -1, plain) || ReactsPassingOver(plain.type))
+        return false;
+    return plain.rule == Simulation::MoveOver || (plain.rule == Simulation::MoveSwap && plain.entry == 0 &&
+                                                  !HeldBackFrom(sim, sim.particles[i], plain.type, x, y, nx, ny));
 }
 
 // The move with all its outcomes (Moves.cpp).
 int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy);
 
+// The move of a try that is not plainly refused (Moves.cpp): the plain entry, else the full move. Out of line, so
+// that the refused tries, which most flowing particles make, stay as short as they are.
+int MoveParticleUnrefused(Simulation& sim, int i, int x, int y, float fx, float fy, int nx, int ny);
+
 // MoveParticle to (fx, fy), whose pixel (nx, ny) the caller has rounded already. A point within the particle's own
 // pixel well inside the field moves it there whatever its element (no wrap, no border, no occupant), so that case
-// and the plainly refused one are answered here. `known` as for PlainlyRefusedAt.
+// and the plainly refused one are answered here. `known` as for IsPlainTry.
 inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, float fy, int nx, int ny, int known = -1)
 {
     if (nx == x && ny == y && InsideInner(x, y)) {
@@ -364,7 +395,7 @@ inline int MoveParticleToPixel(Simulation& sim, int i, int x, int y, float fx, f
     }
     if (PlainlyRefusedAt(sim, i, x, y, nx, ny, known))
         return 0;
-    return MoveParticleFully(sim, i, x, y, fx, fy);
+    return MoveParticleUnrefused(sim, i, x, y, fx, fy, nx, ny);
 }
 
 inline int MoveParticle(Simulation& sim, int i, int x, int y, float fx, float fy, int known = -1)

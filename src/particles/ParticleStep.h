@@ -65,6 +65,7 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds);
 // answer false when the particle is gone and its update ends there.
 bool RollsToConductScaled(Simulation& sim, const ParticleStep& step);
 void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step);
+void AverageWithOwnKindBesideGaps(Simulation& sim, const ParticleStep& step);
 bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step);
 bool ConductElectricity(Simulation& sim, ParticleStep& step);
 // Ignition by pressure and the pressure transitions.

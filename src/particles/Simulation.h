@@ -107,10 +107,13 @@ public:
         long energyMoves = 0;    // moves of energy particles into an empty pixel, made without the full move
         long calmPressure = 0;   // particles whose pressure rules were left out, their cell passing no threshold
         long pullFreeSteps = 0;  // loops over the particles that took every cell's Newtonian pull as +0, unread
+        long gapMeans = 0;       // means among neighbours of its own element and empty pixels, without tests
         long rigidMoves[ElementId::TableSize] = {}; // particles of rigid movers moved straight from the loop
         long quietScans[ElementId::TableSize] = {}; // behaviours' scans passed over with nothing to react to there
         // Behaviours' scans taken with every neighbour's element known to be the particle's own.
         long ownKindScans[ElementId::TableSize] = {};
+        // Moves into an empty pixel or over its occupant, made without the full move, by the mover's element.
+        long plainEntries[ElementId::TableSize] = {};
     } shortForms;
     // Whether the loop takes the short forms it derives from the element records (those an element declares are
     // switched in the record itself). Only the tests that compare them with the general stages clear it.

@@ -55,6 +55,9 @@ struct FieldRun
     long rigidMoves = 0;   // of the field's element
     long quietScans = 0;   // of the field's element
     long ownKindScans = 0; // of the field's element
+    long plainEntries = 0;
+    long gapMeans = 0;
+    long ownKindPassedOver = 0; // plain entries of the field's element
     int draw = 0;
 };
 
@@ -118,9 +121,13 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.energyMoves = sim.shortForms.energyMoves;
     run.calmPressure = sim.shortForms.calmPressure;
     run.pullFreeSteps = sim.shortForms.pullFreeSteps;
+    run.gapMeans = sim.shortForms.gapMeans;
     run.rigidMoves = sim.shortForms.rigidMoves[type];
     run.quietScans = sim.shortForms.quietScans[type];
     run.ownKindScans = sim.shortForms.ownKindScans[type];
+    for (const long entries : sim.shortForms.plainEntries)
+        run.plainEntries += entries;
+    run.ownKindPassedOver = sim.shortForms.plainEntries[type];
     run.draw = RandomInt();
 }
 
@@ -194,13 +201,30 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         } else if (element.Diffusion != 0) {
             EXPECT_GT(fast->rigidMoves, 0);
         }
+        // The field's holes: particles of an element that conducts often, with no neighbour but its own kind and
+        // empty pixels, share their heat without a test per neighbour.
+        EXPECT_EQ(general->gapMeans, 0);
+        if (element.HeatConduct >= 100 && !(element.Properties & ElemEnergy) && type != ElementId::HSWC) {
+            EXPECT_GT(fast->gapMeans, 0);
+        }
+        // Moving particles enter empty pixels the short way (in a field of what falls or diffuses some always
+        // do), and an element that passes over its own kind passes over it so.
+        EXPECT_EQ(general->plainEntries, 0);
+        if (element.Falldown != 0 || element.Diffusion != 0) {
+            EXPECT_GT(fast->plainEntries, 0);
+        }
+        if (a.moveRules[type][type] == Simulation::MoveOver && !(element.Properties & ElemEnergy) &&
+            !ParticleMotion::ReactsPassingOver(type)) {
+            EXPECT_GT(fast->ownKindPassedOver, 0);
+        }
         // Hydrogen, oxygen, soap, acid, caustic gas and what runs the burning rules (fire, plasma, lava, sparks
-        // and photons), among their own kind, pass over their scans of the square around, which meet nothing.
+        // and photons) and thunder, among their own kind, pass over their scans of the square around, which meet
+        // nothing.
         EXPECT_EQ(general->quietScans, 0);
         const bool quietScanner = type == ElementId::H2 || type == ElementId::O2 || type == ElementId::SOAP ||
                                   type == ElementId::ACID || type == ElementId::CAUS || type == ElementId::FIRE ||
                                   type == ElementId::PLSM || type == ElementId::LAVA || type == ElementId::SPRK ||
-                                  type == ElementId::PHOT;
+                                  type == ElementId::PHOT || type == ElementId::THDR;
         EXPECT_EQ(fast->quietScans > 0, quietScanner);
         // Gel among gel alone knows every neighbour's element before its scan reads it.
         EXPECT_EQ(general->ownKindScans, 0);

@@ -2,6 +2,7 @@
 #include "elements/explosives/Element_THDR.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 Element_THDR::Element_THDR()
 {
@@ -62,6 +63,9 @@ bool SparesBolt(int type)
 
 int Element_THDR::Behaviour(const ParticleUpdate& self)
 {
+    // A bolt is no conductor and spares its own kind: among nothing but bolts the scan acts on nothing.
+    if (PassesOverScanAmong(self, {THDR}))
+        return 0;
     ParticleRecord& bolt = self.Particle();
     bool hit = false;
     for (const Neighbour n : self.Around(2)) {
