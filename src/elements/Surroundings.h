@@ -135,3 +135,20 @@ template <int N> inline bool PassesOverScanAmong(const ParticleUpdate& self, con
     ++self.sim.shortForms.quietScans[self.Type()];
     return true;
 }
+
+// The map entries of the square of radius two around the particle in a square scan's order (columns left to right,
+// each from the top), its own pixel left out, each read when the scan reaches it, so that what the scan changed on
+// its way is seen. `visit(rx, ry, entry)` answers true to end the scan, and then so does this. Unrolled, the offsets
+// are constants and the test for the particle's own pixel stands only where it is.
+template <typename Visit> inline bool ScanEntriesWithinTwo(const ParticleUpdate& self, Visit&& visit)
+{
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
+#pragma GCC unroll 5
+    for (int rx = -2; rx <= 2; ++rx) {
+#pragma GCC unroll 5
+        for (int ry = -2; ry <= 2; ++ry)
+            if ((rx != 0 || ry != 0) && visit(rx, ry, centre[ry * SimWidth + rx]))
+                return true;
+    }
+    return false;
+}

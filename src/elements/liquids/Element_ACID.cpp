@@ -135,26 +135,12 @@ int Element_ACID::Behaviour(const ParticleUpdate& self)
         return 1;
 
     ParticleRecord& acid = self.Particle();
-    if (!PassesOverPool(self)) {
-        // The square of radius 2 in column order, read from the map pixel by pixel as a scan would. Acid and
-        // caustic gas are passed over on the map entry alone, before a neighbour is made; unrolled, the scan tests
-        // for its own pixel only where it is.
-        const int(*const map)[SimWidth] = self.sim.particleMap;
-        const int x = self.x, y = self.y;
-#pragma GCC unroll 5
-        for (int rx = -2; rx <= 2; ++rx) {
-            const int* column = &map[y - 2][x + rx];
-#pragma GCC unroll 5
-            for (int ry = -2; ry <= 2; ++ry, column += SimWidth) {
-                const int entry = *column;
-                const int type = EntryType(entry);
-                if (entry == 0 || type == ACID || type == CAUS || (rx == 0 && ry == 0))
-                    continue;
-                if (Bite(self, self.At(rx, ry)))
-                    return 1;
-            }
-        }
-    }
+    // Acid and caustic gas are passed over on the map entry alone, before a neighbour is made.
+    if (!PassesOverPool(self) && ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
+            const int type = EntryType(entry);
+            return entry != 0 && type != ACID && type != CAUS && Bite(self, self.At(rx, ry));
+        }))
+        return 1;
 
     for (int probe = 0; probe < 2; ++probe) {
         const int rx = RandomBelow(5) - 2;

@@ -2,6 +2,7 @@
 #include "elements/radioactive/Element_EXOT.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 #include <cmath>
 
@@ -101,25 +102,18 @@ bool NeverMimicked(int type)
     return 0;
 }
 
-// 1 when the particle is gone or has become another element. The square of radius 2 is read in column order
-// from the map pixel by pixel, as a scan would; most of it is exotic matter, met on its map entry and record alone.
-// Unrolled, the scan tests for its own pixel only where it is.
+// 1 when the particle is gone or has become another element. Most of the square of radius 2 is exotic matter, met
+// on its map entry and record alone.
 int React(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
     // Nothing here changes the particle's tmp.
     const bool mayMimic = p.tmp > 245;
-    const int(*const map)[SimWidth] = self.sim.particleMap;
     ParticleRecord* const particles = self.sim.particles;
-    const int x = self.x, y = self.y;
-#pragma GCC unroll 5
-    for (int rx = -2; rx <= 2; ++rx) {
-        const int* column = &map[y - 2][x + rx];
-#pragma GCC unroll 5
-        for (int ry = -2; ry <= 2; ++ry, column += SimWidth) {
-            const int entry = *column;
-            if (entry == 0 || (rx == 0 && ry == 0))
-                continue;
+    const bool ended = ScanEntriesWithinTwo(
+        self, [&](int, int, int entry) __attribute__((always_inline)) {
+            if (entry == 0)
+                return false;
             const int type = EntryType(entry);
             ParticleRecord& q = particles[EntryIndex(entry)];
             if (type == EXOT) {
@@ -128,15 +122,15 @@ int React(const ParticleUpdate& self)
                 if (q.life == Exposed && OneIn(1000))
                     p.life = Exposed;
             } else if ((type == WARP || type == LAVA) && MeetWarpOrLava(self, type, q)) {
-                return 1;
+                return true;
             }
             if (mayMimic && p.life > Mimicry && !NeverMimicked(type)) {
                 self.RecreateAs(type);
-                return 1;
+                return true;
             }
-        }
-    }
-    return 0;
+            return false;
+        });
+    return ended ? 1 : 0;
 }
 
 // Shares charge with a random neighbouring particle of exotic matter that holds less.
