@@ -60,53 +60,53 @@ bool IsLavaOf(const Neighbour& n, int molten)
     return n.type == LAVA && n.Particle().ctype == molten;
 }
 
-// The alloy that lava of the given molten element makes with the neighbour, or 0 for none. Which of the
-// lava particles becomes what is settled by slot number where two may pair up.
-int Alloy(const ParticleUpdate& self, const Neighbour& n, int molten)
+// What lava of a molten element makes with a neighbour: the alloy, or 0 for none. Which of the lava particles
+// becomes what is settled by slot number where two may pair up.
+using AlloyRule = int (*)(const ParticleUpdate& self, const Neighbour& n);
+
+// The rule of the molten element, or none for an element that forms no alloy with anything.
+AlloyRule AlloyRuleOf(int molten)
 {
-    const float temp = self.Particle().temp;
     switch (molten) {
     case METL:
-        return n.type == MWAX ? INWR : 0;
+        return [](const ParticleUpdate&, const Neighbour& n) { return n.type == MWAX ? INWR : 0; };
     case NSCN:
-        return IsLavaOf(n, PSCN) ? SWCH : 0;
+        return [](const ParticleUpdate&, const Neighbour& n) { return IsLavaOf(n, PSCN) ? SWCH : 0; };
     case GLAS:
-        if (temp >= 3000 && n.type == SAND)
-            return QRTZ;
-        return n.type == BREC ? FILT : 0;
+        return [](const ParticleUpdate& self, const Neighbour& n) {
+            if (self.Particle().temp >= 3000 && n.type == SAND)
+                return QRTZ;
+            return n.type == BREC ? FILT : 0;
+        };
     case IRON:
-        if (temp >= 5273.15f && IsLavaOf(n, METL))
-            return TTAN;
-        if (IsLavaOf(n, NSCN))
-            return NTCT;
-        if (IsLavaOf(n, PSCN))
-            return PTCT;
-        return self.i % 10 == 0 && IsLavaOf(n, IRON) ? TUNG : 0;
+        return [](const ParticleUpdate& self, const Neighbour& n) {
+            if (self.Particle().temp >= 5273.15f && IsLavaOf(n, METL))
+                return TTAN;
+            if (IsLavaOf(n, NSCN))
+                return NTCT;
+            if (IsLavaOf(n, PSCN))
+                return PTCT;
+            return self.i % 10 == 0 && IsLavaOf(n, IRON) ? TUNG : 0;
+        };
     case INST:
-        if (temp >= 5273.15f && n.type == SAND)
-            return (RandomInt() & 1) == 0 ? NSCN : PSCN;
-        return 0;
+        return [](const ParticleUpdate& self, const Neighbour& n) {
+            if (self.Particle().temp >= 5273.15f && n.type == SAND)
+                return (RandomInt() & 1) == 0 ? NSCN : PSCN;
+            return 0;
+        };
     case CLST:
-        return temp >= 1673.15f && n.type == SAND ? CNCT : 0;
+        return [](const ParticleUpdate& self, const Neighbour& n) {
+            return self.Particle().temp >= 1673.15f && n.type == SAND ? CNCT : 0;
+        };
     default:
-        return 0;
+        return nullptr;
     }
 }
 
-// The molten elements that Alloy knows; lava of any other element leaves its neighbours alone.
-bool FormsAlloys(int molten)
+int Alloy(const ParticleUpdate& self, const Neighbour& n, int molten)
 {
-    switch (molten) {
-    case METL:
-    case NSCN:
-    case GLAS:
-    case IRON:
-    case INST:
-    case CLST:
-        return true;
-    default:
-        return false;
-    }
+    const AlloyRule rule = AlloyRuleOf(molten);
+    return rule != nullptr ? rule(self, n) : 0;
 }
 
 // Alloy of a molten element that forms none draws nothing and answers 0 for every neighbour.
@@ -128,7 +128,7 @@ int Element_LAVA::Behaviour(const ParticleUpdate& self)
         lava.ctype = IRON;
 
     // Only an alloy changes ctype in the walk, so lava of a molten element that forms none has nothing to look for.
-    if (FormsAlloys(lava.ctype)) {
+    if (AlloyRuleOf(lava.ctype) != nullptr) {
         for (const Neighbour n : self.Neighbours()) {
             if (n.IsEmpty())
                 continue;
