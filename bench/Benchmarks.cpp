@@ -513,25 +513,29 @@ public:
     }
 };
 
+// Steps the field and draws it in the default mode for the frames given, then prints the hashes of its state and
+// picture after its name, padded to the width.
+void PrintHashesAfter(Simulation& sim, int frames, const char* name, int width)
+{
+    Canvas canvas;
+    canvas.ClearAll();
+    Renderer renderer(&canvas, &sim);
+    for (int frame = 0; frame < frames; frame++) {
+        StepFrame(sim);
+        renderer.ClearView();
+        renderer.DrawScene();
+    }
+    std::printf("%-*s state %016llx picture %016llx\n", width, name, static_cast<unsigned long long>(StateHash(sim)),
+                static_cast<unsigned long long>(PictureHash(canvas)));
+}
+
 // The state and default picture of every scene after its warm-up and a further run, for checking by hand that a
 // change kept the results over more frames than the tests run.
 void PrintHashes()
 {
     constexpr int CheckedFrames = 200;
-    for (const BenchSceneInfo& info : BenchScenes()) {
-        std::unique_ptr<Simulation> sim = BuildScene(info.scene);
-        Canvas canvas;
-        canvas.ClearAll();
-        Renderer renderer(&canvas, sim.get());
-        for (int frame = 0; frame < WarmUpFrames + CheckedFrames; frame++) {
-            StepFrame(*sim);
-            renderer.ClearView();
-            renderer.DrawScene();
-        }
-        std::printf("%-16s state %016llx picture %016llx\n", info.name,
-                    static_cast<unsigned long long>(StateHash(*sim)),
-                    static_cast<unsigned long long>(PictureHash(canvas)));
-    }
+    for (const BenchSceneInfo& info : BenchScenes())
+        PrintHashesAfter(*BuildScene(info.scene), WarmUpFrames + CheckedFrames, info.name, 16);
 }
 
 // The state and default picture of every tabled element's full field (or only of the elements named) after as many
@@ -540,22 +544,9 @@ void PrintElementHashes(const std::vector<std::string>& names)
 {
     constexpr int CheckedFrames = 40;
     const std::vector<Element> table = MakeElementTable();
-    for (const int type : TabledElements()) {
-        if (!names.empty() && std::find(names.begin(), names.end(), table[type].Name) == names.end())
-            continue;
-        std::unique_ptr<Simulation> sim = BuildFullField(type);
-        Canvas canvas;
-        canvas.ClearAll();
-        Renderer renderer(&canvas, sim.get());
-        for (int frame = 0; frame < ElementWarmUpFrames + CheckedFrames; frame++) {
-            StepFrame(*sim);
-            renderer.ClearView();
-            renderer.DrawScene();
-        }
-        std::printf("%-5s state %016llx picture %016llx\n", table[type].Name,
-                    static_cast<unsigned long long>(StateHash(*sim)),
-                    static_cast<unsigned long long>(PictureHash(canvas)));
-    }
+    for (const int type : TabledElements())
+        if (names.empty() || std::find(names.begin(), names.end(), table[type].Name) != names.end())
+            PrintHashesAfter(*BuildFullField(type), ElementWarmUpFrames + CheckedFrames, table[type].Name, 5);
 }
 
 // Resident memory in megabytes, from the kernel's count of resident pages.
