@@ -110,7 +110,7 @@ int Alloy(const ParticleUpdate& self, const Neighbour& n, int molten)
 }
 
 // Alloy of a molten element that forms none draws nothing and answers 0 for every neighbour.
-bool NoAlloyAround(const ParticleUpdate& self, int molten)
+[[maybe_unused]] bool NoAlloyAround(const ParticleUpdate& self, int molten)
 {
     for (const Neighbour n : self.Neighbours())
         if (!n.IsEmpty() && Alloy(self, n, molten) != 0)
