@@ -299,6 +299,18 @@ inline void EnterPixel(Simulation& sim, int i, int type, int x, int y, int nx, i
         sim.particleMap[ny][nx] = MapEntry(i, type);
 }
 
+// Whether the move rule `rule` for the occupant `entry` (0 for an empty pixel) lets the mover in with nothing
+// changed but its position and the map entries: passing over the occupant, or taking an empty pixel where none of
+// the rules that hold a mover back applies.
+inline bool LetsInPlainly(const Simulation& sim, const ParticleRecord& mover, int type, int rule, int entry, int x,
+                          int y, int nx, int ny)
+{
+    if (rule == Simulation::MoveOver)
+        return true;
+    return rule == Simulation::MoveSwap && entry == 0 && !AbsorbsNeutron(sim, type, 0) &&
+           !HeldBackFrom(sim, mover, type, x, y, nx, ny);
+}
+
 // Most tries of an energy particle land on an empty pixel, where TryMove lets it in with nothing else changed:
 // inside the inner area, off its own pixel, in a cell without a wall, with a move rule for the empty pixel that lets
 // it pass over (a reaction over nothing does nothing) or take the pixel, and then none of the rules that hold a mover
@@ -311,11 +323,7 @@ inline bool EntersEmptyPixelFreely(const Simulation& sim, const ParticleRecord& 
         return false;
     if (static_cast<unsigned>(type) >= static_cast<unsigned>(ElementId::TableSize))
         return false;
-    const int rule = sim.moveRules[type][0];
-    if (rule == Simulation::MoveOver)
-        return true;
-    return rule == Simulation::MoveSwap && !AbsorbsNeutron(sim, type, 0) &&
-           !HeldBackFrom(sim, mover, type, x, y, nx, ny);
+    return LetsInPlainly(sim, mover, type, sim.moveRules[type][0], 0, x, y, nx, ny);
 }
 
 // Removal at the kill border: the entry at the particle's pixel, if it holds the particle, and the slot.
@@ -369,8 +377,7 @@ inline bool EntersPlainly(const Simulation& sim, int i, int x, int y, int nx, in
     PlainTry plain;
     if (!sim.deriveShortForms || !IsPlainTry(sim, i, x, y, nx, ny, -1, plain) || ReactsPassingOver(plain.type))
         return false;
-    return plain.rule == Simulation::MoveOver || (plain.rule == Simulation::MoveSwap && plain.entry == 0 &&
-                                                  !HeldBackFrom(sim, sim.particles[i], plain.type, x, y, nx, ny));
+    return LetsInPlainly(sim, sim.particles[i], plain.type, plain.rule, plain.entry, x, y, nx, ny);
 }
 
 // The move with all its outcomes (Moves.cpp).

@@ -205,25 +205,21 @@ bool ScanFindsNothing(const ParticleUpdate& self, int t)
 [[gnu::noinline]] void BurnAround(const ParticleUpdate& self, int t)
 {
     const bool burnsThermite = t == FIRE || t == PLSM || t == LAVA;
-    // The pixels of the square of radius two in a square scan's order, each read from the map when it is reached.
-    const int* top = &self.sim.particleMap[self.y - 2][self.x];
-    for (int rx = -2; rx <= 2; rx++) {
-        for (int ry = -2; ry <= 2; ry++) {
-            const int entry = top[(ry + 2) * SimWidth + rx];
-            if (entry == 0 || (rx == 0 && ry == 0))
-                continue;
-            const Neighbour n{self.sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
-            if (n.type == THRM && burnsThermite) {
-                IgniteThermite(n);
-                continue;
-            }
-            if (n.type == COAL || n.type == BCOL)
-                HeatCoal(self, t, n);
-            if (t == LAVA)
-                FuseCeramic(self, n);
-            Ignite(self, t, n);
+    ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
+        if (entry == 0)
+            return false;
+        const Neighbour n{self.sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+        if (n.type == THRM && burnsThermite) {
+            IgniteThermite(n);
+            return false;
         }
-    }
+        if (n.type == COAL || n.type == BCOL)
+            HeatCoal(self, t, n);
+        if (t == LAVA)
+            FuseCeramic(self, n);
+        Ignite(self, t, n);
+        return false;
+    });
 }
 
 bool UsesLegacyBurn(const ParticleUpdate& self, int t)

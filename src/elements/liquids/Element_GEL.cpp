@@ -176,55 +176,31 @@ int AbsorptionRange(ParticleRecord& gel)
     }
 }
 
-// The 24 pixels within two of a particle in the order of a scan of the square: columns left to right, each top to
-// bottom, the particle's own pixel left out.
-struct WithinTwo
-{
-    int rx[24], ry[24];
-    int step[24]; // from the particle's map entry to the pixel's
-
-    constexpr WithinTwo() : rx(), ry(), step()
-    {
-        int k = 0;
-        for (int x = -2; x <= 2; x++)
-            for (int y = -2; y <= 2; y++)
-                if (x != 0 || y != 0) {
-                    rx[k] = x;
-                    ry[k] = y;
-                    step[k] = y * SimWidth + x;
-                    k++;
-                }
-    }
-};
-constexpr WithinTwo SquareOfTwo;
-
 // The trade and the pull of every particle within two, each pixel read when the scan reaches it. Among gel alone
 // every neighbour's element is known before it is read.
 template <bool AmongGel> void TradeAndPull(const ParticleUpdate& self, int range)
 {
     Simulation& sim = self.sim;
     ParticleRecord& gel = self.Particle();
-    const int* centre = &sim.particleMap[self.y][self.x];
     int water = gel.tmp;
     float strength = PullStrength(water);
     const PulledKind gels = PulledKind::Of(sim, GEL);
-    for (int k = 0; k < 24; k++) {
-        const int rx = SquareOfTwo.rx[k];
-        const int ry = SquareOfTwo.ry[k];
-        const int entry = centre[SquareOfTwo.step[k]];
-        const Neighbour n{sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
-        if (AmongGel)
-            KELVANE_ASSUME(n.type == GEL);
-        else if (n.IsEmpty())
-            continue;
-        const PulledKind kind = AmongGel ? gels : PulledKind::Of(sim, n.type);
-        TradeWater(self, n, kind.type, range);
-        if (gel.tmp != water) {
-            water = gel.tmp;
-            strength = PullStrength(water);
-        }
-        Pull(self, n, kind, strength);
-    }
+    ScanEntriesWithinTwo(
+        self, [&](int rx, int ry, int entry) __attribute__((always_inline)) {
+            const Neighbour n{sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+            if (AmongGel)
+                KELVANE_ASSUME(n.type == GEL);
+            else if (n.IsEmpty())
+                return false;
+            const PulledKind kind = AmongGel ? gels : PulledKind::Of(sim, n.type);
+            TradeWater(self, n, kind.type, range);
+            if (gel.tmp != water) {
+                water = gel.tmp;
+                strength = PullStrength(water);
+            }
+            Pull(self, n, kind, strength);
+            return false;
+        });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "elements/powders/Element_CLST.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -66,31 +67,26 @@ Element_CLST::Element_CLST()
 }
 
 // Clay soaks up water into paste, blows up with nitroglycerin and clumps with the clay around it. The scan goes on
-// whatever the grain has become. It walks the square of radius 2 in column order itself so that the grain's velocity
-// and pull can stay in registers between clay neighbours; both are read back whenever a particle is made or removed.
+// whatever the grain has become. The grain's velocity and pull stay in registers between clay neighbours; both are
+// read back whenever a particle is made or removed.
 int Element_CLST::Behaviour(const ParticleUpdate& self)
 {
-    const int* const centre = &self.sim.particleMap[self.y][self.x];
     ParticleRecord& clay = self.Particle();
     float pull = Stickiness(clay.temp);
     float vx = clay.vx;
     float vy = clay.vy;
-#pragma GCC unroll 5
-    for (int rx = -2; rx <= 2; rx++) {
-#pragma GCC unroll 5
-        for (int ry = -2; ry <= 2; ry++) {
-            if (rx == 0 && ry == 0)
-                continue;
-            const int type = EntryType(centre[ry * SimWidth + rx]);
+    ScanEntriesWithinTwo(
+        self, [&](int rx, int ry, int entry) __attribute__((always_inline)) {
+            const int type = EntryType(entry);
             if (type == CLST) {
                 vx += rx * pull;
                 vy += ry * pull;
-                continue;
+                return false;
             }
             if (type != WATR && type != NITR)
-                continue;
+                return false;
             if (type == WATR && !OneIn(1500))
-                continue;
+                return false;
             clay.vx = vx;
             clay.vy = vy;
             const Neighbour n = self.At(rx, ry);
@@ -104,8 +100,8 @@ int Element_CLST::Behaviour(const ParticleUpdate& self)
             pull = Stickiness(clay.temp);
             vx = clay.vx;
             vy = clay.vy;
-        }
-    }
+            return false;
+        });
     clay.vx = vx;
     clay.vy = vy;
     return 0;
