@@ -44,8 +44,8 @@ struct Renderer::BandedParticle
     int tmp;
 };
 
-// A list that the frame's thread fills and the helpers read, every frame. It is written with streaming stores:
-// ordinary stores would first have to fetch each line back from the helpers' caches. Entries are copied a 32-bit
+// A list that one of the drawing's threads fills and others read, every frame. It is written with streaming stores:
+// ordinary stores would first have to fetch each line back from the readers' caches. Entries are copied a 32-bit
 // word at a time, as they were stored.
 template <typename Entry> class Renderer::StreamedList
 {
@@ -64,7 +64,7 @@ public:
         for (size_t k = 0; k < std::size(words); k++)
             _mm_stream_si32(target + k, words[k]);
     }
-    // Makes every list's streamed entries visible before the lists are handed to the helpers.
+    // Makes the calling thread's streamed entries visible before its lists are handed on.
     static void Publish() { _mm_sfence(); }
     size_t size() const { return count; }
     const Entry& operator[](size_t k) const { return entries[k]; }
@@ -76,14 +76,22 @@ private:
     size_t count = 0;
 };
 
+// What the sorting into bands finds in one share of the slots.
+struct Renderer::SortedShare
+{
+    // Per band, in slot order, the particles with a cached look whose drawing reaches the band's rows.
+    std::vector<StreamedList<BandedParticle>> byBand;
+    // The particles whose looks are settled on the calling thread, in slot order.
+    std::vector<uint32_t> unsettled;
+    // The share met a cached look that reaches far, or more looks to settle than are kept, and stopped there.
+    bool stopped = false;
+};
+
 // What drawing the particles in bands keeps from frame to frame: the helpers and the lists, whose room is reused.
 struct Renderer::BandedDrawing
 {
     std::unique_ptr<WorkerThreads> workers; // a helper for each band but the first, which the calling thread draws
-    // Per band, in slot order, the particles with a cached look whose drawing reaches the band's rows.
-    std::vector<StreamedList<BandedParticle>> sorted;
-    // The particles whose looks are settled on the calling thread, in slot order.
-    std::vector<uint32_t> unsettled;
+    std::vector<SortedShare> shares;        // the shares of the slots, in slot order
     // The particles whose looks were settled on the calling thread, in slot order, and per band the indices into
     // it of those whose drawing reaches the band's rows.
     StreamedList<ParticleDraw> prepared;

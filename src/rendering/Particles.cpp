@@ -3,6 +3,7 @@
 #include "rendering/Renderer.h"
 
 #include "base/Assume.h"
+#include "base/CacheLines.h"
 #include "base/Random.h"
 
 #include <algorithm>
@@ -345,7 +346,9 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
 {
     BandHelpers();
     BandedDrawing& state = *banded;
-    state.sorted.resize(drawingBands);
+    state.shares.resize(drawingBands);
+    for (SortedShare& share : state.shares)
+        share.byBand.resize(drawingBands);
     state.settledByBand.resize(drawingBands);
     for (int type = 0; type < ElementId::TableSize; type++) {
         const AppearanceCacheEntry& cached = appearanceCache[type];
@@ -373,36 +376,59 @@ WorkerThreads& Renderer::BandHelpers()
 }
 
 // Sorts the particles, in slot order, into the bands their drawings reach, with what of their records their looks
-// need, and sets aside those to settle here. This runs on the frame's own thread: the particle array is the
-// step's, and a helper that read it would leave copies in other processors' caches that every store of the next
-// step must then invalidate. False when the frame is drawn on one thread instead: when more looks are set aside than
-// are kept, or when a cached look reaches far, since such a frame is painted on this thread in slot order anyway.
+// need, and sets aside those to settle on this thread. Each band's thread sorts a share of the slots, the shares in
+// slot order, so that a band that takes the shares' lists one after the other has its particles in slot order. A
+// helper then drops the records it read from its caches: the next step stores into every one of them, and would
+// otherwise first have to take each line back from the helper. False when the frame is drawn on one thread instead:
+// when more looks are set aside than are kept, or when a cached look reaches far, since such a frame is painted on
+// this thread in slot order anyway.
 bool Renderer::SortIntoBands(const BandLayout& layout, int last)
 {
     BandedDrawing& state = *banded;
+    // Where the photon map is empty no particle is hidden, and its entries, which lie anywhere in the map for a
+    // field whose slots are scattered, need not be read one by one.
+    const bool anyPhoton = AnyNonZero(simulation->photonMap);
+    const long long slots = static_cast<long long>(last) + 1;
+    state.workers->Run([&](int share) {
+        const int first = static_cast<int>(slots * share / drawingBands);
+        const int end = static_cast<int>(slots * (share + 1) / drawingBands);
+        SortShare(layout, first, end, anyPhoton, state.shares[share]);
+        if (share != 0)
+            DropFromCaches(&simulation->particles[first], sizeof(ParticleRecord) * static_cast<size_t>(end - first));
+    });
+    size_t setAside = 0;
+    for (const SortedShare& share : state.shares) {
+        if (share.stopped)
+            return false;
+        setAside += share.unsettled.size();
+    }
+    return setAside <= MostSettledAhead;
+}
+
+void Renderer::SortShare(const BandLayout& layout, int first, int end, bool anyPhoton, SortedShare& share) const
+{
+    const BandedDrawing& state = *banded;
     const Simulation& sim = *simulation;
-    for (StreamedList<BandedParticle>& list : state.sorted)
+    for (StreamedList<BandedParticle>& list : share.byBand)
         list.Clear();
-    state.unsettled.clear();
+    share.unsettled.clear();
+    share.stopped = false;
     const auto copyForBands = [](int i, int x, int y, const ParticleRecord& from) {
         const auto slot = static_cast<uint32_t>(i);
         return BandedParticle{slot, x, y, from.type, from.temp, from.life, from.dcolour, from.ctype, from.tmp};
     };
-    // Where the photon map is empty no particle is hidden, and its entries, which lie anywhere in the map for a
-    // field whose slots are scattered, need not be read one by one.
-    const bool anyPhoton = AnyNonZero(sim.photonMap);
-    for (int i = 0; i <= last; i++) {
-        __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, last)]);
+    for (int i = first; i < end; i++) {
+        __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, end - 1)]);
         const ParticleRecord& particle = sim.particles[i];
         const int type = particle.type;
         if (type < 1 || type >= ElementId::TableSize)
             continue;
         if (!state.bandable[type]) {
-            if (state.reachesFar[type])
-                return false;
-            state.unsettled.push_back(static_cast<uint32_t>(i));
-            if (state.unsettled.size() > MostSettledAhead)
-                return false;
+            share.unsettled.push_back(static_cast<uint32_t>(i));
+            if (state.reachesFar[type] || share.unsettled.size() > MostSettledAhead) {
+                share.stopped = true;
+                break;
+            }
             continue;
         }
         const int x = Pixel(particle.x), y = Pixel(particle.y);
@@ -412,14 +438,15 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
             continue;
         const int reach = state.reach[type];
         if (reach == 0) {
-            state.sorted[layout.BandOf(y)].Append(copyForBands(i, x, y, particle));
+            share.byBand[layout.BandOf(y)].Append(copyForBands(i, x, y, particle));
             continue;
         }
-        const int first = layout.BandOf(y - reach), lastBand = layout.BandOf(y + reach);
-        for (int band = first; band <= lastBand; band++)
-            state.sorted[band].Append(copyForBands(i, x, y, particle));
+        const int firstBand = layout.BandOf(y - reach), lastBand = layout.BandOf(y + reach);
+        for (int band = firstBand; band <= lastBand; band++)
+            share.byBand[band].Append(copyForBands(i, x, y, particle));
     }
-    return true;
+    // The streamed entries are made visible by this thread before the share is handed back.
+    StreamedList<BandedParticle>::Publish();
 }
 
 // Settles, on this thread and in slot order, the looks set aside by the sorting, with their random draws, and notes
@@ -432,17 +459,18 @@ bool Renderer::SettleSetAside(const BandLayout& layout)
     state.prepared.Clear();
     bool farReaching = false;
     ParticleDraw draw;
-    for (const uint32_t i : state.unsettled) {
-        if (!SettleParticle(static_cast<int>(i), draw))
-            continue;
-        DrawRandomsFor(simulation->particles[i], draw);
-        farReaching = farReaching || (draw.look.flags & FarReachingLooks) != 0;
-        const int reach = ReachOf(draw.look.flags);
-        const int first = layout.BandOf(draw.y - reach), lastBand = layout.BandOf(draw.y + reach);
-        for (int band = first; band <= lastBand; band++)
-            state.settledByBand[band].Append(static_cast<uint32_t>(state.prepared.size()));
-        state.prepared.Append(draw);
-    }
+    for (const SortedShare& share : state.shares)
+        for (const uint32_t i : share.unsettled) {
+            if (!SettleParticle(static_cast<int>(i), draw))
+                continue;
+            DrawRandomsFor(simulation->particles[i], draw);
+            farReaching = farReaching || (draw.look.flags & FarReachingLooks) != 0;
+            const int reach = ReachOf(draw.look.flags);
+            const int first = layout.BandOf(draw.y - reach), lastBand = layout.BandOf(draw.y + reach);
+            for (int band = first; band <= lastBand; band++)
+                state.settledByBand[band].Append(static_cast<uint32_t>(state.prepared.size()));
+            state.prepared.Append(draw);
+        }
     return farReaching;
 }
 
@@ -459,11 +487,12 @@ void Renderer::PaintBands(const BandLayout& layout)
                 PaintParticle(state.prepared[settled[next]], rows);
         };
         ParticleDraw own;
-        for (const BandedParticle& particle : state.sorted[band]) {
-            paintSettledBefore(particle.index);
-            SettleBanded(particle, own);
-            PaintParticle(own, rows);
-        }
+        for (const SortedShare& share : state.shares)
+            for (const BandedParticle& particle : share.byBand[band]) {
+                paintSettledBefore(particle.index);
+                SettleBanded(particle, own);
+                PaintParticle(own, rows);
+            }
         paintSettledBefore(MaxParticles);
     });
 }

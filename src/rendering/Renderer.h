@@ -241,6 +241,7 @@ private:
         int lo, hi;
     };
     struct BandedDrawing;
+    struct SortedShare;
     struct BandLayout;
     struct BandedParticle;
     template <typename Entry> class StreamedList;
@@ -262,6 +263,7 @@ private:
     WorkerThreads& BandHelpers();
     bool OneThreadForeseen() const;
     bool SortIntoBands(const BandLayout& layout, int last);
+    void SortShare(const BandLayout& layout, int first, int end, bool anyPhoton, SortedShare& share) const;
     bool SettleSetAside(const BandLayout& layout);
     void PaintBands(const BandLayout& layout);
     void DrawSettledInSlotOrder(int last);

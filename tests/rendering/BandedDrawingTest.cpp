@@ -85,6 +85,30 @@ std::unique_ptr<Simulation> LifeCellsScene()
     return sim;
 }
 
+// Particles of several elements whose slots lie in no order of rows, so that every share of the slots that the
+// sorting takes holds particles for every band, and a pixel in ten of them holds a second particle from a later
+// share, which is drawn over the first.
+std::unique_ptr<Simulation> ScatteredSlotsScene()
+{
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Empty);
+    const int types[] = {ElementId::WATR, ElementId::SAND, ElementId::DMND, ElementId::OIL, ElementId::GOLD};
+    constexpr int Pixels = (SimWidth - 16) * (SimHeight - 16);
+    std::vector<int> stacked;
+    // 7919 is prime and shares no factor with the count of pixels, so the steps visit every pixel once.
+    for (int k = 0, pixel = 0; k < Pixels; k++, pixel = (pixel + 7919) % Pixels) {
+        const int x = 8 + pixel % (SimWidth - 16), y = 8 + pixel / (SimWidth - 16);
+        if (k % 3 == 0)
+            continue;
+        sim->PlaceParticle(-1, x, y, types[k % 5], -1);
+        if (k % 10 == 1)
+            stacked.push_back(pixel);
+    }
+    for (size_t k = 0; k < stacked.size(); k++)
+        sim->PlaceParticle(-3, 8 + stacked[k] % (SimWidth - 16), 8 + stacked[k] / (SimWidth - 16), types[(k + 2) % 5],
+                           -1);
+    return sim;
+}
+
 void ExpectSameDrawing(const View& one, const View& banded, int preset, int frame)
 {
     const int differing =
@@ -156,8 +180,9 @@ TEST(ParticleBandsThreads, AnyNumberOfBandsDrawsTheSamePicture)
                         underPhotons->RemoveParticleAt(x + dx, y + dy);
             ASSERT_GE(underPhotons->PlaceParticle(-1, x, y, ElementId::NEUT, -1), 0);
         }
+    const std::unique_ptr<Simulation> scattered = ScatteredSlotsScene();
     constexpr int BlobDisplay = 5; // every particle a blob, whose drawing reaches the rows beside its own
-    for (Simulation* sim : {water.get(), lifeCells.get(), underPhotons.get()}) {
+    for (Simulation* sim : {water.get(), lifeCells.get(), underPhotons.get(), scattered.get()}) {
         for (const int preset : {-1, BlobDisplay}) {
             // The first drawing of a renderer fills its look cache; the second draws the cached looks in bands.
             View one(*sim, 1, preset);
