@@ -42,6 +42,7 @@ struct Renderer::BandedParticle
     unsigned dcolour;
     int ctype;
     int tmp;
+    int tmp2;
 };
 
 // A list that one of the drawing's threads fills and others read, every frame. It is written with streaming stores:

@@ -340,6 +340,20 @@ bool Renderer::OneThreadForeseen() const
     return setAside > static_cast<long long>(MostSettledAhead);
 }
 
+// How far the settled looks made from copied fields may reach, for every setting of the flags they may change: the
+// plain flags they are handed, less and plus any of `changed`. Not bandable when one of them would reach far.
+Renderer::MadeLookReach Renderer::ReachOfMadeLooks(int changed) const
+{
+    MadeLookReach made{true, 0};
+    for (int some = changed;; some = (some - 1) & changed) {
+        const int flags = SettledFlags((LookPlain & ~changed) | some);
+        made.bandable = made.bandable && (flags & FarReachingLooks) == 0;
+        made.rows = std::max(made.rows, ReachOf(flags));
+        if (some == 0)
+            return made;
+    }
+}
+
 // The helpers and the lists for this frame's bands, and what each element's cached look, or its promise of a look
 // made from copied fields, allows.
 Renderer::BandedDrawing& Renderer::PrepareBands()
@@ -354,12 +368,15 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
         const AppearanceCacheEntry& cached = appearanceCache[type];
         const Element& element = simulation->elementTable[type];
         const int flags = cached.ready ? SettledFlags(cached.look.flags) : 0;
-        // Such a look keeps the plain flags it is handed, so its reach is known before it is made.
-        const bool made = !cached.ready && element.AppearanceFromCopiedFields && element.AppearanceFn != nullptr;
-        state.madeInBand[type] = made;
-        state.bandable[type] = made || (cached.ready && (flags & FarReachingLooks) == 0);
+        // Such a look changes only the flags its element names, so how far it may reach is known before it is made.
+        const MadeLookReach made =
+            !cached.ready && element.AppearanceFromCopiedFields && element.AppearanceFn != nullptr
+                ? ReachOfMadeLooks(element.AppearanceFlagsChanged)
+                : MadeLookReach{};
+        state.madeInBand[type] = made.bandable;
+        state.bandable[type] = made.bandable || (cached.ready && (flags & FarReachingLooks) == 0);
         state.reachesFar[type] = cached.ready && (flags & FarReachingLooks) != 0;
-        state.reach[type] = made ? ReachOf(SettledFlags(LookPlain)) : ReachOf(flags);
+        state.reach[type] = made.bandable ? made.rows : ReachOf(flags);
         state.hiddenUnderPhotons[type] = HiddenUnderPhotons(type, element);
     }
     return state;
@@ -413,9 +430,9 @@ void Renderer::SortShare(const BandLayout& layout, int first, int end, bool anyP
         list.Clear();
     share.unsettled.clear();
     share.stopped = false;
-    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& from) {
-        const auto slot = static_cast<uint32_t>(i);
-        return BandedParticle{slot, x, y, from.type, from.temp, from.life, from.dcolour, from.ctype, from.tmp};
+    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& p) {
+        return BandedParticle{
+            static_cast<uint32_t>(i), x, y, p.type, p.temp, p.life, p.dcolour, p.ctype, p.tmp, p.tmp2};
     };
     for (int i = first; i < end; i++) {
         __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, end - 1)]);
@@ -560,13 +577,14 @@ void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& ele
     record.tmp = copy.tmp;
     record.life = copy.life;
     record.temp = copy.temp;
+    record.tmp2 = copy.tmp2;
     record.dcolour = copy.dcolour;
     record.x = static_cast<float>(copy.x);
     record.y = static_cast<float>(copy.y);
-    // The bands were laid out for the reach of the prefilled flags, which such a look leaves as they are.
+    // The bands were laid out for the reach of every flag such a look may change.
     [[maybe_unused]] const int flags = look.flags;
     element.AppearanceFn(appearanceContext, record, copy.x, copy.y, look);
-    KELVANE_ASSUME(look.flags == flags);
+    KELVANE_ASSUME(((look.flags ^ flags) & ~element.AppearanceFlagsChanged) == 0);
 }
 
 const StickmanState* Renderer::FigureStateOf(const ParticleRecord& particle) const

@@ -259,6 +259,14 @@ private:
     void DrawParticlesInBands();
     // The stages of drawing in bands (Particles.cpp).
     BandedDrawing& PrepareBands();
+    // Whether looks made from copied fields that change the flags `changed` may be made in the bands, and how many
+    // rows above and below its own such a look may then draw on.
+    struct MadeLookReach
+    {
+        bool bandable = false;
+        int rows = 0;
+    };
+    MadeLookReach ReachOfMadeLooks(int changed) const;
     // The helpers that draw the bands beside the calling thread, one fewer than the bands.
     WorkerThreads& BandHelpers();
     bool OneThreadForeseen() const;

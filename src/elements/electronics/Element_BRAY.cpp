@@ -46,6 +46,8 @@ Element_BRAY::Element_BRAY()
     HighTemperatureTransition = ElementId::NoTransition;
 
     AppearanceFn = &Element_BRAY::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookBlend | LookGlow;
 }
 
 namespace {

@@ -44,6 +44,8 @@ Element_SWCH::Element_SWCH()
 
     BehaviourFn = &Element_SWCH::Behaviour;
     AppearanceFn = &Element_SWCH::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookGlow;
 }
 
 namespace {

@@ -45,6 +45,8 @@ Element_CFLM::Element_CFLM()
     HighTemperatureTransition = ElementId::NoTransition;
 
     AppearanceFn = &Element_CFLM::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookFireAdd;
 }
 
 const std::array<std::array<uint8_t, 3>, 200> Element_CFLM::ColourRamp = {{

@@ -49,6 +49,8 @@ Element_FIRW::Element_FIRW()
 
     BehaviourFn = &Element_FIRW::Behaviour;
     AppearanceFn = &Element_FIRW::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookGlow;
 }
 
 namespace {

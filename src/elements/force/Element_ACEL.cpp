@@ -46,6 +46,8 @@ Element_ACEL::Element_ACEL()
 
     BehaviourFn = &Element_ACEL::Behaviour;
     AppearanceFn = &Element_ACEL::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookGlow;
 }
 
 namespace {

@@ -47,6 +47,8 @@ Element_DCEL::Element_DCEL()
 
     BehaviourFn = &Element_DCEL::Behaviour;
     AppearanceFn = &Element_DCEL::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookGlow;
 }
 
 namespace {

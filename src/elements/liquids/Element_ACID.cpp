@@ -49,6 +49,8 @@ Element_ACID::Element_ACID()
 
     BehaviourFn = &Element_ACID::Behaviour;
     AppearanceFn = &Element_ACID::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookBlur;
 }
 
 bool Element_ACID::Dissolve(const ParticleUpdate& self, const Neighbour& neighbour)

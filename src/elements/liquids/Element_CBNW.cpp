@@ -46,6 +46,7 @@ Element_CBNW::Element_CBNW()
 
     BehaviourFn = &Element_CBNW::Behaviour;
     AppearanceFn = &Element_CBNW::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

@@ -50,6 +50,8 @@ Element_GEL::Element_GEL()
 
     BehaviourFn = &Element_GEL::Behaviour;
     AppearanceFn = &Element_GEL::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookBlur;
 }
 
 namespace {

@@ -51,6 +51,8 @@ Element_LAVA::Element_LAVA()
 
     BehaviourFn = &Element_LAVA::Behaviour;
     AppearanceFn = &Element_LAVA::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd | LookBlur;
 }
 
 namespace {

@@ -44,4 +44,5 @@ Element_BCOL::Element_BCOL()
 
     BehaviourFn = &Element_COAL::Behaviour;
     AppearanceFn = &Element_COAL::Appearance;
+    AppearanceFromCopiedFields = true;
 }

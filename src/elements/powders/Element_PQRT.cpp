@@ -44,4 +44,5 @@ Element_PQRT::Element_PQRT()
 
     BehaviourFn = &Element_QRTZ::Behaviour;
     AppearanceFn = &Element_QRTZ::Appearance;
+    AppearanceFromCopiedFields = true;
 }

@@ -49,6 +49,8 @@ Element_STOR::Element_STOR()
 
     BehaviourFn = &Element_STOR::Behaviour;
     AppearanceFn = &Element_STOR::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookGlow;
 }
 
 namespace {

@@ -45,4 +45,6 @@ Element_BVBR::Element_BVBR()
     // Broken vibranium still stores and releases energy as vibranium does.
     BehaviourFn = &Element_VIBR::Behaviour;
     AppearanceFn = &Element_VIBR::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookFireBlend;
 }

@@ -259,6 +259,8 @@ Element_VIBR::Element_VIBR()
 
     BehaviourFn = &Element_VIBR::Behaviour;
     AppearanceFn = &Element_VIBR::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookFireBlend;
 }
 
 // Vibranium stores the heat and pressure around it as energy (tmp). Past a thousand it counts down 750 frames

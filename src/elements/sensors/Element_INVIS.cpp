@@ -44,6 +44,8 @@ Element_INVIS::Element_INVIS()
 
     BehaviourFn = &Element_INVIS::Behaviour;
     AppearanceFn = &Element_INVIS::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookBlend;
 }
 
 namespace {

@@ -47,6 +47,8 @@ Element_BRCK::Element_BRCK()
     BehaviourFn = &Element_BRCK::Behaviour;
     IdleAmongOwnKind = true;
     AppearanceFn = &Element_BRCK::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd;
 }
 
 int Element_BRCK::Behaviour(const ParticleUpdate& self)

@@ -85,6 +85,7 @@ Element_COAL::Element_COAL()
 
     BehaviourFn = &Element_COAL::Behaviour;
     AppearanceFn = &Element_COAL::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // Coal burns down its life slowly and then becomes fire; squeezed, a block crumbles into broken coal. Both remember

@@ -46,6 +46,7 @@ Element_CRMC::Element_CRMC()
 
     BehaviourFn = &Element_CRMC::Behaviour;
     AppearanceFn = &Element_CRMC::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // Ceramic pulled apart by a strong vacuum falls back to clay dust.

@@ -51,6 +51,8 @@ Element_FILT::Element_FILT()
     BehaviourFn = &Element_FILT::Behaviour;
     IdleAmongOwnKind = true;
     AppearanceFn = &Element_FILT::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookBlend;
 }
 
 namespace {

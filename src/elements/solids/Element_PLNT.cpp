@@ -48,6 +48,7 @@ Element_PLNT::Element_PLNT()
 
     BehaviourFn = &Element_PLNT::Behaviour;
     AppearanceFn = &Element_PLNT::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 namespace {

@@ -141,6 +141,7 @@ Element_QRTZ::Element_QRTZ()
 
     BehaviourFn = &Element_QRTZ::Behaviour;
     AppearanceFn = &Element_QRTZ::Appearance;
+    AppearanceFromCopiedFields = true;
 }
 
 // Quartz shatters into powder when the pressure around it changes too fast; both forms soak up salt water into a
