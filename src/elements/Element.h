@@ -90,10 +90,11 @@ public:
     // The two promises below sit side by side: apart, each would pad the record by eight bytes, and the update
     // loop's lookups in the element table would take more instructions.
     // The element's appearance function promises to read only the particle's type, ctype, tmp, tmp2, life, temp
-    // and dcolour (never its position, speed or other fields, nor any other particle), the pixel it is given and
-    // the context's element table; to keep no state and draw no random number; to return 0 always, so that it
-    // never fills the cache; and to change no look flag but those of AppearanceFlagsChanged. The renderer may then
-    // call it on any thread, from a copy of those fields, knowing ahead of the call how far the drawing may reach.
+    // and dcolour (never its position, speed or other fields, nor any other particle), the pixel it is given, the
+    // context's settings and gradients and its simulation's element table; to keep no state and draw no random
+    // number; to return 0 always, so that it never fills the cache; and to change no look flag but those of
+    // AppearanceFlagsChanged. The renderer may then call it on any thread, from a copy of those fields, knowing
+    // ahead of the call how far the drawing may reach.
     bool AppearanceFromCopiedFields = false;
     // The look flags that such an appearance function may set or clear, none of them a look that reaches far
     // (sparkles, flares, figures, links, portal dots, channel lines): with none the particle is drawn as a plain

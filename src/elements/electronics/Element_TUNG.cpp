@@ -88,6 +88,8 @@ Element_TUNG::Element_TUNG()
 
     BehaviourFn = &Element_TUNG::Behaviour;
     AppearanceFn = &Element_TUNG::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd;
 }
 
 // Tungsten melts in bursts past its melting point, burns in oxygen when white-hot, and shatters into broken metal

@@ -47,6 +47,8 @@ Element_FIRE::Element_FIRE()
 
     BehaviourFn = &Element_FIRE::Behaviour;
     AppearanceFn = &Element_FIRE::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookFireAdd;
 }
 
 namespace {

@@ -47,6 +47,8 @@ Element_PLSM::Element_PLSM()
 
     BehaviourFn = &Element_FIRE::Behaviour;
     AppearanceFn = &Element_PLSM::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookGlow | LookAdd | LookFireAdd;
 }
 
 // Coloured by the life it has left: dim when it is nearly spent, the brightest from 199 frames up.

@@ -46,6 +46,8 @@ Element_LCRY::Element_LCRY()
 
     BehaviourFn = &Element_LCRY::Behaviour;
     AppearanceFn = &Element_LCRY::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookNoDeco;
 }
 
 namespace {
