@@ -86,66 +86,70 @@ bool SparkConductor(const ParticleUpdate& self, const Neighbour& n)
     return true;
 }
 
-int Absorbed(const ParticleUpdate& self)
+// What the electron does to a particle it meets; true when the meeting ends the electron.
+bool Meets(const ParticleUpdate& self, const Neighbour& n)
 {
-    self.Remove();
-    return 1;
+    const ParticleRecord& electron = self.Particle();
+    ParticleRecord& q = n.Particle();
+    switch (n.type) {
+    case GLAS:
+        ShatterGlass(self, n);
+        return true;
+    case WATR:
+    case DSTW:
+    case SLTW:
+    case CBNW:
+        n.RecreateAs(OneIn(3) ? O2 : H2);
+        return true;
+    case PROT:
+        if (q.tmp2 & 1)
+            return SparkConductor(self, n);
+        [[fallthrough]];
+    case NEUT:
+        if (n.ConvertTo(H2)) {
+            q.life = 0;
+            q.ctype = 0;
+        }
+        return true;
+    case LCRY:
+        q.tmp2 = RandomBelow(5) + 5;
+        return false;
+    case DEUT:
+        if (q.life < 6000)
+            q.life++;
+        q.temp = 0;
+        return true;
+    case EXOT:
+        q.tmp2 += 5;
+        q.life = 1000;
+        return false;
+    case GOLD:
+        if (electron.vx * electron.vx + electron.vy * electron.vy >= FastEnoughForGold)
+            n.RecreateAs(AMTR);
+        return false;
+    default:
+        return SparkConductor(self, n);
+    }
 }
 
 } // namespace
 
+// The square of radius two, the electron's own pixel included, in column order; each pixel's particle-map entry
+// or, where that is empty, its photon-map entry, read when the scan reaches it.
 int Element_ELEC::Behaviour(const ParticleUpdate& self)
 {
-    const ParticleRecord& electron = self.Particle();
-    for (int rx = -2; rx <= 2; ++rx) {
+    const int* particles = &self.sim.particleMap[self.y - 2][self.x - 2];
+    const int* photons = &self.sim.photonMap[self.y - 2][self.x - 2];
+    for (int rx = -2; rx <= 2; ++rx, ++particles, ++photons) {
         for (int ry = -2; ry <= 2; ++ry) {
-            const Neighbour n = self.OccupantAt(rx, ry);
-            if (n.IsEmpty())
+            const int offset = (ry + 2) * SimWidth;
+            const int entry = particles[offset] != 0 ? particles[offset] : photons[offset];
+            if (entry == 0)
                 continue;
-            ParticleRecord& q = n.Particle();
-            switch (n.type) {
-            case GLAS:
-                ShatterGlass(self, n);
-                return Absorbed(self);
-            case WATR:
-            case DSTW:
-            case SLTW:
-            case CBNW:
-                n.RecreateAs(OneIn(3) ? O2 : H2);
-                return Absorbed(self);
-            case PROT:
-                if (q.tmp2 & 1) {
-                    if (SparkConductor(self, n))
-                        return Absorbed(self);
-                    break;
-                }
-                [[fallthrough]];
-            case NEUT:
-                if (n.ConvertTo(H2)) {
-                    q.life = 0;
-                    q.ctype = 0;
-                }
-                return Absorbed(self);
-            case LCRY:
-                q.tmp2 = RandomBelow(5) + 5;
-                break;
-            case DEUT:
-                if (q.life < 6000)
-                    q.life++;
-                q.temp = 0;
-                return Absorbed(self);
-            case EXOT:
-                q.tmp2 += 5;
-                q.life = 1000;
-                break;
-            case GOLD:
-                if (electron.vx * electron.vx + electron.vy * electron.vy >= FastEnoughForGold)
-                    n.RecreateAs(AMTR);
-                break;
-            default:
-                if (SparkConductor(self, n))
-                    return Absorbed(self);
-                break;
+            const Neighbour n{self.sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+            if (Meets(self, n)) {
+                self.Remove();
+                return 1;
             }
         }
     }
