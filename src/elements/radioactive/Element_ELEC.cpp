@@ -1,7 +1,9 @@
 // Electrons: spark electronics and react with neutrons and water.
 #include "elements/radioactive/Element_ELEC.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -132,12 +134,42 @@ bool Meets(const ParticleUpdate& self, const Neighbour& n)
     }
 }
 
+// An electron with nothing but empty pixels and electrons around it has nothing to react to: its own element is no
+// conductor and none it has a rule for. Read from the type bytes of both maps, the particle map's first, since it
+// holds what an electron meets of other elements. Only while the simulation takes its short forms; counted by
+// element for the tests.
+bool AmongOwnKindOnly(const ParticleUpdate& self)
+{
+    const int type = self.Type();
+    const int own[] = {type};
+    if (!self.sim.deriveShortForms || self.sim.HasProperty(type, ElemConductor) ||
+        !TypesWithinTwo(self).OnlyEmptyOr(own) || !TypesWithinTwo(self, ScanMap::Photons).OnlyEmptyOr(own))
+        return false;
+#if KELVANE_CHECK_ASSUMPTIONS
+    constexpr int ruled[] = {GLAS, WATR, DSTW, SLTW, CBNW, PROT, NEUT, LCRY, DEUT, EXOT, GOLD};
+    for (int rx = -2; rx <= 2; ++rx)
+        for (int ry = -2; ry <= 2; ++ry) {
+            const Neighbour n = self.OccupantAt(rx, ry);
+            if (n.IsEmpty())
+                continue;
+            KELVANE_ASSUME(n.type == type || n.type == 0);
+            KELVANE_ASSUME(!n.Has(ElemConductor));
+            for (const int ruledType : ruled)
+                KELVANE_ASSUME(n.type != ruledType);
+        }
+#endif
+    ++self.sim.shortForms.quietScans[type];
+    return true;
+}
+
 } // namespace
 
 // The square of radius two, the electron's own pixel included, in column order; each pixel's particle-map entry
 // or, where that is empty, its photon-map entry, read when the scan reaches it.
 int Element_ELEC::Behaviour(const ParticleUpdate& self)
 {
+    if (AmongOwnKindOnly(self))
+        return 0;
     const int* particles = &self.sim.particleMap[self.y - 2][self.x - 2];
     const int* photons = &self.sim.photonMap[self.y - 2][self.x - 2];
     for (int rx = -2; rx <= 2; ++rx, ++particles, ++photons) {
