@@ -5,6 +5,8 @@
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
+#include <emmintrin.h>
+
 using namespace ElementId;
 
 Element_ELEC::Element_ELEC()
@@ -134,16 +136,29 @@ bool Meets(const ParticleUpdate& self, const Neighbour& n)
     }
 }
 
-// An electron with nothing but empty pixels and electrons around it has nothing to react to: its own element is no
-// conductor and none it has a rule for. Read from the type bytes of both maps, the particle map's first, since it
-// holds what an electron meets of other elements. Only while the simulation takes its short forms; counted by
-// element for the tests.
+// Whether the particle map holds nothing in the square of radius two around the electron, its own pixel included:
+// each row read as the four entries from two columns left of it and the four from one column left, which overlap
+// and lie inside the field (behaviours run at least four pixels from its edge).
+bool NoParticleWithinTwo(const ParticleUpdate& self)
+{
+    const int* centre = &self.sim.particleMap[self.y][self.x];
+    __m128i any = _mm_setzero_si128();
+    for (int row = -2; row <= 2; ++row)
+        for (const int column : {-2, -1})
+            any =
+                _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + row * SimWidth + column)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// An electron with no particle and nothing but electrons in the photon map around it has nothing to react to: its
+// own element is no conductor and none it has a rule for. Only while the simulation takes its short forms; counted
+// by element for the tests.
 bool AmongOwnKindOnly(const ParticleUpdate& self)
 {
     const int type = self.Type();
     const int own[] = {type};
-    if (!self.sim.deriveShortForms || self.sim.HasProperty(type, ElemConductor) ||
-        !TypesWithinTwo(self).OnlyEmptyOr(own) || !TypesWithinTwo(self, ScanMap::Photons).OnlyEmptyOr(own))
+    if (!self.sim.deriveShortForms || self.sim.HasProperty(type, ElemConductor) || !NoParticleWithinTwo(self) ||
+        !TypesWithinTwo(self, ScanMap::Photons).OnlyEmptyOr(own))
         return false;
 #if KELVANE_CHECK_ASSUMPTIONS
     constexpr int ruled[] = {GLAS, WATR, DSTW, SLTW, CBNW, PROT, NEUT, LCRY, DEUT, EXOT, GOLD};
@@ -162,14 +177,11 @@ bool AmongOwnKindOnly(const ParticleUpdate& self)
     return true;
 }
 
-} // namespace
-
 // The square of radius two, the electron's own pixel included, in column order; each pixel's particle-map entry
-// or, where that is empty, its photon-map entry, read when the scan reaches it.
-int Element_ELEC::Behaviour(const ParticleUpdate& self)
+// or, where that is empty, its photon-map entry, read when the scan reaches it. Kept out of line so that an
+// electron among electrons returns without the registers and the stack this needs.
+[[gnu::noinline]] int ReactAround(const ParticleUpdate& self)
 {
-    if (AmongOwnKindOnly(self))
-        return 0;
     const int* particles = &self.sim.particleMap[self.y - 2][self.x - 2];
     const int* photons = &self.sim.photonMap[self.y - 2][self.x - 2];
     for (int rx = -2; rx <= 2; ++rx, ++particles, ++photons) {
@@ -186,6 +198,15 @@ int Element_ELEC::Behaviour(const ParticleUpdate& self)
         }
     }
     return 0;
+}
+
+} // namespace
+
+int Element_ELEC::Behaviour(const ParticleUpdate& self)
+{
+    if (AmongOwnKindOnly(self))
+        return 0;
+    return ReactAround(self);
 }
 
 int Element_ELEC::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
