@@ -29,16 +29,18 @@ inline bool SurroundedBy(const ParticleUpdate& self, int type)
     return _mm_movemask_epi8(_mm_cmpeq_epi32(other, _mm_setzero_si128())) == 0xFFFF;
 }
 
-// The type bytes of the square of radius two around the particle, its own pixel included, as the map holds them:
-// each row is read as the four entries from two columns left of the particle and the four from one column left,
-// which overlap and lie inside the field (behaviours run at least four pixels from its edge), and packed into bytes.
+// The type bytes of the square of radius two around the particle, its own pixel included, as the map holds them
+// (the particle map, or the photon map when asked): each row is read as the four entries from two columns left of
+// the particle and the four from one column left, which overlap and lie inside the field (behaviours run at least
+// four pixels from its edge), and packed into bytes.
 struct TypesWithinTwo
 {
     __m128i rows01, rows23, rows4;
 
-    explicit TypesWithinTwo(const ParticleUpdate& self)
+    explicit TypesWithinTwo(const ParticleUpdate& self, ScanMap map = ScanMap::Particles)
     {
-        const int* centre = &self.sim.particleMap[self.y][self.x];
+        const int* centre =
+            map == ScanMap::Photons ? &self.sim.photonMap[self.y][self.x] : &self.sim.particleMap[self.y][self.x];
         const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
         const auto typesOf = [&](int row, int column) {
             const int* from = centre + row * SimWidth + column;

@@ -1,7 +1,11 @@
 // Electrons: spark electronics and react with neutrons and water.
 #include "elements/radioactive/Element_ELEC.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
+
+#include <emmintrin.h>
 
 using namespace ElementId;
 
@@ -86,70 +90,123 @@ bool SparkConductor(const ParticleUpdate& self, const Neighbour& n)
     return true;
 }
 
-int Absorbed(const ParticleUpdate& self)
+// What the electron does to a particle it meets; true when the meeting ends the electron.
+bool Meets(const ParticleUpdate& self, const Neighbour& n)
 {
-    self.Remove();
-    return 1;
+    const ParticleRecord& electron = self.Particle();
+    ParticleRecord& q = n.Particle();
+    switch (n.type) {
+    case GLAS:
+        ShatterGlass(self, n);
+        return true;
+    case WATR:
+    case DSTW:
+    case SLTW:
+    case CBNW:
+        n.RecreateAs(OneIn(3) ? O2 : H2);
+        return true;
+    case PROT:
+        if (q.tmp2 & 1)
+            return SparkConductor(self, n);
+        [[fallthrough]];
+    case NEUT:
+        if (n.ConvertTo(H2)) {
+            q.life = 0;
+            q.ctype = 0;
+        }
+        return true;
+    case LCRY:
+        q.tmp2 = RandomBelow(5) + 5;
+        return false;
+    case DEUT:
+        if (q.life < 6000)
+            q.life++;
+        q.temp = 0;
+        return true;
+    case EXOT:
+        q.tmp2 += 5;
+        q.life = 1000;
+        return false;
+    case GOLD:
+        if (electron.vx * electron.vx + electron.vy * electron.vy >= FastEnoughForGold)
+            n.RecreateAs(AMTR);
+        return false;
+    default:
+        return SparkConductor(self, n);
+    }
+}
+
+// Whether the particle map holds nothing in the square of radius two around the electron, its own pixel included:
+// each row read as the four entries from two columns left of it and the four from one column left, which overlap
+// and lie inside the field (behaviours run at least four pixels from its edge).
+bool NoParticleWithinTwo(const ParticleUpdate& self)
+{
+    const int* centre = &self.sim.particleMap[self.y][self.x];
+    __m128i any = _mm_setzero_si128();
+    for (int row = -2; row <= 2; ++row)
+        for (const int column : {-2, -1})
+            any =
+                _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + row * SimWidth + column)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// An electron with no particle and nothing but electrons in the photon map around it has nothing to react to: its
+// own element is no conductor and none it has a rule for. Only while the simulation takes its short forms; counted
+// by element for the tests.
+bool AmongOwnKindOnly(const ParticleUpdate& self)
+{
+    const int type = self.Type();
+    const int own[] = {type};
+    if (!self.sim.deriveShortForms || self.sim.HasProperty(type, ElemConductor) || !NoParticleWithinTwo(self) ||
+        !TypesWithinTwo(self, ScanMap::Photons).OnlyEmptyOr(own))
+        return false;
+#if KELVANE_CHECK_ASSUMPTIONS
+    constexpr int ruled[] = {GLAS, WATR, DSTW, SLTW, CBNW, PROT, NEUT, LCRY, DEUT, EXOT, GOLD};
+    for (int rx = -2; rx <= 2; ++rx)
+        for (int ry = -2; ry <= 2; ++ry) {
+            const Neighbour n = self.OccupantAt(rx, ry);
+            if (n.IsEmpty())
+                continue;
+            KELVANE_ASSUME(n.type == type || n.type == 0);
+            KELVANE_ASSUME(!n.Has(ElemConductor));
+            for (const int ruledType : ruled)
+                KELVANE_ASSUME(n.type != ruledType);
+        }
+#endif
+    ++self.sim.shortForms.quietScans[type];
+    return true;
+}
+
+// The square of radius two, the electron's own pixel included, in column order; each pixel's particle-map entry
+// or, where that is empty, its photon-map entry, read when the scan reaches it. Kept out of line so that an
+// electron among electrons returns without the registers and the stack this needs.
+[[gnu::noinline]] int ReactAround(const ParticleUpdate& self)
+{
+    const int* particles = &self.sim.particleMap[self.y - 2][self.x - 2];
+    const int* photons = &self.sim.photonMap[self.y - 2][self.x - 2];
+    for (int rx = -2; rx <= 2; ++rx, ++particles, ++photons) {
+        for (int ry = -2; ry <= 2; ++ry) {
+            const int offset = (ry + 2) * SimWidth;
+            const int entry = particles[offset] != 0 ? particles[offset] : photons[offset];
+            if (entry == 0)
+                continue;
+            const Neighbour n{self.sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+            if (Meets(self, n)) {
+                self.Remove();
+                return 1;
+            }
+        }
+    }
+    return 0;
 }
 
 } // namespace
 
 int Element_ELEC::Behaviour(const ParticleUpdate& self)
 {
-    const ParticleRecord& electron = self.Particle();
-    for (int rx = -2; rx <= 2; ++rx) {
-        for (int ry = -2; ry <= 2; ++ry) {
-            const Neighbour n = self.OccupantAt(rx, ry);
-            if (n.IsEmpty())
-                continue;
-            ParticleRecord& q = n.Particle();
-            switch (n.type) {
-            case GLAS:
-                ShatterGlass(self, n);
-                return Absorbed(self);
-            case WATR:
-            case DSTW:
-            case SLTW:
-            case CBNW:
-                n.RecreateAs(OneIn(3) ? O2 : H2);
-                return Absorbed(self);
-            case PROT:
-                if (q.tmp2 & 1) {
-                    if (SparkConductor(self, n))
-                        return Absorbed(self);
-                    break;
-                }
-                [[fallthrough]];
-            case NEUT:
-                if (n.ConvertTo(H2)) {
-                    q.life = 0;
-                    q.ctype = 0;
-                }
-                return Absorbed(self);
-            case LCRY:
-                q.tmp2 = RandomBelow(5) + 5;
-                break;
-            case DEUT:
-                if (q.life < 6000)
-                    q.life++;
-                q.temp = 0;
-                return Absorbed(self);
-            case EXOT:
-                q.tmp2 += 5;
-                q.life = 1000;
-                break;
-            case GOLD:
-                if (electron.vx * electron.vx + electron.vy * electron.vy >= FastEnoughForGold)
-                    n.RecreateAs(AMTR);
-                break;
-            default:
-                if (SparkConductor(self, n))
-                    return Absorbed(self);
-                break;
-            }
-        }
-    }
-    return 0;
+    if (AmongOwnKindOnly(self))
+        return 0;
+    return ReactAround(self);
 }
 
 int Element_ELEC::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)
