@@ -59,7 +59,8 @@ constexpr float ColdestKelvin = 274.15f;
 } // namespace
 
 // A PSCN signal starts a countdown of about temp - 273 frames that spreads through the touching block; when it
-// runs out, the NSCN touching the block is sparked.
+// runs out, the NSCN touching the block is sparked. An insulator midway shields a neighbour; it is looked for only
+// when the neighbour would change something, since nearly every neighbour of a block is at rest.
 int Element_DLAY::Behaviour(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
@@ -68,25 +69,27 @@ int Element_DLAY::Behaviour(const ParticleUpdate& self)
         --p.life;
     if (p.temp <= ColdestKelvin)
         p.temp = ColdestKelvin;
+    const auto shielded = [&self](const Neighbour& n) { return self.sim.TypeBetween(n.index, self.i, INSL) == INSL; };
     for (const Neighbour n : self.Around(2)) {
-        if (n.IsEmpty() || self.sim.TypeBetween(n.index, self.i, INSL) == INSL)
-            continue;
-        ParticleRecord& q = n.Particle();
         switch (n.type) {
         case SPRK:
             // Taken in double: in single precision a temperature ending in .65 K would give one frame more.
-            if (p.life == 0 && IsFreshSparkFrom(n, PSCN))
+            if (p.life == 0 && IsFreshSparkFrom(n, PSCN) && !shielded(n))
                 p.life = SaturateToInt(static_cast<double>(p.temp) - 272.65);
             break;
-        case DLAY:
+        case DLAY: {
             // A neighbour with a greater index is updated later in this frame and counts down once more.
-            if (p.life == 0 && q.life != 0)
+            ParticleRecord& q = n.Particle();
+            if ((p.life == 0) == (q.life == 0) || shielded(n))
+                break;
+            if (p.life == 0)
                 p.life = n.index > self.i ? q.life - 1 : q.life;
-            else if (p.life != 0 && q.life == 0)
+            else
                 q.life = n.index > self.i ? p.life + 1 : p.life;
             break;
+        }
         case NSCN:
-            if (before == 1)
+            if (before == 1 && !shielded(n))
                 self.sim.PlaceParticle(-1, n.x, n.y, SPRK, -1);
             break;
         default:
