@@ -1,6 +1,7 @@
 // Delay: passes electricity on after a wait set by its temperature.
 #include "elements/powered/Element_DLAY.h"
 
+#include "elements/Surroundings.h"
 #include "elements/powered/PowerSteps.h"
 
 #include <algorithm>
@@ -63,39 +64,42 @@ constexpr float ColdestKelvin = 274.15f;
 // when the neighbour would change something, since nearly every neighbour of a block is at rest.
 int Element_DLAY::Behaviour(const ParticleUpdate& self)
 {
+    Simulation& sim = self.sim;
     ParticleRecord& p = self.Particle();
     const int before = p.life;
     if (p.life > 0)
         --p.life;
     if (p.temp <= ColdestKelvin)
         p.temp = ColdestKelvin;
-    const auto shielded = [&self](const Neighbour& n) { return self.sim.TypeBetween(n.index, self.i, INSL) == INSL; };
-    for (const Neighbour n : self.Around(2)) {
-        switch (n.type) {
+    const auto shielded = [&](int j) { return sim.TypeBetween(j, self.i, INSL) == INSL; };
+    ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
+        switch (EntryType(entry)) {
         case SPRK:
             // Taken in double: in single precision a temperature ending in .65 K would give one frame more.
-            if (p.life == 0 && IsFreshSparkFrom(n, PSCN) && !shielded(n))
+            if (p.life == 0 && IsFreshSparkFrom(self.At(rx, ry), PSCN) && !shielded(EntryIndex(entry)))
                 p.life = SaturateToInt(static_cast<double>(p.temp) - 272.65);
             break;
         case DLAY: {
             // A neighbour with a greater index is updated later in this frame and counts down once more.
-            ParticleRecord& q = n.Particle();
-            if ((p.life == 0) == (q.life == 0) || shielded(n))
+            const int j = EntryIndex(entry);
+            ParticleRecord& q = sim.particles[j];
+            if ((p.life == 0) == (q.life == 0) || shielded(j))
                 break;
             if (p.life == 0)
-                p.life = n.index > self.i ? q.life - 1 : q.life;
+                p.life = j > self.i ? q.life - 1 : q.life;
             else
-                q.life = n.index > self.i ? p.life + 1 : p.life;
+                q.life = j > self.i ? p.life + 1 : p.life;
             break;
         }
         case NSCN:
-            if (before == 1 && !shielded(n))
-                self.sim.PlaceParticle(-1, n.x, n.y, SPRK, -1);
+            if (before == 1 && !shielded(EntryIndex(entry)))
+                sim.PlaceParticle(-1, self.x + rx, self.y + ry, SPRK, -1);
             break;
         default:
             break;
         }
-    }
+        return false;
+    });
     return 0;
 }
 
