@@ -1,6 +1,7 @@
 // Delay: passes electricity on after a wait set by its temperature.
 #include "elements/powered/Element_DLAY.h"
 
+#include "base/Assume.h"
 #include "elements/Surroundings.h"
 #include "elements/powered/PowerSteps.h"
 
@@ -71,32 +72,30 @@ int Element_DLAY::Behaviour(const ParticleUpdate& self)
         --p.life;
     if (p.temp <= ColdestKelvin)
         p.temp = ColdestKelvin;
+    // The line's own life, kept here while the scan changes it. The map holds the particle at its own pixel only,
+    // which the scan leaves out, so a neighbour's record is never this one.
+    int life = p.life;
     const auto shielded = [&](int j) { return sim.TypeBetween(j, self.i, INSL) == INSL; };
     ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
-        switch (EntryType(entry)) {
-        case SPRK:
-            // Taken in double: in single precision a temperature ending in .65 K would give one frame more.
-            if (p.life == 0 && IsFreshSparkFrom(self.At(rx, ry), PSCN) && !shielded(EntryIndex(entry)))
-                p.life = SaturateToInt(static_cast<double>(p.temp) - 272.65);
-            break;
-        case DLAY: {
+        const int type = EntryType(entry);
+        if (type == DLAY) {
             // A neighbour with a greater index is updated later in this frame and counts down once more.
             const int j = EntryIndex(entry);
+            KELVANE_ASSUME(j != self.i);
             ParticleRecord& q = sim.particles[j];
-            if ((p.life == 0) == (q.life == 0) || shielded(j))
-                break;
-            if (p.life == 0)
-                p.life = j > self.i ? q.life - 1 : q.life;
+            if ((life == 0) == (q.life == 0) || shielded(j))
+                return false;
+            if (life == 0)
+                p.life = life = j > self.i ? q.life - 1 : q.life;
             else
-                q.life = j > self.i ? p.life + 1 : p.life;
-            break;
-        }
-        case NSCN:
-            if (before == 1 && !shielded(EntryIndex(entry)))
-                sim.PlaceParticle(-1, self.x + rx, self.y + ry, SPRK, -1);
-            break;
-        default:
-            break;
+                q.life = j > self.i ? life + 1 : life;
+        } else if (type == SPRK) {
+            // Taken in double: in single precision a temperature ending in .65 K would give one frame more.
+            if (life == 0 && IsFreshSparkFrom(self.At(rx, ry), PSCN) && !shielded(EntryIndex(entry)))
+                p.life = life = SaturateToInt(static_cast<double>(p.temp) - 272.65);
+        } else if (type == NSCN && before == 1 && !shielded(EntryIndex(entry))) {
+            sim.PlaceParticle(-1, self.x + rx, self.y + ry, SPRK, -1);
+            life = p.life;
         }
         return false;
     });
