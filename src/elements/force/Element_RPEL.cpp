@@ -58,12 +58,14 @@ constexpr int Reach = 10;
 int Element_RPEL::Behaviour(const ParticleUpdate& self)
 {
     Simulation& sim = self.sim;
+    const int x = self.x;
+    const int y = self.y;
     const float push = (self.Particle().temp - 273.15f) * 0.1f;
     for (int attempt = 0; attempt < Tries; ++attempt) {
         const int dx = RandomBelow(2 * Reach + 1) - Reach;
         const int dy = RandomBelow(2 * Reach + 1) - Reach;
-        const int px = self.x + dx;
-        const int py = self.y + dy;
+        const int px = x + dx;
+        const int py = y + dy;
         if (!InsideField(px, py) || (dx == 0 && dy == 0))
             continue;
         // The particle there, or the photon where no particle is.
