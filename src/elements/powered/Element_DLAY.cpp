@@ -83,7 +83,9 @@ int Element_DLAY::Behaviour(const ParticleUpdate& self)
             const int j = EntryIndex(entry);
             KELVANE_ASSUME(j != self.i);
             ParticleRecord& q = sim.particles[j];
-            if ((life == 0) == (q.life == 0) || shielded(j))
+            if ((life == 0) == (q.life == 0)) [[likely]]
+                return false;
+            if (shielded(j))
                 return false;
             if (life == 0)
                 p.life = life = j > self.i ? q.life - 1 : q.life;
