@@ -61,6 +61,8 @@ int Element_RPEL::Behaviour(const ParticleUpdate& self)
     const int x = self.x;
     const int y = self.y;
     const float push = (self.Particle().temp - 273.15f) * 0.1f;
+    // Unrolled, the tries keep the generator's place in registers from one draw to the next.
+#pragma GCC unroll 11
     for (int attempt = 0; attempt < Tries; ++attempt) {
         const int dx = RandomBelow(2 * Reach + 1) - Reach;
         const int dy = RandomBelow(2 * Reach + 1) - Reach;
