@@ -68,13 +68,14 @@ int Element_RPEL::Behaviour(const ParticleUpdate& self)
         const int dy = RandomBelow(2 * Reach + 1) - Reach;
         const int px = x + dx;
         const int py = y + dy;
-        if (!InsideField(px, py) || (dx == 0 && dy == 0))
+        if (!InsideField(px, py))
             continue;
-        // The particle there, or the photon where no particle is.
+        // The particle there, or the photon where no particle is. Its own pixel is passed over too, asked last since
+        // among solids the solid test already decides.
         int entry = sim.particleMap[py][px];
         if (entry == 0)
             entry = sim.photonMap[py][px];
-        if (entry == 0 || sim.HasProperty(EntryType(entry), ElemSolid))
+        if (entry == 0 || sim.HasProperty(EntryType(entry), ElemSolid) || (dx == 0 && dy == 0))
             continue;
         ParticleRecord& other = sim.particles[EntryIndex(entry)];
         other.vx += push * FloatSign(static_cast<float>(dx));
