@@ -53,19 +53,31 @@ constexpr int Reach = 10;
 
 } // namespace
 
-// Above 0 C it pushes loose particles away from itself, below it pulls them in, harder the further from 0 C.
+// Above 0 C it pushes loose particles away from itself, below it pulls them in, harder the further from 0 C. The
+// pixel tried is read straight from the maps, since a field of repellers tries eleven pixels a frame each.
 int Element_RPEL::Behaviour(const ParticleUpdate& self)
 {
+    Simulation& sim = self.sim;
+    const int x = self.x;
+    const int y = self.y;
     const float push = (self.Particle().temp - 273.15f) * 0.1f;
+    // Unrolled, the tries keep the generator's place in registers from one draw to the next.
+#pragma GCC unroll 11
     for (int attempt = 0; attempt < Tries; ++attempt) {
         const int dx = RandomBelow(2 * Reach + 1) - Reach;
         const int dy = RandomBelow(2 * Reach + 1) - Reach;
-        if (!InsideField(self.x + dx, self.y + dy) || (dx == 0 && dy == 0))
+        const int px = x + dx;
+        const int py = y + dy;
+        if (!InsideField(px, py))
             continue;
-        const Neighbour n = self.OccupantAt(dx, dy);
-        if (n.IsEmpty() || n.Has(ElemSolid))
+        // The particle there, or the photon where no particle is. Its own pixel is passed over too, asked last since
+        // among solids the solid test already decides.
+        int entry = sim.particleMap[py][px];
+        if (entry == 0)
+            entry = sim.photonMap[py][px];
+        if (entry == 0 || sim.HasProperty(EntryType(entry), ElemSolid) || (dx == 0 && dy == 0))
             continue;
-        ParticleRecord& other = n.Particle();
+        ParticleRecord& other = sim.particles[EntryIndex(entry)];
         other.vx += push * FloatSign(static_cast<float>(dx));
         other.vy += push * FloatSign(static_cast<float>(dy));
     }

@@ -1,6 +1,8 @@
 // Delay: passes electricity on after a wait set by its temperature.
 #include "elements/powered/Element_DLAY.h"
 
+#include "base/Assume.h"
+#include "elements/Surroundings.h"
 #include "elements/powered/PowerSteps.h"
 
 #include <algorithm>
@@ -59,40 +61,46 @@ constexpr float ColdestKelvin = 274.15f;
 } // namespace
 
 // A PSCN signal starts a countdown of about temp - 273 frames that spreads through the touching block; when it
-// runs out, the NSCN touching the block is sparked.
+// runs out, the NSCN touching the block is sparked. An insulator midway shields a neighbour; it is looked for only
+// when the neighbour would change something, since nearly every neighbour of a block is at rest.
 int Element_DLAY::Behaviour(const ParticleUpdate& self)
 {
+    Simulation& sim = self.sim;
     ParticleRecord& p = self.Particle();
     const int before = p.life;
     if (p.life > 0)
         --p.life;
     if (p.temp <= ColdestKelvin)
         p.temp = ColdestKelvin;
-    for (const Neighbour n : self.Around(2)) {
-        if (n.IsEmpty() || self.sim.TypeBetween(n.index, self.i, INSL) == INSL)
-            continue;
-        ParticleRecord& q = n.Particle();
-        switch (n.type) {
-        case SPRK:
-            // Taken in double: in single precision a temperature ending in .65 K would give one frame more.
-            if (p.life == 0 && IsFreshSparkFrom(n, PSCN))
-                p.life = SaturateToInt(static_cast<double>(p.temp) - 272.65);
-            break;
-        case DLAY:
+    // The line's own life, kept here while the scan changes it. The map holds the particle at its own pixel only,
+    // which the scan leaves out, so a neighbour's record is never this one.
+    int life = p.life;
+    const auto shielded = [&](int j) { return sim.TypeBetween(j, self.i, INSL) == INSL; };
+    ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
+        const int type = EntryType(entry);
+        if (type == DLAY) {
             // A neighbour with a greater index is updated later in this frame and counts down once more.
-            if (p.life == 0 && q.life != 0)
-                p.life = n.index > self.i ? q.life - 1 : q.life;
-            else if (p.life != 0 && q.life == 0)
-                q.life = n.index > self.i ? p.life + 1 : p.life;
-            break;
-        case NSCN:
-            if (before == 1)
-                self.sim.PlaceParticle(-1, n.x, n.y, SPRK, -1);
-            break;
-        default:
-            break;
+            const int j = EntryIndex(entry);
+            KELVANE_ASSUME(j != self.i);
+            ParticleRecord& q = sim.particles[j];
+            if ((life == 0) == (q.life == 0)) [[likely]]
+                return false;
+            if (shielded(j))
+                return false;
+            if (life == 0)
+                p.life = life = j > self.i ? q.life - 1 : q.life;
+            else
+                q.life = j > self.i ? life + 1 : life;
+        } else if (type == SPRK) {
+            // Taken in double: in single precision a temperature ending in .65 K would give one frame more.
+            if (life == 0 && IsFreshSparkFrom(self.At(rx, ry), PSCN) && !shielded(EntryIndex(entry)))
+                p.life = life = SaturateToInt(static_cast<double>(p.temp) - 272.65);
+        } else if (type == NSCN && before == 1 && !shielded(EntryIndex(entry))) {
+            sim.PlaceParticle(-1, self.x + rx, self.y + ry, SPRK, -1);
+            life = p.life;
         }
-    }
+        return false;
+    });
     return 0;
 }
 
