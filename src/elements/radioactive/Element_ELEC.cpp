@@ -50,6 +50,8 @@ Element_ELEC::Element_ELEC()
 
     BehaviourFn = &Element_ELEC::Behaviour;
     AppearanceFn = &Element_ELEC::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd;
 }
 
 namespace {
