@@ -87,25 +87,25 @@ public:
 
     BehaviourFunction BehaviourFn = nullptr;
     AppearanceFunction AppearanceFn = &Element::DefaultAppearance;
-    // The two promises below sit side by side: apart, each would pad the record by eight bytes, and the update
-    // loop's lookups in the element table would take more instructions.
-    // The element's appearance function promises to read only the particle's type, ctype, tmp, tmp2, life, temp
-    // and dcolour (never its position, speed or other fields, nor any other particle), the pixel it is given, the
+    // The two promises below, and the flags after them, share eight bytes: apart, each would pad the record by
+    // eight bytes, and the update loop's lookups in the element table would take more instructions.
+    // The element's appearance function promises to read only the particle's type, ctype, tmp, tmp2, life, temp,
+    // dcolour and velocity (never its position or other fields, nor any other particle), the pixel it is given, the
     // context's settings and gradients and its simulation's element table; to keep no state and draw no random
     // number; to return 0 always, so that it never fills the cache; and to change no look flag but those of
     // AppearanceFlagsChanged. The renderer may then call it on any thread, from a copy of those fields, knowing
     // ahead of the call how far the drawing may reach.
     bool AppearanceFromCopiedFields = false;
-    // The look flags that such an appearance function may set or clear, none of them a look that reaches far
-    // (sparkles, flares, figures, links, portal dots, channel lines): with none the particle is drawn as a plain
-    // pixel is in the render mode.
-    int AppearanceFlagsChanged = 0;
     // The behaviour promises that when all eight pixels around the particle hold its own element (in the map, as
     // the update loop's neighbour count reads it) it answers 0, changes nothing and draws no random number: its
     // rules act only on other elements, on empty space, or on the particle's own fields in ways that need a
     // neighbour of another kind. The update loop then does not call it for such a particle, which in a body of one
     // material is nearly every particle.
     bool IdleAmongOwnKind = false;
+    // The look flags that an appearance function made from copied fields may set or clear, none of them a look that
+    // reaches far (sparkles, flares, figures, links, portal dots, channel lines): with none the particle is drawn as a
+    // plain pixel is in the render mode.
+    int AppearanceFlagsChanged = 0;
     MenuIconFunction MenuIconFn = nullptr;
 
     Element() = default;

@@ -43,6 +43,7 @@ struct Renderer::BandedParticle
     int ctype;
     int tmp;
     int tmp2;
+    float vx, vy;
 };
 
 // A list that one of the drawing's threads fills and others read, every frame. It is written with streaming stores:

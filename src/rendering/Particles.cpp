@@ -432,7 +432,7 @@ void Renderer::SortShare(const BandLayout& layout, int first, int end, bool anyP
     share.stopped = false;
     const auto copyForBands = [](int i, int x, int y, const ParticleRecord& p) {
         return BandedParticle{
-            static_cast<uint32_t>(i), x, y, p.type, p.temp, p.life, p.dcolour, p.ctype, p.tmp, p.tmp2};
+            static_cast<uint32_t>(i), x, y, p.type, p.temp, p.life, p.dcolour, p.ctype, p.tmp, p.tmp2, p.vx, p.vy};
     };
     for (int i = first; i < end; i++) {
         __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, end - 1)]);
@@ -578,6 +578,8 @@ void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& ele
     record.life = copy.life;
     record.temp = copy.temp;
     record.tmp2 = copy.tmp2;
+    record.vx = copy.vx;
+    record.vy = copy.vy;
     record.dcolour = copy.dcolour;
     record.x = static_cast<float>(copy.x);
     record.y = static_cast<float>(copy.y);

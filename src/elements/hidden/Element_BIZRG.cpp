@@ -44,4 +44,6 @@ Element_BIZRG::Element_BIZRG()
 
     BehaviourFn = &Element_BIZR::Behaviour;
     AppearanceFn = &Element_BIZR::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd | LookBlur;
 }

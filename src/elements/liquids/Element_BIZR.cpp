@@ -49,6 +49,8 @@ Element_BIZR::Element_BIZR()
 
     BehaviourFn = &Element_BIZR::Behaviour;
     AppearanceFn = &Element_BIZR::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd | LookBlur;
 }
 
 namespace {
