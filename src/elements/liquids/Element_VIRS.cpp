@@ -129,7 +129,8 @@ bool Meet(const ParticleUpdate& self, const Neighbour& n, RandomBits& r, int& re
 // lifetime left (0: unlimited), which the virus passes on one larger with each infection.
 int Element_VIRS::Behaviour(const ParticleUpdate& self)
 {
-    if (self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
+    // The recipe needs the catalyst all round, so another element in the first pixel of the scan rules it out.
+    if (self.At(-1, -1).type == ETRD && self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
         return 1;
 
     ParticleRecord& virus = self.Particle();
@@ -161,17 +162,14 @@ int Element_VIRS::Behaviour(const ParticleUpdate& self)
         r.bits >>= 3;
     }
 
-    for (int rx = -1; rx <= 1; ++rx) {
-        for (int ry = -1; ry <= 1; ++ry) {
-            if (rx == 0 && ry == 0) {
-                r = RandomBits();
-                continue;
-            }
-            const Neighbour n = self.At(rx, ry);
-            int result = 0;
-            if (!n.IsEmpty() && Meet(self, n, r, result))
-                return result;
-        }
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
+    for (const Neighbour n : self.Neighbours()) {
+        // The particle's own pixel, which comes just before the one below it, draws a fresh set of bits.
+        if (n.rx == 0 && n.ry == 1)
+            r = RandomBits();
+        int result = 0;
+        if (!n.IsEmpty() && Meet(self, n, r, result))
+            return result;
     }
     return 0;
 }
