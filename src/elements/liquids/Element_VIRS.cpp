@@ -83,9 +83,10 @@ struct RandomBits
 };
 
 // What one neighbour does to the virus, or the virus to it; true when the behaviour ends there with the result.
-bool Meet(const ParticleUpdate& self, const Neighbour& n, RandomBits& r, int& result)
+// `virus` is the scanning particle's record, `photons` its pixel's entry in the photon map.
+bool Meet(const ParticleUpdate& self, ParticleRecord& virus, const int* photons, const Neighbour& n, RandomBits& r,
+          int& result)
 {
-    ParticleRecord& virus = self.Particle();
     ParticleRecord& other = n.Particle();
     // A cure spreads to the viruses touching one being cured.
     if (IsVirus(n.type) && other.pavg0 != 0) {
@@ -95,7 +96,7 @@ bool Meet(const ParticleUpdate& self, const Neighbour& n, RandomBits& r, int& re
     }
     if (n.type == DMND || IsVirus(n.type)) {
         // A proton on diamond or virus makes the virus immortal.
-        if (EntryType(self.sim.photonMap[n.y][n.x]) == PROT)
+        if (EntryType(photons[n.ry * SimWidth + n.rx]) == PROT)
             virus.pavg1 = 0;
         return false;
     }
@@ -162,13 +163,14 @@ int Element_VIRS::Behaviour(const ParticleUpdate& self)
         r.bits >>= 3;
     }
 
+    const int* const photons = &self.sim.photonMap[self.y][self.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
         // The particle's own pixel, which comes just before the one below it, draws a fresh set of bits.
         if (n.rx == 0 && n.ry == 1)
             r = RandomBits();
         int result = 0;
-        if (!n.IsEmpty() && Meet(self, n, r, result))
+        if (!n.IsEmpty() && Meet(self, virus, photons, n, r, result))
             return result;
     }
     return 0;
