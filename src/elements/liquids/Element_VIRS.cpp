@@ -163,14 +163,17 @@ int Element_VIRS::Behaviour(const ParticleUpdate& self)
         r.bits >>= 3;
     }
 
-    const int* const photons = &self.sim.photonMap[self.y][self.x];
+    // A copy of the update, which no store to a particle can reach, keeps the pixel in registers through the scan.
+    const ParticleUpdate scan = self;
+    const int* const photons = &scan.sim.photonMap[scan.y][scan.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
-    for (const Neighbour n : self.Neighbours()) {
+    for (int k = 0; k < 8; k++) {
         // The particle's own pixel, which comes just before the one below it, draws a fresh set of bits.
-        if (n.rx == 0 && n.ry == 1)
+        if (NeighbourDx[k] == 0 && NeighbourDy[k] == 1)
             r = RandomBits();
+        const Neighbour n = scan.At(NeighbourDx[k], NeighbourDy[k]);
         int result = 0;
-        if (!n.IsEmpty() && Meet(self, virus, photons, n, r, result))
+        if (!n.IsEmpty() && Meet(scan, virus, photons, n, r, result))
             return result;
     }
     return 0;
