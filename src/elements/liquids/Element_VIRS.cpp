@@ -83,9 +83,10 @@ struct RandomBits
 };
 
 // What one neighbour does to the virus, or the virus to it; true when the behaviour ends there with the result.
-bool Meet(const ParticleUpdate& self, const Neighbour& n, RandomBits& r, int& result)
+// `virus` is the scanning particle's record, `photons` its pixel's entry in the photon map.
+bool Meet(const ParticleUpdate& self, ParticleRecord& virus, const int* photons, const Neighbour& n, RandomBits& r,
+          int& result)
 {
-    ParticleRecord& virus = self.Particle();
     ParticleRecord& other = n.Particle();
     // A cure spreads to the viruses touching one being cured.
     if (IsVirus(n.type) && other.pavg0 != 0) {
@@ -95,7 +96,7 @@ bool Meet(const ParticleUpdate& self, const Neighbour& n, RandomBits& r, int& re
     }
     if (n.type == DMND || IsVirus(n.type)) {
         // A proton on diamond or virus makes the virus immortal.
-        if (EntryType(self.sim.photonMap[n.y][n.x]) == PROT)
+        if (EntryType(photons[n.ry * SimWidth + n.rx]) == PROT)
             virus.pavg1 = 0;
         return false;
     }
@@ -129,7 +130,8 @@ bool Meet(const ParticleUpdate& self, const Neighbour& n, RandomBits& r, int& re
 // lifetime left (0: unlimited), which the virus passes on one larger with each infection.
 int Element_VIRS::Behaviour(const ParticleUpdate& self)
 {
-    if (self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
+    // The recipe needs the catalyst all round, so another element in the first pixel of the scan rules it out.
+    if (self.At(-1, -1).type == ETRD && self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
         return 1;
 
     ParticleRecord& virus = self.Particle();
@@ -161,17 +163,18 @@ int Element_VIRS::Behaviour(const ParticleUpdate& self)
         r.bits >>= 3;
     }
 
-    for (int rx = -1; rx <= 1; ++rx) {
-        for (int ry = -1; ry <= 1; ++ry) {
-            if (rx == 0 && ry == 0) {
-                r = RandomBits();
-                continue;
-            }
-            const Neighbour n = self.At(rx, ry);
-            int result = 0;
-            if (!n.IsEmpty() && Meet(self, n, r, result))
-                return result;
-        }
+    // A copy of the update, which no store to a particle can reach, keeps the pixel in registers through the scan.
+    const ParticleUpdate scan = self;
+    const int* const photons = &scan.sim.photonMap[scan.y][scan.x];
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
+    for (int k = 0; k < 8; k++) {
+        // The particle's own pixel, which comes just before the one below it, draws a fresh set of bits.
+        if (NeighbourDx[k] == 0 && NeighbourDy[k] == 1)
+            r = RandomBits();
+        const Neighbour n = scan.At(NeighbourDx[k], NeighbourDy[k]);
+        int result = 0;
+        if (!n.IsEmpty() && Meet(scan, virus, photons, n, r, result))
+            return result;
     }
     return 0;
 }

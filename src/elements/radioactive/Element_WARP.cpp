@@ -3,6 +3,8 @@
 
 #include "elements/ParticleUpdate.h"
 
+#include <array>
+
 using namespace ElementId;
 
 namespace {
@@ -15,7 +17,7 @@ constexpr int SwapAttempts = 5;
 constexpr int LifePerSwap = 4;
 
 // What warp cannot displace: cloners, diamond, stick figures and other warp.
-bool Immovable(int type)
+constexpr bool Immovable(int type)
 {
     switch (type) {
     case CLNE:
@@ -30,6 +32,14 @@ bool Immovable(int type)
         return false;
     }
 }
+
+// The same by element id, so that each attempt asks it with one load.
+constexpr std::array<bool, ElementId::TableSize> ImmovableById = [] {
+    std::array<bool, ElementId::TableSize> byId{};
+    for (int type = 0; type < ElementId::TableSize; type++)
+        byId[type] = Immovable(type);
+    return byId;
+}();
 
 } // namespace
 
@@ -88,6 +98,7 @@ int Element_WARP::Behaviour(const ParticleUpdate& self)
         if (OneIn(50))
             self.Create(self.x, self.y, ELEC, -3);
     }
+#pragma GCC unroll 5 // unrolled, the attempts run without a counter
     for (int attempt = 0; attempt < SwapAttempts; attempt++) {
         const int r1 = RandomInt();
         const int r2 = RandomInt();
@@ -96,7 +107,7 @@ int Element_WARP::Behaviour(const ParticleUpdate& self)
         if (nx == self.x && ny == self.y)
             continue;
         const int entry = sim.particleMap[ny][nx];
-        if (!entry || Immovable(EntryType(entry)))
+        if (!entry || ImmovableById[EntryType(entry)])
             continue;
 
         ParticleRecord& displaced = sim.particles[EntryIndex(entry)];
