@@ -84,6 +84,8 @@ Element_WARP::Element_WARP()
 
     BehaviourFn = &Element_WARP::Behaviour;
     AppearanceFn = &Element_WARP::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain;
 }
 
 // Warp trades places with the first particle it finds beside it and flings it off, living four frames longer for
