@@ -58,11 +58,11 @@ constexpr int MaxRadius = 25;
 constexpr int DefaultRadius = 2;
 
 // Whether the pixel holds a particle other than metal or a sensor that is hotter than `kelvin`: the particle map's
-// `entry` there, or the photon map's where that is empty.
-bool HotterAt(const Simulation& sim, int entry, int px, int py, float kelvin)
+// `entry` there, or the photon map's (`photonEntry`) where that is empty.
+bool HotterAt(const Simulation& sim, int entry, const int* photonEntry, float kelvin)
 {
     if (!entry)
-        entry = sim.photonMap[py][px];
+        entry = *photonEntry;
     if (!entry)
         return false;
     const ParticleRecord& other = sim.particles[EntryIndex(entry)];
@@ -77,8 +77,10 @@ bool SensesHotter(const ParticleUpdate& self, int radius, float kelvin)
     if (radius == DefaultRadius) {
         // Behaviours run far enough from the field's edge for the whole square to lie inside.
         KELVANE_ASSUME(InsideField(self.x - radius, self.y - radius) && InsideField(self.x + radius, self.y + radius));
-        return ScanEntriesWithinTwo(
-            self, [&](int rx, int ry, int entry) { return HotterAt(sim, entry, self.x + rx, self.y + ry, kelvin); });
+        const int* const photons = &sim.photonMap[self.y][self.x];
+        return ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
+            return HotterAt(sim, entry, &photons[ry * SimWidth + rx], kelvin);
+        });
     }
     if (radius < 0)
         return false;
@@ -86,7 +88,7 @@ bool SensesHotter(const ParticleUpdate& self, int radius, float kelvin)
     const auto hotterInColumn = [&](int px, int top, int bottom) {
         const int* entries = &sim.particleMap[top][px];
         for (int py = top; py <= bottom; ++py, entries += SimWidth)
-            if (HotterAt(sim, *entries, px, py, kelvin))
+            if (HotterAt(sim, *entries, &sim.photonMap[py][px], kelvin))
                 return true;
         return false;
     };
