@@ -125,6 +125,10 @@ Sight LookAround(const ParticleUpdate& self, int range, Sight sight)
     if (range == DefaultRange) {
         // Behaviours run far enough from the field's edge for the whole square to lie inside.
         KELVANE_ASSUME(InsideField(self.x - range, self.y - range) && InsideField(self.x + range, self.y + range));
+        // Only its element and light catch its eye, and an empty pixel sends it to the photon map.
+        const int noticed[] = {0, sight.sought, PHOT, BRAY};
+        if (PassesOverQuietScan(self, noticed))
+            return sight;
         ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
             sight.Look(sim, entry, self.x + rx, self.y + ry);
             return false;
