@@ -218,13 +218,14 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
             EXPECT_GT(fast->ownKindPassedOver, 0);
         }
         // Hydrogen, oxygen, soap, acid, caustic gas and what runs the burning rules (fire, plasma, lava, sparks
-        // and photons), thunder and electrons, among their own kind, pass over their scans of the square around,
-        // which meet nothing.
+        // and photons), thunder, electrons and the detector, among their own kind, pass over their scans of the
+        // square around, which meet nothing.
         EXPECT_EQ(general->quietScans, 0);
         const bool quietScanner = type == ElementId::H2 || type == ElementId::O2 || type == ElementId::SOAP ||
                                   type == ElementId::ACID || type == ElementId::CAUS || type == ElementId::FIRE ||
                                   type == ElementId::PLSM || type == ElementId::LAVA || type == ElementId::SPRK ||
-                                  type == ElementId::PHOT || type == ElementId::THDR || type == ElementId::ELEC;
+                                  type == ElementId::PHOT || type == ElementId::THDR || type == ElementId::ELEC ||
+                                  type == ElementId::DTEC;
         EXPECT_EQ(fast->quietScans > 0, quietScanner);
         // Gel among gel alone knows every neighbour's element before its scan reads it.
         EXPECT_EQ(general->ownKindScans, 0);

@@ -2,6 +2,9 @@
 #include "elements/sensors/Element_DTEC.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
+
+#include <algorithm>
 
 using namespace ElementId;
 
@@ -50,6 +53,8 @@ Element_DTEC::Element_DTEC()
 namespace {
 
 constexpr int LongestRange = 25;
+// A new detector's range, the square that ScanEntriesWithinTwo unrolls.
+constexpr int DefaultRange = 2;
 // A ray point whose tmp is this erases and carries no wavelength.
 constexpr int ErasingRay = 2;
 
@@ -85,6 +90,73 @@ void PassWavelengths(const ParticleUpdate& self, int wavelengths)
         }
 }
 
+// What the detector's scan has seen so far: its element (of the Game-of-Life rule it looks for, when that is LIFE
+// and the rule is not 0), and the wavelengths of the last light met, which is what it hands on.
+struct Sight
+{
+    int sought;   // the detector's ctype
+    int lifeRule; // its tmp
+    bool found = false;
+    bool sawLight = false;
+    int wavelengths = 0;
+
+    // Looks at a pixel: the particle map's `entry` there, or the photon map's where that is empty.
+    void Look(const Simulation& sim, int entry, int px, int py)
+    {
+        if (!entry)
+            entry = sim.photonMap[py][px];
+        if (!entry)
+            return;
+        const int type = EntryType(entry);
+        const ParticleRecord& seen = sim.particles[EntryIndex(entry)];
+        if (type == sought && (type != LIFE || lifeRule == 0 || seen.ctype == lifeRule))
+            found = true;
+        if (type == PHOT || (type == BRAY && seen.tmp != ErasingRay)) {
+            wavelengths = seen.ctype;
+            sawLight = true;
+        }
+    }
+};
+
+// The square of the range around the detector, within the field, in column order.
+Sight LookAround(const ParticleUpdate& self, int range, Sight sight)
+{
+    const Simulation& sim = self.sim;
+    if (range == DefaultRange) {
+        // Behaviours run far enough from the field's edge for the whole square to lie inside.
+        KELVANE_ASSUME(InsideField(self.x - range, self.y - range) && InsideField(self.x + range, self.y + range));
+        // Only its element and light catch its eye, and an empty pixel sends it to the photon map.
+        const int noticed[] = {0, sight.sought, PHOT, BRAY};
+        if (PassesOverQuietScan(self, noticed))
+            return sight;
+        ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
+            sight.Look(sim, entry, self.x + rx, self.y + ry);
+            return false;
+        });
+        return sight;
+    }
+    if (range < 0)
+        return sight;
+    // The pixels of one column from row `top` to row `bottom`.
+    const auto lookDown = [&](int px, int top, int bottom) {
+        const int* entries = &sim.particleMap[top][px];
+        for (int py = top; py <= bottom; ++py, entries += SimWidth)
+            sight.Look(sim, *entries, px, py);
+    };
+    const int top = std::max(self.y - range, 0);
+    const int bottom = std::min(self.y + range, SimHeight - 1);
+    const int right = std::min(self.x + range, SimWidth - 1);
+    for (int px = std::max(self.x - range, 0); px <= right; ++px) {
+        if (px != self.x) {
+            lookDown(px, top, bottom);
+        } else {
+            lookDown(px, top, self.y - 1);
+            lookDown(px, self.y + 1, bottom);
+        }
+    }
+    return sight;
+}
+
 } // namespace
 
 // Sees its ctype within tmp2 pixels (a square), and passes the wavelengths of light it sees on to filters.
@@ -99,24 +171,10 @@ int Element_DTEC::Behaviour(const ParticleUpdate& self)
         SparkAround(self);
     }
 
-    bool sawLight = false;
-    int wavelengths = 0;
-    for (int dx = -range; dx <= range; ++dx)
-        for (int dy = -range; dy <= range; ++dy) {
-            if ((dx == 0 && dy == 0) || !InsideField(self.x + dx, self.y + dy))
-                continue;
-            const Neighbour n = self.OccupantAt(dx, dy);
-            if (n.IsEmpty())
-                continue;
-            const ParticleRecord& seen = n.Particle();
-            if (n.type == p.ctype && (n.type != LIFE || p.tmp == 0 || seen.ctype == p.tmp))
-                p.life = 1;
-            if (n.type == PHOT || (n.type == BRAY && seen.tmp != ErasingRay)) {
-                wavelengths = seen.ctype;
-                sawLight = true;
-            }
-        }
-    if (sawLight)
-        PassWavelengths(self, wavelengths);
+    const Sight sight = LookAround(self, range, Sight{p.ctype, p.tmp});
+    if (sight.found)
+        p.life = 1;
+    if (sight.sawLight)
+        PassWavelengths(self, sight.wavelengths);
     return 0;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace ElementId;
 
 namespace {
@@ -45,6 +47,32 @@ TEST(Detector, SparksItsConductorsTheFrameAfterItSeesItsElementInRange)
         EXPECT_FALSE(s.MetalSparked());
         s.scene.RunFrames(1);
         EXPECT_EQ(s.MetalSparked(), c.seen);
+    }
+}
+
+// Among detectors a detector has nothing to see, unless its element lies anywhere in the square of radius two;
+// just beyond it nothing is seen.
+TEST(Detector, AmongDetectorsItStillSeesItsElementAnywhereWithinTwoPixels)
+{
+    for (int dx = -3; dx <= 3; dx++) {
+        for (int dy = -3; dy <= 3; dy++) {
+            if (dx == 0 && dy == 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "glass at " << dx << ", " << dy);
+            Scene scene;
+            for (int x = -2; x <= 2; x++)
+                for (int y = -2; y <= 2; y++)
+                    if (x != dx || y != dy)
+                        scene.Particle(scene.Place(DTEC, 100 + x, 100 + y)).ctype = GLAS;
+            scene.Place(GLAS, 100 + dx, 100 + dy);
+            const bool within = std::abs(dx) <= 2 && std::abs(dy) <= 2;
+
+            const int detector = scene.At(100, 100);
+            UpdateOnly(scene, detector);
+
+            EXPECT_EQ(scene.Particle(detector).life, within ? 1 : 0);
+            EXPECT_EQ(scene.sim.shortForms.quietScans[DTEC], within ? 0 : 1);
+        }
     }
 }
 

@@ -8,22 +8,33 @@ TEST(TemperatureSensor, SparksItsConductorsTheFrameAfterItSensesSomethingHotter)
 {
     const struct
     {
+        int x; // of the sensor, on row 100
         int radius;
-        int hotAt; // pixels to the right of the sensor
+        int hotX, hotY; // offset of the heat from the sensor
         float kelvin;
         bool sparked;
         int radiusAfter;
     } cases[] = {
-        {2, 2, 400.0f, true, 2},    {2, 2, 295.15f, false, 2},   {2, 3, 400.0f, false, 2},
-        {40, 25, 400.0f, true, 25}, {40, 26, 400.0f, false, 25},
+        {100, 2, 2, 0, 400.0f, true, 2},
+        {100, 2, 2, 0, 295.15f, false, 2},
+        {100, 2, 3, 0, 400.0f, false, 2},
+        {100, 40, 25, 0, 400.0f, true, 25},
+        {100, 40, 26, 0, 400.0f, false, 25},
+        // In the sensor's own column, above and below it.
+        {100, 3, 0, -3, 400.0f, true, 3},
+        {100, 3, 0, 3, 400.0f, true, 3},
+        {100, 3, 0, 4, 400.0f, false, 3},
+        // A square that reaches beyond the field's edge.
+        {6, 25, -2, 0, 400.0f, true, 25},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "radius " << c.radius << ", heat " << c.hotAt << " pixels away");
+        SCOPED_TRACE(testing::Message() << "sensor at x " << c.x << ", radius " << c.radius << ", heat at " << c.hotX
+                                        << "," << c.hotY);
         Scene scene;
-        const int sensor = scene.Place(TSNS, 100, 100);
+        const int sensor = scene.Place(TSNS, c.x, 100);
         scene.Particle(sensor).tmp2 = c.radius;
-        const int metal = scene.Place(METL, 99, 100);
-        const int hot = scene.Place(DMND, 100 + c.hotAt, 100);
+        const int metal = scene.Place(METL, c.x - 1, 100);
+        const int hot = scene.Place(DMND, c.x + c.hotX, 100 + c.hotY);
         scene.Particle(hot).temp = c.kelvin;
 
         scene.RunFrames(1);
