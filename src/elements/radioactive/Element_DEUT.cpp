@@ -63,21 +63,29 @@ int VolumeLimit(const ParticleUpdate& self)
     const float temp = stored == stored ? LimitTemperature(stored) : 0.0f;
     const int whole = static_cast<int>(temp) + 1;
     const int roundUp = RandomBelow(whole) < 10000 % whole ? 1 : 0;
+    const int drops = static_cast<int>(10000 / (temp + 1) - 1) + roundUp;
+    // Without gravity the packing is exactly 1 (5 - 8 / 2), and the product is the count itself: no more than
+    // 10000, which a float holds exactly.
+    if (gx == 0 && gy == 0)
+        return drops;
     const float packing = 5 - 8 / (std::fabs(gx) + std::fabs(gy) + 2);
-    return SaturateToInt(packing * (static_cast<int>(10000 / (temp + 1) - 1) + roundUp));
+    return SaturateToInt(packing * drops);
 }
 
-// Neighbouring drops are taken in while there is room for them.
+// Neighbouring drops are taken in while there is room for them. Called only while there is room, which nothing but
+// taking in a drop can fill.
 void Absorb(const ParticleUpdate& self, int limit)
 {
     ParticleRecord& p = self.Particle();
     for (const Neighbour n : self.Neighbours()) {
-        if (n.type != DEUT || p.life >= limit || !OneIn(3))
+        if (n.type != DEUT || !OneIn(3))
             continue;
         const int drops = n.Particle().life;
         if (drops < limit - p.life) {
             p.life += drops + 1;
             n.Remove();
+            if (p.life >= limit)
+                return;
         }
     }
 }
