@@ -70,16 +70,17 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
     ParticleRecord& mercury = self.Particle();
     const int limit = VolumeLimit(mercury.temp);
 
+    // Only swallowing a neighbour fills the room there is, so the room is looked at again only after it.
     if (mercury.tmp < limit) {
         for (const Neighbour n : self.Neighbours()) {
-            if (mercury.tmp >= limit)
-                break;
             if (n.type != MERC || !OneIn(3))
                 continue;
             const long long volume = static_cast<long long>(mercury.tmp) + n.Particle().tmp;
             if (volume < limit) {
                 mercury.tmp = static_cast<int>(volume) + 1;
                 n.Remove();
+                if (mercury.tmp >= limit)
+                    break;
             }
         }
     }
@@ -117,5 +118,9 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
             mercury.tmp -= share;
         }
     }
+    // The combination needs all eight neighbours to be electrodes; it looks at the first one first, and among
+    // mercury that one already tells it cannot fire.
+    if (self.At(-1, -1).type != ETRD)
+        return 0;
     return self.TryCombination(ETRD, PSTN);
 }
