@@ -51,29 +51,55 @@ Element_GLOW::Element_GLOW()
     AppearanceFn = &Element_GLOW::Appearance;
 }
 
+namespace {
+
+// The elements glow reacts with when it touches them.
+constexpr bool ReactsWithGlow(int type)
+{
+    return type == EXOT || type == ANAR || type == WATR;
+}
+
+// Whether the 3 x 3 block around the particle holds an element glow reacts with. Nearly every glow particle touches
+// none, and the block is read a row at a time. The particle's own pixel is read with the rest: it holds the glow
+// itself, and were it to hold anything else the scan would only run for nothing.
+bool TouchesReactingElement(const ParticleUpdate& self)
+{
+    bool touches = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int* row = &self.sim.particleMap[self.y + dy][self.x - 1];
+        touches |=
+            ReactsWithGlow(EntryType(row[0])) | ReactsWithGlow(EntryType(row[1])) | ReactsWithGlow(EntryType(row[2]));
+    }
+    return touches;
+}
+
+} // namespace
+
 // ctype reads the pressure and tmp the motion of air and particle, for the appearance.
 int Element_GLOW::Behaviour(const ParticleUpdate& self)
 {
-    for (const Neighbour n : self.Neighbours()) {
-        switch (n.type) {
-        case EXOT:
-            self.RecreateAs(BIZR);
-            n.Remove();
-            return 1;
-        case ANAR:
-            self.RecreateAs(GRAV);
-            n.Remove();
-            return 1;
-        case WATR:
-            if (OneIn(400)) {
-                self.Remove();
-                if (n.ConvertTo(DEUT))
-                    n.Particle().life = 10;
+    if (TouchesReactingElement(self)) {
+        for (const Neighbour n : self.Neighbours()) {
+            switch (n.type) {
+            case EXOT:
+                self.RecreateAs(BIZR);
+                n.Remove();
                 return 1;
+            case ANAR:
+                self.RecreateAs(GRAV);
+                n.Remove();
+                return 1;
+            case WATR:
+                if (OneIn(400)) {
+                    self.Remove();
+                    if (n.ConvertTo(DEUT))
+                        n.Particle().life = 10;
+                    return 1;
+                }
+                break;
+            default:
+                break;
             }
-            break;
-        default:
-            break;
         }
     }
 
@@ -83,6 +109,10 @@ int Element_GLOW::Behaviour(const ParticleUpdate& self)
     const float own = (glow.vy + glow.vx) * 64;
     const long long motion = std::llabs(SaturateToInt(air)) + std::llabs(SaturateToInt(own));
     glow.tmp = SaturateToInt(static_cast<double>(motion));
+    // The combination needs all eight neighbours to be of BIZRS; it looks at the first one first, and among glow
+    // that one already tells it cannot fire.
+    if (self.At(-1, -1).type != BIZRS)
+        return 0;
     return self.TryCombination(BIZRS, LOVE);
 }
 
