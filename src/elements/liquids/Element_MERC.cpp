@@ -72,6 +72,7 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
 
     // Only swallowing a neighbour fills the room there is, so the room is looked at again only after it.
     if (mercury.tmp < limit) {
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
         for (const Neighbour n : self.Neighbours()) {
             if (n.type != MERC || !OneIn(3))
                 continue;

@@ -77,6 +77,7 @@ int VolumeLimit(const ParticleUpdate& self)
 void Absorb(const ParticleUpdate& self, int limit)
 {
     ParticleRecord& p = self.Particle();
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
         if (n.type != DEUT || !OneIn(3))
             continue;
