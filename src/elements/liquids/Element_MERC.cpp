@@ -103,6 +103,7 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
         }
     }
 
+#pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int probe = 0; probe < 4; ++probe) {
         const int rx = RandomBelow(5) - 2;
         const int ry = RandomBelow(5) - 2;

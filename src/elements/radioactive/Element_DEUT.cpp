@@ -113,6 +113,7 @@ void Spill(const ParticleUpdate& self, int limit)
 void Level(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
+#pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int dx = RandomBelow(5) - 2;
         const int dy = RandomBelow(5) - 2;
