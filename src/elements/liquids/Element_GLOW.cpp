@@ -4,6 +4,8 @@
 #include "base/Maths.h"
 #include "elements/ParticleUpdate.h"
 
+#include <array>
+#include <climits>
 #include <cstdlib>
 
 using namespace ElementId;
@@ -59,17 +61,25 @@ constexpr bool ReactsWithGlow(int type)
     return type == EXOT || type == ANAR || type == WATR;
 }
 
+// ReactsWithGlow by element id, so that each pixel around costs one look-up.
+constexpr std::array<bool, TableSize> ReactingElements = [] {
+    std::array<bool, TableSize> reacting{};
+    for (int type = 0; type < TableSize; ++type)
+        reacting[type] = ReactsWithGlow(type);
+    return reacting;
+}();
+
 // Whether the 3 x 3 block around the particle holds an element glow reacts with. Nearly every glow particle touches
 // none, and the block is read a row at a time. The particle's own pixel is read with the rest: it holds the glow
 // itself, and were it to hold anything else the scan would only run for nothing.
 bool TouchesReactingElement(const ParticleUpdate& self)
 {
+    const int* row = &self.sim.particleMap[self.y - 1][self.x - 1];
     bool touches = false;
-    for (int dy = -1; dy <= 1; ++dy) {
-        const int* row = &self.sim.particleMap[self.y + dy][self.x - 1];
-        touches |=
-            ReactsWithGlow(EntryType(row[0])) | ReactsWithGlow(EntryType(row[1])) | ReactsWithGlow(EntryType(row[2]));
-    }
+#pragma GCC unroll 3
+    for (int dy = 0; dy < 3; ++dy, row += SimWidth)
+        touches |= ReactingElements[EntryType(row[0])] | ReactingElements[EntryType(row[1])] |
+                   ReactingElements[EntryType(row[2])];
     return touches;
 }
 
@@ -107,8 +117,9 @@ int Element_GLOW::Behaviour(const ParticleUpdate& self)
     glow.ctype = SaturateToInt(self.Pressure() * 16);
     const float air = (self.VelocityY() + self.VelocityX()) * 16;
     const float own = (glow.vy + glow.vx) * 64;
+    // At most 2^32, which a double holds exactly: taking it through one would only saturate it.
     const long long motion = std::llabs(SaturateToInt(air)) + std::llabs(SaturateToInt(own));
-    glow.tmp = SaturateToInt(static_cast<double>(motion));
+    glow.tmp = motion < INT_MAX ? static_cast<int>(motion) : INT_MAX;
     // The combination needs all eight neighbours to be of BIZRS; it looks at the first one first, and among glow
     // that one already tells it cannot fire.
     if (self.At(-1, -1).type != BIZRS)
