@@ -51,6 +51,8 @@ Element_GLOW::Element_GLOW()
 
     BehaviourFn = &Element_GLOW::Behaviour;
     AppearanceFn = &Element_GLOW::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd;
 }
 
 namespace {
