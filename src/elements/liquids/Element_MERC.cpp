@@ -54,8 +54,9 @@ namespace {
 int VolumeLimit(float temp)
 {
     const float kelvin = temp >= MinTemperature ? (temp <= MaxTemperature ? temp : MaxTemperature) : MinTemperature;
-    int limit = SaturateToInt(static_cast<float>(10000.0 / (kelvin + 1.0) - 1.0));
-    const int whole = SaturateToInt(kelvin);
+    // Within the scale the temperature and the quotient, 0 to 9999, convert as they are.
+    int limit = static_cast<int>(static_cast<float>(10000.0 / (kelvin + 1.0) - 1.0));
+    const int whole = static_cast<int>(kelvin);
     if (RandomBelow(whole + 1) < 10000 % (whole + 1))
         ++limit;
     return limit;
