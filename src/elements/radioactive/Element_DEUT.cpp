@@ -56,8 +56,10 @@ namespace {
 // up to five times as many.
 int VolumeLimit(const ParticleUpdate& self)
 {
-    const float gx = self.sim.gravityX[self.y / CELL][self.x / CELL];
-    const float gy = self.sim.gravityY[self.y / CELL][self.x / CELL];
+    // A behaviour's pixel lies inside the field, so its cell is found by unsigned division.
+    const unsigned cx = static_cast<unsigned>(self.x) / CELL, cy = static_cast<unsigned>(self.y) / CELL;
+    const float gx = self.sim.gravityX[cy][cx];
+    const float gy = self.sim.gravityY[cy][cx];
     // A save may hold any temperature; the limit is worked out from one the particle can have.
     const float stored = self.Particle().temp;
     const float temp = stored == stored ? LimitTemperature(stored) : 0.0f;
