@@ -4,6 +4,8 @@
 #include "base/Maths.h"
 #include "elements/ParticleUpdate.h"
 
+#include <array>
+#include <climits>
 #include <cstdlib>
 
 using namespace ElementId;
@@ -49,31 +51,67 @@ Element_GLOW::Element_GLOW()
 
     BehaviourFn = &Element_GLOW::Behaviour;
     AppearanceFn = &Element_GLOW::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd;
 }
+
+namespace {
+
+// The elements glow reacts with when it touches them.
+constexpr bool ReactsWithGlow(int type)
+{
+    return type == EXOT || type == ANAR || type == WATR;
+}
+
+// ReactsWithGlow by element id, so that each pixel around costs one look-up.
+constexpr std::array<bool, TableSize> ReactingElements = [] {
+    std::array<bool, TableSize> reacting{};
+    for (int type = 0; type < TableSize; ++type)
+        reacting[type] = ReactsWithGlow(type);
+    return reacting;
+}();
+
+// Whether the 3 x 3 block around the particle holds an element glow reacts with. Nearly every glow particle touches
+// none, and the block is read a row at a time. The particle's own pixel is read with the rest: it holds the glow
+// itself, and were it to hold anything else the scan would only run for nothing.
+bool TouchesReactingElement(const ParticleUpdate& self)
+{
+    const int* row = &self.sim.particleMap[self.y - 1][self.x - 1];
+    bool touches = false;
+#pragma GCC unroll 3
+    for (int dy = 0; dy < 3; ++dy, row += SimWidth)
+        touches |= ReactingElements[EntryType(row[0])] | ReactingElements[EntryType(row[1])] |
+                   ReactingElements[EntryType(row[2])];
+    return touches;
+}
+
+} // namespace
 
 // ctype reads the pressure and tmp the motion of air and particle, for the appearance.
 int Element_GLOW::Behaviour(const ParticleUpdate& self)
 {
-    for (const Neighbour n : self.Neighbours()) {
-        switch (n.type) {
-        case EXOT:
-            self.RecreateAs(BIZR);
-            n.Remove();
-            return 1;
-        case ANAR:
-            self.RecreateAs(GRAV);
-            n.Remove();
-            return 1;
-        case WATR:
-            if (OneIn(400)) {
-                self.Remove();
-                if (n.ConvertTo(DEUT))
-                    n.Particle().life = 10;
+    if (TouchesReactingElement(self)) {
+        for (const Neighbour n : self.Neighbours()) {
+            switch (n.type) {
+            case EXOT:
+                self.RecreateAs(BIZR);
+                n.Remove();
                 return 1;
+            case ANAR:
+                self.RecreateAs(GRAV);
+                n.Remove();
+                return 1;
+            case WATR:
+                if (OneIn(400)) {
+                    self.Remove();
+                    if (n.ConvertTo(DEUT))
+                        n.Particle().life = 10;
+                    return 1;
+                }
+                break;
+            default:
+                break;
             }
-            break;
-        default:
-            break;
         }
     }
 
@@ -81,8 +119,13 @@ int Element_GLOW::Behaviour(const ParticleUpdate& self)
     glow.ctype = SaturateToInt(self.Pressure() * 16);
     const float air = (self.VelocityY() + self.VelocityX()) * 16;
     const float own = (glow.vy + glow.vx) * 64;
+    // At most 2^32, which a double holds exactly: taking it through one would only saturate it.
     const long long motion = std::llabs(SaturateToInt(air)) + std::llabs(SaturateToInt(own));
-    glow.tmp = SaturateToInt(static_cast<double>(motion));
+    glow.tmp = motion < INT_MAX ? static_cast<int>(motion) : INT_MAX;
+    // The combination needs all eight neighbours to be of BIZRS; it looks at the first one first, and among glow
+    // that one already tells it cannot fire.
+    if (self.At(-1, -1).type != BIZRS)
+        return 0;
     return self.TryCombination(BIZRS, LOVE);
 }
 

@@ -54,8 +54,9 @@ namespace {
 int VolumeLimit(float temp)
 {
     const float kelvin = temp >= MinTemperature ? (temp <= MaxTemperature ? temp : MaxTemperature) : MinTemperature;
-    int limit = SaturateToInt(static_cast<float>(10000.0 / (kelvin + 1.0) - 1.0));
-    const int whole = SaturateToInt(kelvin);
+    // Within the scale the temperature and the quotient, 0 to 9999, convert as they are.
+    int limit = static_cast<int>(static_cast<float>(10000.0 / (kelvin + 1.0) - 1.0));
+    const int whole = static_cast<int>(kelvin);
     if (RandomBelow(whole + 1) < 10000 % (whole + 1))
         ++limit;
     return limit;
@@ -70,16 +71,18 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
     ParticleRecord& mercury = self.Particle();
     const int limit = VolumeLimit(mercury.temp);
 
+    // Only swallowing a neighbour fills the room there is, so the room is looked at again only after it.
     if (mercury.tmp < limit) {
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
         for (const Neighbour n : self.Neighbours()) {
-            if (mercury.tmp >= limit)
-                break;
             if (n.type != MERC || !OneIn(3))
                 continue;
             const long long volume = static_cast<long long>(mercury.tmp) + n.Particle().tmp;
             if (volume < limit) {
                 mercury.tmp = static_cast<int>(volume) + 1;
                 n.Remove();
+                if (mercury.tmp >= limit)
+                    break;
             }
         }
     }
@@ -101,6 +104,7 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
         }
     }
 
+#pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int probe = 0; probe < 4; ++probe) {
         const int rx = RandomBelow(5) - 2;
         const int ry = RandomBelow(5) - 2;
@@ -117,5 +121,9 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
             mercury.tmp -= share;
         }
     }
+    // The combination needs all eight neighbours to be electrodes; it looks at the first one first, and among
+    // mercury that one already tells it cannot fire.
+    if (self.At(-1, -1).type != ETRD)
+        return 0;
     return self.TryCombination(ETRD, PSTN);
 }

@@ -56,28 +56,39 @@ namespace {
 // up to five times as many.
 int VolumeLimit(const ParticleUpdate& self)
 {
-    const float gx = self.sim.gravityX[self.y / CELL][self.x / CELL];
-    const float gy = self.sim.gravityY[self.y / CELL][self.x / CELL];
+    // A behaviour's pixel lies inside the field, so its cell is found by unsigned division.
+    const unsigned cx = static_cast<unsigned>(self.x) / CELL, cy = static_cast<unsigned>(self.y) / CELL;
+    const float gx = self.sim.gravityX[cy][cx];
+    const float gy = self.sim.gravityY[cy][cx];
     // A save may hold any temperature; the limit is worked out from one the particle can have.
     const float stored = self.Particle().temp;
     const float temp = stored == stored ? LimitTemperature(stored) : 0.0f;
     const int whole = static_cast<int>(temp) + 1;
     const int roundUp = RandomBelow(whole) < 10000 % whole ? 1 : 0;
+    const int drops = static_cast<int>(10000 / (temp + 1) - 1) + roundUp;
+    // Without gravity the packing is exactly 1 (5 - 8 / 2), and the product is the count itself: no more than
+    // 10000, which a float holds exactly.
+    if (gx == 0 && gy == 0)
+        return drops;
     const float packing = 5 - 8 / (std::fabs(gx) + std::fabs(gy) + 2);
-    return SaturateToInt(packing * (static_cast<int>(10000 / (temp + 1) - 1) + roundUp));
+    return SaturateToInt(packing * drops);
 }
 
-// Neighbouring drops are taken in while there is room for them.
+// Neighbouring drops are taken in while there is room for them. Called only while there is room, which nothing but
+// taking in a drop can fill.
 void Absorb(const ParticleUpdate& self, int limit)
 {
     ParticleRecord& p = self.Particle();
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
-        if (n.type != DEUT || p.life >= limit || !OneIn(3))
+        if (n.type != DEUT || !OneIn(3))
             continue;
         const int drops = n.Particle().life;
         if (drops < limit - p.life) {
             p.life += drops + 1;
             n.Remove();
+            if (p.life >= limit)
+                return;
         }
     }
 }
@@ -104,6 +115,7 @@ void Spill(const ParticleUpdate& self, int limit)
 void Level(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
+#pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int dx = RandomBelow(5) - 2;
         const int dy = RandomBelow(5) - 2;

@@ -209,6 +209,23 @@ TEST(Glow, ReactsWithExoticMatterAntimatterAndWater)
     }
 }
 
+TEST(Glow, ReactsWithWhatTouchesItAtAnyOfTheEightPixelsAround)
+{
+    for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++) {
+            if (dx == 0 && dy == 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+            Scene scene;
+            const int glow = scene.Place(GLOW, 100, 100);
+            scene.Place(EXOT, 100 + dx, 100 + dy);
+
+            EXPECT_EQ(Behave(scene, glow), 1);
+            EXPECT_EQ(scene.Particle(glow).type, BIZR);
+            EXPECT_EQ(scene.TypeAt(100 + dx, 100 + dy), NONE);
+        }
+}
+
 TEST(Glow, ShowsHeatPressureAndMotionInItsColour)
 {
     Scene scene;

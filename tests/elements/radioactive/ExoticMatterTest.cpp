@@ -134,6 +134,30 @@ TEST(HeavyWater, SpillsItsVolumeWhenHotAndGathersItWhenCool)
     EXPECT_EQ(Drops(cool), 9);
 }
 
+TEST(HeavyWater, GravityPacksMoreIntoADrop)
+{
+    // At 293.15 K a drop holds 32 or 33 more without gravity; a pull of 2 on either axis makes that three times as
+    // many, so a drop holding 50 keeps them all.
+    const struct
+    {
+        float gx, gy;
+        int spilled;
+    } cases[] = {{0, 0, 8}, {2, 0, 0}, {0, -2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gx << ", " << c.gy);
+        Scene scene;
+        SeedRandom(1);
+        const int drop = scene.Place(DEUT, 100, 100);
+        scene.Particle(drop).life = 50;
+        scene.Particle(drop).temp = 293.15f;
+        scene.sim.gravityX[100 / CELL][100 / CELL] = c.gx;
+        scene.sim.gravityY[100 / CELL][100 / CELL] = c.gy;
+        Update(scene, drop);
+        EXPECT_EQ(scene.Count(DEUT), 1 + c.spilled);
+        EXPECT_EQ(Drops(scene), 51);
+    }
+}
+
 TEST(HeavyWater, GlowsWhenItHoldsMuch)
 {
     ParticleRecord particle{};
