@@ -48,6 +48,8 @@ Element_DEUT::Element_DEUT()
 
     BehaviourFn = &Element_DEUT::Behaviour;
     AppearanceFn = &Element_DEUT::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFireAdd | LookGlow | LookBlur;
 }
 
 namespace {
