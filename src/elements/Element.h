@@ -90,8 +90,8 @@ public:
     // The two promises below, and the flags after them, share eight bytes: apart, each would pad the record by
     // eight bytes, and the update loop's lookups in the element table would take more instructions.
     // The element's appearance function promises to read only the particle's type, ctype, tmp, tmp2, life, temp,
-    // dcolour and velocity (never its position or other fields, nor any other particle), the pixel it is given, the
-    // context's settings and gradients and its simulation's element table; to keep no state and draw no random
+    // dcolour, velocity and flags (never its position or other fields, nor any other particle), the pixel it is given,
+    // the context's settings and gradients and its simulation's element table; to keep no state and draw no random
     // number; to return 0 always, so that it never fills the cache; and to change no look flag but those of
     // AppearanceFlagsChanged. The renderer may then call it on any thread, from a copy of those fields, knowing
     // ahead of the call how far the drawing may reach.

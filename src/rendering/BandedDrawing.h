@@ -44,6 +44,7 @@ struct Renderer::BandedParticle
     int tmp;
     int tmp2;
     float vx, vy;
+    unsigned flags;
 };
 
 // A list that one of the drawing's threads fills and others read, every frame. It is written with streaming stores:

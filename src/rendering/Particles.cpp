@@ -431,8 +431,9 @@ void Renderer::SortShare(const BandLayout& layout, int first, int end, bool anyP
     share.unsettled.clear();
     share.stopped = false;
     const auto copyForBands = [](int i, int x, int y, const ParticleRecord& p) {
-        return BandedParticle{
-            static_cast<uint32_t>(i), x, y, p.type, p.temp, p.life, p.dcolour, p.ctype, p.tmp, p.tmp2, p.vx, p.vy};
+        const auto slot = static_cast<uint32_t>(i);
+        return BandedParticle{slot,    x,     y,      p.type, p.temp, p.life, p.dcolour,
+                              p.ctype, p.tmp, p.tmp2, p.vx,   p.vy,   p.flags};
     };
     for (int i = first; i < end; i++) {
         __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, end - 1)]);
@@ -580,6 +581,7 @@ void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& ele
     record.tmp2 = copy.tmp2;
     record.vx = copy.vx;
     record.vy = copy.vy;
+    record.flags = copy.flags;
     record.dcolour = copy.dcolour;
     record.x = static_cast<float>(copy.x);
     record.y = static_cast<float>(copy.y);

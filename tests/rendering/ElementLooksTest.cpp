@@ -86,6 +86,7 @@ TEST(ElementLooksThreads, LooksMadeFromCopiedFieldsAreTheGeneralLooksInEveryPres
             p.tmp2 = fill.Below(6);
             p.vx = fill.Between(-2, 2);
             p.vy = fill.Between(-2, 2);
+            p.flags = fill.Bits();
         }
         Element& e = sim->elementTable[type];
         ownAppearance[type] = e.AppearanceFn;

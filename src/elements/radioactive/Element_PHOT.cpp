@@ -51,6 +51,8 @@ Element_PHOT::Element_PHOT()
 
     BehaviourFn = &Element_PHOT::Behaviour;
     AppearanceFn = &Element_PHOT::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookFireAdd | LookNoDeco | LookAdd;
 }
 
 namespace {
