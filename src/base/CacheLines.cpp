@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <cpuid.h>
 #include <emmintrin.h>
 
 namespace {
@@ -21,13 +22,20 @@ void DropLinesInOrder(std::uintptr_t first, std::uintptr_t end)
         _mm_clflush(reinterpret_cast<void*>(line));
 }
 
+// Bit 23 of EBX in the processor's seventh information leaf.
+bool UnorderedDropsAvailable()
+{
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & (1u << 23)) != 0;
+}
+
 } // namespace
 
 void DropFromCaches(const void* start, std::size_t bytes)
 {
     if (bytes == 0)
         return;
-    static const bool unordered = __builtin_cpu_supports("clflushopt") != 0;
+    static const bool unordered = UnorderedDropsAvailable();
     const auto begin = reinterpret_cast<std::uintptr_t>(start);
     const std::uintptr_t first = begin & ~(LineBytes - 1), end = begin + bytes;
     if (unordered)

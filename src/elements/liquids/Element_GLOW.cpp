@@ -63,9 +63,10 @@ constexpr bool ReactsWithGlow(int type)
     return type == EXOT || type == ANAR || type == WATR;
 }
 
-// ReactsWithGlow by element id, so that each pixel around costs one look-up.
-constexpr std::array<bool, TableSize> ReactingElements = [] {
-    std::array<bool, TableSize> reacting{};
+// ReactsWithGlow by element id, as 1 or 0, so that each pixel around costs one look-up and the block's answers are
+// joined without branches.
+constexpr std::array<unsigned char, TableSize> ReactingElements = [] {
+    std::array<unsigned char, TableSize> reacting{};
     for (int type = 0; type < TableSize; ++type)
         reacting[type] = ReactsWithGlow(type);
     return reacting;
@@ -77,12 +78,12 @@ constexpr std::array<bool, TableSize> ReactingElements = [] {
 bool TouchesReactingElement(const ParticleUpdate& self)
 {
     const int* row = &self.sim.particleMap[self.y - 1][self.x - 1];
-    bool touches = false;
+    unsigned touches = 0;
 #pragma GCC unroll 3
     for (int dy = 0; dy < 3; ++dy, row += SimWidth)
         touches |= ReactingElements[EntryType(row[0])] | ReactingElements[EntryType(row[1])] |
                    ReactingElements[EntryType(row[2])];
-    return touches;
+    return touches != 0;
 }
 
 } // namespace

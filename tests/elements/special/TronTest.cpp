@@ -17,7 +17,7 @@ constexpr int NoGrowth = 0x2;
 constexpr int MovedThisFrame = 0x4;
 constexpr int Crashed = 0x10;
 constexpr int NoRandomTurns = 0x10000;
-constexpr int Left = 0, Up = 1, Right = 2, Down = 3;
+[[maybe_unused]] constexpr int Left = 0, Up = 1, Right = 2, Down = 3;
 
 // A head at the pixel heading in the direction, with colour index 5 and no random turns unless asked for.
 int PlaceHead(Scene& scene, int x, int y, int direction, int extraBits = NoRandomTurns)
