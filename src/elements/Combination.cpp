@@ -9,7 +9,7 @@
 int Element::TryCombination(const ParticleUpdate& self, int catalyst, int result, int secondResult)
 {
     for (const Neighbour neighbour : self.Neighbours())
-        if (neighbour.IsEmpty() || neighbour.type != catalyst)
+        if (!HoldsCatalyst(neighbour, catalyst))
             return 0;
 
     // The draw is made also when there is only one result.
@@ -17,7 +17,7 @@ int Element::TryCombination(const ParticleUpdate& self, int catalyst, int result
     self.RecreateAs(secondResult != 0 && even ? secondResult : result);
 
     for (const Neighbour neighbour : self.Neighbours())
-        if (!neighbour.IsEmpty() && neighbour.type == catalyst)
+        if (HoldsCatalyst(neighbour, catalyst))
             neighbour.Remove();
     return 1;
 }

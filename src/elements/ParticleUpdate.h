@@ -167,6 +167,13 @@ private:
     const int (*map)[SimWidth];
 };
 
+// Whether a pixel holds a recipe's catalyst, an element (so never an empty pixel): only the particle map counts, so
+// an energy particle is none.
+inline bool HoldsCatalyst(const Neighbour& n, int catalyst)
+{
+    return n.type == catalyst;
+}
+
 class ParticleUpdate
 {
 public:
@@ -241,8 +248,12 @@ public:
     float& VelocityY() const { return sim.VelocityYAt(x, y); }
     float& AmbientHeat() const { return sim.AmbientHeatAt(x, y); }
 
+    // The recipe, which needs the catalyst in all eight pixels around. Nearly always the first of them already rules
+    // it out, which is asked here, inline, before the call.
     int TryCombination(int catalyst, int result, int secondResult = 0) const
     {
+        if (!HoldsCatalyst(*Neighbours().begin(), catalyst))
+            return 0;
         return Element::TryCombination(*this, catalyst, result, secondResult);
     }
 };

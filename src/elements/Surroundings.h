@@ -5,6 +5,8 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
+
 // Whether all eight pixels around the particle hold the element. In a body of one material nearly every particle
 // is so placed, and a behaviour that reacts only to other elements can then end at once: its scans would find
 // nothing to act on. Read from the type bytes of the map, as the scans read them: each of the three rows as four
@@ -29,23 +31,45 @@ inline bool SurroundedBy(const ParticleUpdate& self, int type)
     return _mm_movemask_epi8(_mm_cmpeq_epi32(other, _mm_setzero_si128())) == 0xFFFF;
 }
 
-// The type bytes of the square of radius two around the particle, its own pixel included, as the map holds them
-// (the particle map, or the photon map when asked): each row is read as the four entries from two columns left of
-// the particle and the four from one column left, which overlap and lie inside the field (behaviours run at least
-// four pixels from its edge), and packed into bytes.
+// The square of radius two around the particle, its own pixel included, as the map holds it (the particle map, or
+// the photon map when asked): each of its rows (-2 to 2) is read as two runs of four entries, from two columns left
+// of the particle (`column` -2) and from one column left (-1), which overlap and lie inside the field (behaviours run
+// at least four pixels from its edge).
+class EntriesWithinTwo
+{
+public:
+    explicit EntriesWithinTwo(const ParticleUpdate& self, ScanMap map = ScanMap::Particles)
+        : centre(map == ScanMap::Photons ? &self.sim.photonMap[self.y][self.x] : &self.sim.particleMap[self.y][self.x])
+    {}
+    __m128i Run(int row, int column) const
+    {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + row * SimWidth + column));
+    }
+
+private:
+    const int* centre;
+};
+
+// Whether the square of radius two around the particle, its own pixel included, holds nothing in the map.
+inline bool NothingWithinTwo(const ParticleUpdate& self, ScanMap map = ScanMap::Particles)
+{
+    const EntriesWithinTwo square(self, map);
+    __m128i any = _mm_setzero_si128();
+    for (int row = -2; row <= 2; ++row)
+        any = _mm_or_si128(any, _mm_or_si128(square.Run(row, -2), square.Run(row, -1)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// The type bytes of that square, packed into bytes.
 struct TypesWithinTwo
 {
     __m128i rows01, rows23, rows4;
 
     explicit TypesWithinTwo(const ParticleUpdate& self, ScanMap map = ScanMap::Particles)
     {
-        const int* centre =
-            map == ScanMap::Photons ? &self.sim.photonMap[self.y][self.x] : &self.sim.particleMap[self.y][self.x];
+        const EntriesWithinTwo square(self, map);
         const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
-        const auto typesOf = [&](int row, int column) {
-            const int* from = centre + row * SimWidth + column;
-            return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), typeMask);
-        };
+        const auto typesOf = [&](int row, int column) { return _mm_and_si128(square.Run(row, column), typeMask); };
         // The type parts lie in 0 ... 255, so neither packing saturates.
         const auto pairOf = [&](int row) { return _mm_packs_epi32(typesOf(row, -2), typesOf(row, -1)); };
         rows01 = _mm_packus_epi16(pairOf(-2), pairOf(-1));
@@ -151,6 +175,38 @@ template <typename Visit> inline bool ScanEntriesWithinTwo(const ParticleUpdate&
         for (int ry = -2; ry <= 2; ++ry)
             if ((rx != 0 || ry != 0) && visit(rx, ry, centre[ry * SimWidth + rx]))
                 return true;
+    }
+    return false;
+}
+
+// The same scan over the square of `radius` around the particle, clipped to the field, for a behaviour whose radius
+// is a setting: at radius two (which lies inside the field for every behaviour) ScanEntriesWithinTwo's unrolled
+// walk, at any other each column walked from its top with a pointer, the particle's own pixel left out.
+template <typename Visit> inline bool ScanEntriesWithin(const ParticleUpdate& self, int radius, Visit&& visit)
+{
+    if (radius == 2) {
+        KELVANE_ASSUME(InsideField(self.x - 2, self.y - 2) && InsideField(self.x + 2, self.y + 2));
+        return ScanEntriesWithinTwo(self, visit);
+    }
+    if (radius < 0)
+        return false;
+    const Simulation& sim = self.sim;
+    const int top = std::max(self.y - radius, 0);
+    const int bottom = std::min(self.y + radius, SimHeight - 1);
+    const int right = std::min(self.x + radius, SimWidth - 1);
+    // The pixels of column `px` from row `from` to row `to`.
+    const auto column = [&](int px, int from, int to) {
+        const int* entry = &sim.particleMap[from][px];
+        for (int py = from; py <= to; ++py, entry += SimWidth)
+            if (visit(px - self.x, py - self.y, *entry))
+                return true;
+        return false;
+    };
+    for (int px = std::max(self.x - radius, 0); px <= right; ++px) {
+        const bool ended =
+            px != self.x ? column(px, top, bottom) : column(px, top, self.y - 1) || column(px, self.y + 1, bottom);
+        if (ended)
+            return true;
     }
     return false;
 }

@@ -123,10 +123,6 @@ int Element_GLOW::Behaviour(const ParticleUpdate& self)
     // At most 2^32, which a double holds exactly: taking it through one would only saturate it.
     const long long motion = std::llabs(SaturateToInt(air)) + std::llabs(SaturateToInt(own));
     glow.tmp = motion < INT_MAX ? static_cast<int>(motion) : INT_MAX;
-    // The combination needs all eight neighbours to be of BIZRS; it looks at the first one first, and among glow
-    // that one already tells it cannot fire.
-    if (self.At(-1, -1).type != BIZRS)
-        return 0;
     return self.TryCombination(BIZRS, LOVE);
 }
 

@@ -121,9 +121,5 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
             mercury.tmp -= share;
         }
     }
-    // The combination needs all eight neighbours to be electrodes; it looks at the first one first, and among
-    // mercury that one already tells it cannot fire.
-    if (self.At(-1, -1).type != ETRD)
-        return 0;
     return self.TryCombination(ETRD, PSTN);
 }

@@ -130,8 +130,7 @@ bool Meet(const ParticleUpdate& self, ParticleRecord& virus, const int* photons,
 // lifetime left (0: unlimited), which the virus passes on one larger with each infection.
 int Element_VIRS::Behaviour(const ParticleUpdate& self)
 {
-    // The recipe needs the catalyst all round, so another element in the first pixel of the scan rules it out.
-    if (self.At(-1, -1).type == ETRD && self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
+    if (self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
         return 1;
 
     ParticleRecord& virus = self.Particle();

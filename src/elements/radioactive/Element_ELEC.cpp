@@ -5,8 +5,6 @@
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
-#include <emmintrin.h>
-
 using namespace ElementId;
 
 Element_ELEC::Element_ELEC()
@@ -138,20 +136,6 @@ bool Meets(const ParticleUpdate& self, const Neighbour& n)
     }
 }
 
-// Whether the particle map holds nothing in the square of radius two around the electron, its own pixel included:
-// each row read as the four entries from two columns left of it and the four from one column left, which overlap
-// and lie inside the field (behaviours run at least four pixels from its edge).
-bool NoParticleWithinTwo(const ParticleUpdate& self)
-{
-    const int* centre = &self.sim.particleMap[self.y][self.x];
-    __m128i any = _mm_setzero_si128();
-    for (int row = -2; row <= 2; ++row)
-        for (const int column : {-2, -1})
-            any =
-                _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + row * SimWidth + column)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
-}
-
 // An electron with no particle and nothing but electrons in the photon map around it has nothing to react to: its
 // own element is no conductor and none it has a rule for. Only while the simulation takes its short forms; counted
 // by element for the tests.
@@ -159,7 +143,7 @@ bool AmongOwnKindOnly(const ParticleUpdate& self)
 {
     const int type = self.Type();
     const int own[] = {type};
-    if (!self.sim.deriveShortForms || self.sim.HasProperty(type, ElemConductor) || !NoParticleWithinTwo(self) ||
+    if (!self.sim.deriveShortForms || self.sim.HasProperty(type, ElemConductor) || !NothingWithinTwo(self) ||
         !TypesWithinTwo(self, ScanMap::Photons).OnlyEmptyOr(own))
         return false;
 #if KELVANE_CHECK_ASSUMPTIONS

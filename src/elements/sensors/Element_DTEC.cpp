@@ -4,8 +4,6 @@
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
-#include <algorithm>
-
 using namespace ElementId;
 
 Element_DTEC::Element_DTEC()
@@ -53,7 +51,7 @@ Element_DTEC::Element_DTEC()
 namespace {
 
 constexpr int LongestRange = 25;
-// A new detector's range, the square that ScanEntriesWithinTwo unrolls.
+// A new detector's range.
 constexpr int DefaultRange = 2;
 // A ray point whose tmp is this erases and carries no wavelength.
 constexpr int ErasingRay = 2;
@@ -121,39 +119,14 @@ struct Sight
 // The square of the range around the detector, within the field, in column order.
 Sight LookAround(const ParticleUpdate& self, int range, Sight sight)
 {
-    const Simulation& sim = self.sim;
-    if (range == DefaultRange) {
-        // Behaviours run far enough from the field's edge for the whole square to lie inside.
-        KELVANE_ASSUME(InsideField(self.x - range, self.y - range) && InsideField(self.x + range, self.y + range));
-        // Only its element and light catch its eye, and an empty pixel sends it to the photon map.
-        const int noticed[] = {0, sight.sought, PHOT, BRAY};
-        if (PassesOverQuietScan(self, noticed))
-            return sight;
-        ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
-            sight.Look(sim, entry, self.x + rx, self.y + ry);
-            return false;
-        });
+    // At its default range only its element and light catch its eye, and an empty pixel sends it to the photon map.
+    const int noticed[] = {0, sight.sought, PHOT, BRAY};
+    if (range == DefaultRange && PassesOverQuietScan(self, noticed))
         return sight;
-    }
-    if (range < 0)
-        return sight;
-    // The pixels of one column from row `top` to row `bottom`.
-    const auto lookDown = [&](int px, int top, int bottom) {
-        const int* entries = &sim.particleMap[top][px];
-        for (int py = top; py <= bottom; ++py, entries += SimWidth)
-            sight.Look(sim, *entries, px, py);
-    };
-    const int top = std::max(self.y - range, 0);
-    const int bottom = std::min(self.y + range, SimHeight - 1);
-    const int right = std::min(self.x + range, SimWidth - 1);
-    for (int px = std::max(self.x - range, 0); px <= right; ++px) {
-        if (px != self.x) {
-            lookDown(px, top, bottom);
-        } else {
-            lookDown(px, top, self.y - 1);
-            lookDown(px, self.y + 1, bottom);
-        }
-    }
+    ScanEntriesWithin(self, range, [&](int rx, int ry, int entry) {
+        sight.Look(self.sim, entry, self.x + rx, self.y + ry);
+        return false;
+    });
     return sight;
 }
 

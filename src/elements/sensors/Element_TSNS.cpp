@@ -5,8 +5,6 @@
 #include "elements/Surroundings.h"
 #include "elements/electronics/Element_SPRK.h"
 
-#include <algorithm>
-
 Element_TSNS::Element_TSNS()
 {
     UniqueName = "DEFAULT_PT_TSNS";
@@ -54,8 +52,6 @@ namespace {
 using namespace ElementId;
 
 constexpr int MaxRadius = 25;
-// A new sensor's radius, the square that ScanEntriesWithinTwo unrolls.
-constexpr int DefaultRadius = 2;
 
 // Whether the pixel holds a particle other than metal or a sensor that is hotter than `kelvin`: the particle map's
 // `entry` there, or the photon map's (`photonEntry`) where that is empty.
@@ -73,35 +69,10 @@ bool HotterAt(const Simulation& sim, int entry, const int* photonEntry, float ke
 // Finding one is all the scan can do, so it ends there.
 bool SensesHotter(const ParticleUpdate& self, int radius, float kelvin)
 {
-    const Simulation& sim = self.sim;
-    if (radius == DefaultRadius) {
-        // Behaviours run far enough from the field's edge for the whole square to lie inside.
-        KELVANE_ASSUME(InsideField(self.x - radius, self.y - radius) && InsideField(self.x + radius, self.y + radius));
-        const int* const photons = &sim.photonMap[self.y][self.x];
-        return ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
-            return HotterAt(sim, entry, &photons[ry * SimWidth + rx], kelvin);
-        });
-    }
-    if (radius < 0)
-        return false;
-    // The pixels of one column from row `top` to row `bottom`.
-    const auto hotterInColumn = [&](int px, int top, int bottom) {
-        const int* entries = &sim.particleMap[top][px];
-        for (int py = top; py <= bottom; ++py, entries += SimWidth)
-            if (HotterAt(sim, *entries, &sim.photonMap[py][px], kelvin))
-                return true;
-        return false;
-    };
-    const int top = std::max(self.y - radius, 0);
-    const int bottom = std::min(self.y + radius, SimHeight - 1);
-    const int right = std::min(self.x + radius, SimWidth - 1);
-    for (int px = std::max(self.x - radius, 0); px <= right; ++px) {
-        const bool found = px != self.x ? hotterInColumn(px, top, bottom)
-                                        : hotterInColumn(px, top, self.y - 1) || hotterInColumn(px, self.y + 1, bottom);
-        if (found)
-            return true;
-    }
-    return false;
+    const int* const photons = &self.sim.photonMap[self.y][self.x];
+    return ScanEntriesWithin(self, radius, [&](int rx, int ry, int entry) {
+        return HotterAt(self.sim, entry, &photons[ry * SimWidth + rx], kelvin);
+    });
 }
 
 } // namespace
