@@ -2,6 +2,7 @@
 #include "elements/gases/Element_CO2.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -57,28 +58,31 @@ constexpr int CarriesWater = 5;
 int Element_CO2::Behaviour(const ParticleUpdate& self)
 {
     ParticleRecord& gas = self.Particle();
-    for (const Neighbour n : self.Neighbours()) {
-        if (n.IsEmpty()) {
-            if (gas.ctype == CarriesWater && OneIn(2000) && self.Create(n.x, n.y, WATR) >= 0)
-                gas.ctype = 0;
-            continue;
-        }
-        if (n.type == WATR || n.type == DSTW) {
-            // Carbonating water uses the gas up, or gives back the water it carried.
-            if (OneIn(50)) {
-                n.ConvertTo(CBNW);
-                if (gas.ctype == CarriesWater) {
-                    self.RecreateAs(WATR);
-                    return 0;
-                }
-                self.Remove();
-                return 1;
+    // Among carbon dioxide alone the scan meets nothing to act on.
+    if (!SurroundedBy(self, CO2)) {
+        for (const Neighbour n : self.Neighbours()) {
+            if (n.IsEmpty()) {
+                if (gas.ctype == CarriesWater && OneIn(2000) && self.Create(n.x, n.y, WATR) >= 0)
+                    gas.ctype = 0;
+                continue;
             }
-        } else if (n.type == FIRE) {
-            n.Remove();
-            if (OneIn(30)) {
-                self.Remove();
-                return 1;
+            if (n.type == WATR || n.type == DSTW) {
+                // Carbonating water uses the gas up, or gives back the water it carried.
+                if (OneIn(50)) {
+                    n.ConvertTo(CBNW);
+                    if (gas.ctype == CarriesWater) {
+                        self.RecreateAs(WATR);
+                        return 0;
+                    }
+                    self.Remove();
+                    return 1;
+                }
+            } else if (n.type == FIRE) {
+                n.Remove();
+                if (OneIn(30)) {
+                    self.Remove();
+                    return 1;
+                }
             }
         }
     }
