@@ -2,6 +2,7 @@
 #include "elements/gases/Element_BOYL.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -73,15 +74,18 @@ int Element_BOYL::Behaviour(const ParticleUpdate& self)
     Approach(pressure[cy][cx - 1], limit);
     Approach(pressure[cy - 1][cx - 1], limit);
 
-    for (const Neighbour n : self.Neighbours()) {
-        if (n.type == WATR) {
-            if (OneIn(30))
-                n.ConvertTo(FOG);
-        } else if (n.type == O2) {
-            if (OneIn(9)) {
-                n.Remove();
-                self.ConvertTo(WATR);
-                self.Pressure() += 4;
+    // Among Boyle gas alone the scan meets neither water nor oxygen.
+    if (!SurroundedBy(self, BOYL)) {
+        for (const Neighbour n : self.Neighbours()) {
+            if (n.type == WATR) {
+                if (OneIn(30))
+                    n.ConvertTo(FOG);
+            } else if (n.type == O2) {
+                if (OneIn(9)) {
+                    n.Remove();
+                    self.ConvertTo(WATR);
+                    self.Pressure() += 4;
+                }
             }
         }
     }
