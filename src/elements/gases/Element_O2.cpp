@@ -93,10 +93,13 @@ int Element_O2::Behaviour(const ParticleUpdate& self)
         FeedFire(self);
 
     ParticleRecord& gas = self.Particle();
-    const int cx = self.x / CELL;
-    const int cy = self.y / CELL;
-    const float pull = std::fabs(self.sim.gravityY[cy][cx]) + std::fabs(self.sim.gravityX[cy][cx]);
-    if (gas.temp > 9973.15f && self.Pressure() > 250 && pull > 20 && OneIn(5)) {
+    // The Newtonian pull at the particle's cell, read only for the densest, hottest gas.
+    const auto pull = [&] {
+        const int cx = self.x / CELL;
+        const int cy = self.y / CELL;
+        return std::fabs(self.sim.gravityY[cy][cx]) + std::fabs(self.sim.gravityX[cy][cx]);
+    };
+    if (gas.temp > 9973.15f && self.Pressure() > 250 && pull() > 20 && OneIn(5)) {
         const bool fused = self.RecreateAs(BRMT) >= 0;
         self.Emit(NEUT, MaxTemperature);
         const int photon = self.Emit(PHOT, MaxTemperature);
