@@ -4,6 +4,8 @@
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
+#include <xmmintrin.h>
+
 using namespace ElementId;
 
 Element_BOYL::Element_BOYL()
@@ -50,10 +52,62 @@ Element_BOYL::Element_BOYL()
 
 namespace {
 
-// A thousandth of the way towards the pressure the gas's temperature calls for.
-void Approach(float& pressure, float limit)
+// A thousandth of the way towards the pressure the gas's temperature calls for, for four cells at once.
+constexpr float ApproachRate = 0.001f;
+__m128 Approached(__m128 pressures, __m128 limits)
 {
-    pressure += (limit - pressure) * 0.001f;
+    return pressures + (limits - pressures) * _mm_set1_ps(ApproachRate);
+}
+
+// Of two neighbouring cells of a row, the pair from `cell` on, as the low or high half of four.
+__m128 WithPair(__m128 four, const float* cell, bool high)
+{
+    const auto* pair = reinterpret_cast<const __m64*>(cell);
+    return high ? _mm_loadh_pi(four, pair) : _mm_loadl_pi(four, pair);
+}
+
+// Moves the seven cells towards the limit, the cells of each of the two groups of four at once (seven cells apart,
+// so that each is read before any is written): those marked in `always` in any case, the others only when the limit
+// lies above them.
+void ApproachCells(CellRow* pressure, int cx, int cy, float limit)
+{
+    const __m128 limits = _mm_set1_ps(limit);
+    const auto approached = [&](__m128 cells, __m128 always) {
+        const __m128 moved = _mm_or_ps(always, _mm_cmplt_ps(cells, limits));
+        return _mm_or_ps(_mm_and_ps(moved, Approached(cells, limits)), _mm_andnot_ps(moved, cells));
+    };
+    // The left cell and the own cell of the particle's row and of the row above.
+    float* const own = &pressure[cy][cx - 1];
+    float* const above = &pressure[cy - 1][cx - 1];
+    const __m128 paired = WithPair(WithPair(_mm_setzero_ps(), own, false), above, true);
+    const __m128 pairs = approached(paired, _mm_castsi128_ps(_mm_setr_epi32(-1, 0, -1, 0)));
+    _mm_storel_pi(reinterpret_cast<__m64*>(own), pairs);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(above), pairs);
+    // The cell below the own cell and the one right of it, and the right cell of the particle's row.
+    float* const below = &pressure[cy + 1][cx];
+    float* const right = &pressure[cy][cx + 1];
+    const __m128 rest = _mm_movelh_ps(WithPair(_mm_setzero_ps(), below, false), _mm_load_ss(right));
+    const __m128 others = approached(rest, _mm_castsi128_ps(_mm_setr_epi32(0, -1, -1, 0)));
+    _mm_storel_pi(reinterpret_cast<__m64*>(below), others);
+    _mm_store_ss(right, _mm_movehl_ps(others, others));
+}
+
+// The scan of the eight pixels around. Kept out of line: most calls pass it over, and need none of the registers it
+// saves.
+[[gnu::noinline]] void ReactWithNeighbours(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours()) {
+        if (n.type == WATR) {
+            if (OneIn(30))
+                n.ConvertTo(FOG);
+        } else if (n.type == O2) {
+            if (OneIn(9)) {
+                n.Remove();
+                self.ConvertTo(WATR);
+                self.Pressure() += 4;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -62,32 +116,11 @@ void Approach(float& pressure, float limit)
 // are only pushed up; four of the others are pulled either way, and two corners are left alone.
 int Element_BOYL::Behaviour(const ParticleUpdate& self)
 {
-    const float limit = self.Particle().temp * 0.01f;
-    const int cx = self.x / CELL;
-    const int cy = self.y / CELL;
-    CellRow* pressure = self.sim.pressure;
-    for (const int row : {cy, cy + 1, cy - 1})
-        if (limit > pressure[row][cx])
-            Approach(pressure[row][cx], limit);
-    Approach(pressure[cy][cx + 1], limit);
-    Approach(pressure[cy + 1][cx + 1], limit);
-    Approach(pressure[cy][cx - 1], limit);
-    Approach(pressure[cy - 1][cx - 1], limit);
-
-    // Among Boyle gas alone the scan meets neither water nor oxygen.
-    if (!SurroundedBy(self, BOYL)) {
-        for (const Neighbour n : self.Neighbours()) {
-            if (n.type == WATR) {
-                if (OneIn(30))
-                    n.ConvertTo(FOG);
-            } else if (n.type == O2) {
-                if (OneIn(9)) {
-                    n.Remove();
-                    self.ConvertTo(WATR);
-                    self.Pressure() += 4;
-                }
-            }
-        }
-    }
+    // Among Boyle gas alone the scan meets neither water nor oxygen. Asked before the air changes, which moves no
+    // particle.
+    const bool alone = SurroundedBy(self, BOYL);
+    ApproachCells(self.sim.pressure, self.x / CELL, self.y / CELL, self.Particle().temp * 0.01f);
+    if (!alone)
+        ReactWithNeighbours(self);
     return 0;
 }
