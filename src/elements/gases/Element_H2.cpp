@@ -68,7 +68,8 @@ namespace {
 // replaces the particle. It reacts to nothing else.
 constexpr int Reactants[] = {DESL, FIRE, PLSM, LAVA};
 
-bool ReactWithSurroundings(const ParticleUpdate& self)
+// Kept out of line, as is the fusion: most calls pass them over, and need none of the registers they save.
+[[gnu::noinline]] bool ReactWithSurroundings(const ParticleUpdate& self)
 {
     for (const Neighbour n : self.Around(2)) {
         if (n.IsEmpty())
@@ -106,33 +107,37 @@ bool ReactWithSurroundings(const ParticleUpdate& self)
     return false;
 }
 
+// Fusion: hydrogen becomes noble gas, giving off neutrons, light and plasma.
+[[gnu::noinline]] void Fuse(const ParticleUpdate& self)
+{
+    ParticleRecord& gas = self.Particle();
+    const float kelvin = gas.temp;
+    const bool noble = self.RecreateAs(NBLE) >= 0;
+    if (noble)
+        gas.tmp = 1;
+    self.Emit(NEUT, kelvin);
+    if (OneIn(10))
+        self.Emit(ELEC, kelvin);
+    const int photon = self.Emit(PHOT, kelvin);
+    if (photon >= 0) {
+        self.sim.particles[photon].ctype = 0x7C0000;
+        self.sim.particles[photon].tmp = 1;
+    }
+    Element_H2::ScatterPlasma(self, H2, kelvin);
+    const int released = 750 + RandomBelow(500);
+    if (noble)
+        gas.temp = kelvin + released;
+    self.Pressure() += 30;
+}
+
 } // namespace
 
 int Element_H2::Behaviour(const ParticleUpdate& self)
 {
     if (!PassesOverQuietScan(self, Reactants) && ReactWithSurroundings(self))
         return 1;
-
-    // Fusion: hydrogen becomes noble gas, giving off neutrons, light and plasma.
-    ParticleRecord& gas = self.Particle();
-    if (gas.temp > 2273.15f && self.Pressure() > 50 && OneIn(5)) {
-        const float kelvin = gas.temp;
-        const bool noble = self.RecreateAs(NBLE) >= 0;
-        if (noble)
-            gas.tmp = 1;
-        self.Emit(NEUT, kelvin);
-        if (OneIn(10))
-            self.Emit(ELEC, kelvin);
-        const int photon = self.Emit(PHOT, kelvin);
-        if (photon >= 0) {
-            self.sim.particles[photon].ctype = 0x7C0000;
-            self.sim.particles[photon].tmp = 1;
-        }
-        ScatterPlasma(self, H2, kelvin);
-        const int released = 750 + RandomBelow(500);
-        if (noble)
-            gas.temp = kelvin + released;
-        self.Pressure() += 30;
+    if (self.Particle().temp > 2273.15f && self.Pressure() > 50 && OneIn(5)) {
+        Fuse(self);
         return 1;
     }
     return 0;

@@ -67,7 +67,9 @@ void Ignite(const ParticleUpdate& self)
 // Oxygen meets nothing but fire and plasma not made by fusion.
 constexpr int Reactants[] = {FIRE, PLSM};
 
-void FeedFire(const ParticleUpdate& self)
+// The scan of the square around. Kept out of line, as is the fusion: most calls pass them over, and need none of the
+// registers they save.
+[[gnu::noinline]] void FeedFire(const ParticleUpdate& self)
 {
     for (const Neighbour n : self.Around(2)) {
         if (n.type == FIRE) {
@@ -83,6 +85,22 @@ void FeedFire(const ParticleUpdate& self)
     }
 }
 
+// Fuses into metal, giving off neutrons, light, plasma and gravitons.
+[[gnu::noinline]] void Fuse(const ParticleUpdate& self)
+{
+    ParticleRecord& gas = self.Particle();
+    const bool fused = self.RecreateAs(BRMT) >= 0;
+    self.Emit(NEUT, MaxTemperature);
+    const int photon = self.Emit(PHOT, MaxTemperature);
+    if (photon >= 0)
+        self.sim.particles[photon].tmp = 1;
+    Element_H2::ScatterPlasma(self, O2, MaxTemperature);
+    self.Emit(GRVT, MaxTemperature);
+    if (fused)
+        gas.temp = MaxTemperature;
+    self.Pressure() = MaxPressure;
+}
+
 } // namespace
 
 // Oxygen feeds fire: a flame that hydrogen lit burns hottest. In the densest, hottest, most strongly pulled gas it
@@ -92,24 +110,13 @@ int Element_O2::Behaviour(const ParticleUpdate& self)
     if (!PassesOverQuietScan(self, Reactants))
         FeedFire(self);
 
-    ParticleRecord& gas = self.Particle();
     // The Newtonian pull at the particle's cell, read only for the densest, hottest gas.
     const auto pull = [&] {
         const int cx = self.x / CELL;
         const int cy = self.y / CELL;
         return std::fabs(self.sim.gravityY[cy][cx]) + std::fabs(self.sim.gravityX[cy][cx]);
     };
-    if (gas.temp > 9973.15f && self.Pressure() > 250 && pull() > 20 && OneIn(5)) {
-        const bool fused = self.RecreateAs(BRMT) >= 0;
-        self.Emit(NEUT, MaxTemperature);
-        const int photon = self.Emit(PHOT, MaxTemperature);
-        if (photon >= 0)
-            self.sim.particles[photon].tmp = 1;
-        Element_H2::ScatterPlasma(self, O2, MaxTemperature);
-        self.Emit(GRVT, MaxTemperature);
-        if (fused)
-            gas.temp = MaxTemperature;
-        self.Pressure() = MaxPressure;
-    }
+    if (self.Particle().temp > 9973.15f && self.Pressure() > 250 && pull() > 20 && OneIn(5))
+        Fuse(self);
     return 0;
 }

@@ -113,17 +113,11 @@ void CoolBurntSteam(ParticleRecord& steam)
         steam.temp *= 0.999f;
 }
 
-} // namespace
-
-// Steam burns rubidium, turns to acid over salty lava, and makes lightning where it churns; steam from burning cools
-// faster while very hot.
-int Element_WTRV::Behaviour(const ParticleUpdate& self)
+// The scan of the eight pixels around, then the cooling: the behaviour's answer. Kept out of line: most calls pass
+// the scan over, and need none of the registers it saves.
+[[gnu::noinline]] int ReactWithNeighbours(const ParticleUpdate& self)
 {
     ParticleRecord& steam = self.Particle();
-    if (CalmAmongSteam(self)) {
-        CoolBurntSteam(steam);
-        return 0;
-    }
     for (const Neighbour n : self.Neighbours()) {
         if ((n.type == RBDM || n.type == LRBD) && !self.sim.legacyEnable && steam.temp > 285.15f && OneIn(100) &&
             self.ConvertTo(FIRE)) {
@@ -144,5 +138,17 @@ int Element_WTRV::Behaviour(const ParticleUpdate& self)
         }
     }
     CoolBurntSteam(steam);
+    return 0;
+}
+
+} // namespace
+
+// Steam burns rubidium, turns to acid over salty lava, and makes lightning where it churns; steam from burning cools
+// faster while very hot.
+int Element_WTRV::Behaviour(const ParticleUpdate& self)
+{
+    if (!CalmAmongSteam(self))
+        return ReactWithNeighbours(self);
+    CoolBurntSteam(self.Particle());
     return 0;
 }
