@@ -18,23 +18,32 @@ constexpr int CellX = X / CELL, CellY = Y / CELL;
 
 TEST(Boyle, PushesTheAirTowardsAHundredthOfItsTemperature)
 {
-    Scene scene;
-    const int gas = scene.Place(BOYL, X, Y);
-    scene.Particle(gas).temp = 300; // aims at 3.0
-    for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++)
-            scene.sim.pressure[CellY + dy][CellX + dx] = 5;
+    // Above the limit the own cell and those above and below keep their pressure; below it all seven move. The
+    // upper-right and lower-left corners are left alone either way.
+    const struct
+    {
+        float pressure;
+        float expected[3][3]; // [dy + 1][dx + 1]
+    } cases[] = {
+        {5, {{4.998f, 5, 5}, {4.998f, 5, 4.998f}, {5, 5, 4.998f}}},
+        {1, {{1.002f, 1.002f, 1}, {1.002f, 1.002f, 1.002f}, {1, 1.002f, 1.002f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressure);
+        Scene scene;
+        const int gas = scene.Place(BOYL, X, Y);
+        scene.Particle(gas).temp = 300; // aims at 3.0
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++)
+                scene.sim.pressure[CellY + dy][CellX + dx] = c.pressure;
 
-    Behave(scene, gas);
+        Behave(scene, gas);
 
-    const float expected[3][3] = {// [dy + 1][dx + 1]
-                                  {4.998f, 5, 5},
-                                  {4.998f, 5, 4.998f},
-                                  {5, 5, 4.998f}};
-    for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++)
-            EXPECT_FLOAT_EQ(scene.sim.pressure[CellY + dy][CellX + dx], expected[dy + 1][dx + 1])
-                << "cell " << dx << ", " << dy;
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++)
+                EXPECT_FLOAT_EQ(scene.sim.pressure[CellY + dy][CellX + dx], c.expected[dy + 1][dx + 1])
+                    << "cell " << dx << ", " << dy;
+    }
 }
 
 TEST(Boyle, BurnsOxygenIntoWaterAndTurnsWaterToFog)

@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "elements/ElementStep.h"
+#include "particles/NeighbourOrder.h"
 #include "support/Scene.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,46 @@ TEST(Steam, ChurningSteamMakesLightning)
 
         EXPECT_EQ(scene.Particle(steam).type, speed >= 20 ? LIGH : WTRV);
     }
+}
+
+TEST(Steam, SteamAmongSteamMakesLightningWhicheverNeighbourChurnsIt)
+{
+    // Each of the eight neighbours in turn churns the steam, just enough or just too little.
+    for (int k = 0; k < 8; k++) {
+        for (const float speed : {20.0f, 19.5f}) {
+            SCOPED_TRACE(testing::Message() << "neighbour " << k << ", churn " << speed);
+            Scene scene;
+            SeedRandom(1);
+            const int steam = scene.Place(WTRV, 100, 100);
+            int churning = -1;
+            for (int n = 0; n < 8; n++) {
+                const int other = scene.Place(WTRV, 100 + NeighbourDx[n], 100 + NeighbourDy[n]);
+                if (n == k)
+                    churning = other;
+            }
+            scene.Particle(churning).vy = speed;
+
+            BehaveUntilChanged(scene, steam, 1000);
+
+            EXPECT_EQ(scene.Particle(steam).type, speed >= 20 ? LIGH : WTRV);
+        }
+    }
+}
+
+TEST(Steam, CalmSteamAmongSteamFromBurningStillCools)
+{
+    Scene scene;
+    const int steam = scene.Place(WTRV, 100, 100);
+    for (int n = 0; n < 8; n++)
+        scene.Place(WTRV, 100 + NeighbourDx[n], 100 + NeighbourDy[n]);
+    scene.Particle(steam).ctype = FIRE;
+    scene.Particle(steam).temp = 1500;
+    const long calmScans = scene.sim.shortForms.ownKindScans[WTRV];
+
+    Behave(scene, steam);
+
+    EXPECT_FLOAT_EQ(scene.Particle(steam).temp, 1500 * 0.999f);
+    EXPECT_EQ(scene.sim.shortForms.ownKindScans[WTRV], calmScans + 1);
 }
 
 TEST(Steam, SaltyLavaTurnsItIntoAcid)
