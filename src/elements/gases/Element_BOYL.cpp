@@ -66,9 +66,8 @@ __m128 WithPair(__m128 four, const float* cell, bool high)
     return high ? _mm_loadh_pi(four, pair) : _mm_loadl_pi(four, pair);
 }
 
-// Moves the seven cells towards the limit, the cells of each of the two groups of four at once (seven cells apart,
-// so that each is read before any is written): those marked in `always` in any case, the others only when the limit
-// lies above them.
+// Moves the seven cells towards the limit, in two groups of four cells at once (the seven are distinct cells, each
+// moved on its own): those marked in `always` in any case, the others only when the limit lies above them.
 void ApproachCells(CellRow* pressure, int cx, int cy, float limit)
 {
     const __m128 limits = _mm_set1_ps(limit);
