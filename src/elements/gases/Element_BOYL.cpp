@@ -1,6 +1,7 @@
 // A gas whose pressure rises as it heats.
 #include "elements/gases/Element_BOYL.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
@@ -66,9 +67,10 @@ __m128 WithPair(__m128 four, const float* cell, bool high)
     return high ? _mm_loadh_pi(four, pair) : _mm_loadl_pi(four, pair);
 }
 
-// Moves the seven cells towards the limit, in two groups of four cells at once (the seven are distinct cells, each
-// moved on its own): those marked in `always` in any case, the others only when the limit lies above them.
-void ApproachCells(CellRow* pressure, int cx, int cy, float limit)
+// Moves the seven cells around column `cx` of the row towards the limit, in two groups of four cells at once (the
+// seven are distinct cells, each moved on its own): those marked in `always` in any case, the others only when the
+// limit lies above them.
+void ApproachCells(CellRow* row, int cx, float limit)
 {
     const __m128 limits = _mm_set1_ps(limit);
     const auto approached = [&](__m128 cells, __m128 always) {
@@ -76,15 +78,15 @@ void ApproachCells(CellRow* pressure, int cx, int cy, float limit)
         return _mm_or_ps(_mm_and_ps(moved, Approached(cells, limits)), _mm_andnot_ps(moved, cells));
     };
     // The left cell and the own cell of the particle's row and of the row above.
-    float* const own = &pressure[cy][cx - 1];
-    float* const above = &pressure[cy - 1][cx - 1];
+    float* const own = &row[0][cx - 1];
+    float* const above = &row[-1][cx - 1];
     const __m128 paired = WithPair(WithPair(_mm_setzero_ps(), own, false), above, true);
     const __m128 pairs = approached(paired, _mm_castsi128_ps(_mm_setr_epi32(-1, 0, -1, 0)));
     _mm_storel_pi(reinterpret_cast<__m64*>(own), pairs);
     _mm_storeh_pi(reinterpret_cast<__m64*>(above), pairs);
     // The cell below the own cell and the one right of it, and the right cell of the particle's row.
-    float* const below = &pressure[cy + 1][cx];
-    float* const right = &pressure[cy][cx + 1];
+    float* const below = &row[1][cx];
+    float* const right = &row[0][cx + 1];
     const __m128 rest = _mm_movelh_ps(WithPair(_mm_setzero_ps(), below, false), _mm_load_ss(right));
     const __m128 others = approached(rest, _mm_castsi128_ps(_mm_setr_epi32(0, -1, -1, 0)));
     _mm_storel_pi(reinterpret_cast<__m64*>(below), others);
@@ -118,7 +120,11 @@ int Element_BOYL::Behaviour(const ParticleUpdate& self)
     // Among Boyle gas alone the scan meets neither water nor oxygen. Asked before the air changes, which moves no
     // particle.
     const bool alone = SurroundedBy(self, BOYL);
-    ApproachCells(self.sim.pressure, self.x / CELL, self.y / CELL, self.Particle().temp * 0.01f);
+    // The pixel lies inside the field, so neither coordinate is negative.
+    KELVANE_ASSUME(self.x >= 0 && self.y >= 0);
+    const unsigned cx = static_cast<unsigned>(self.x) / CELL;
+    const unsigned cy = static_cast<unsigned>(self.y) / CELL;
+    ApproachCells(self.sim.pressure + cy, static_cast<int>(cx), self.Particle().temp * 0.01f);
     if (!alone)
         ReactWithNeighbours(self);
     return 0;
