@@ -76,8 +76,9 @@ inline void ConvectLiquid(Simulation& sim, const ParticleStep& step)
     ParticleRecord& p = sim.particles[step.i];
     if (step.t == ElementId::GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
         return;
+    // An empty entry's type part is 0, which no liquid is.
     const int above = sim.particleMap[step.py - 2][step.px];
-    if (!above || EntryType(above) != step.t)
+    if (EntryType(above) != step.t)
         return;
     ParticleRecord& other = sim.particles[EntryIndex(above)];
     if (other.temp < p.temp)
