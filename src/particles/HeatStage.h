@@ -76,8 +76,9 @@ inline void ConvectLiquid(Simulation& sim, const ParticleStep& step)
     ParticleRecord& p = sim.particles[step.i];
     if (step.t == ElementId::GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
         return;
+    // An empty entry's type part is 0, which no liquid is.
     const int above = sim.particleMap[step.py - 2][step.px];
-    if (!above || EntryType(above) != step.t)
+    if (EntryType(above) != step.t)
         return;
     ParticleRecord& other = sim.particles[EntryIndex(above)];
     if (other.temp < p.temp)
@@ -147,27 +148,28 @@ inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
         AverageWithMixedNeighbours(sim, step);
         return;
     }
-    // The byte offsets of the records that the entries name, a row at a time.
-    using Lanes = int __attribute__((vector_size(16)));
-    alignas(16) int offsets[3][4];
+    // The byte offsets of the records that the entries name, a row at a time. An entry is not negative, so its
+    // index is a plain shift, and the offsets need no sign extension to address a record.
+    using Lanes = unsigned __attribute__((vector_size(16)));
+    alignas(16) unsigned offsets[3][4];
     for (int row = 0; row < 3; ++row) {
         Lanes lanes;
         std::memcpy(&lanes, step.rows[row], sizeof lanes);
-        lanes = (lanes >> MapTypeBits) * static_cast<int>(sizeof(ParticleRecord));
+        lanes = (lanes >> MapTypeBits) * static_cast<unsigned>(sizeof(ParticleRecord));
         std::memcpy(offsets[row], &lanes, sizeof lanes);
     }
     char* const records = reinterpret_cast<char*>(sim.particles);
-    const auto neighbour = [&](int k) -> float& {
-        return reinterpret_cast<ParticleRecord*>(records + offsets[NeighbourRow[k]][NeighbourColumn[k]])->temp;
-    };
+    float* temps[8];
+    for (int k = 0; k < 8; ++k)
+        temps[k] = &reinterpret_cast<ParticleRecord*>(records + offsets[NeighbourRow[k]][NeighbourColumn[k]])->temp;
     ParticleRecord& p = sim.particles[step.i];
     float sum = p.temp;
-    for (int k = 0; k < 8; ++k)
-        sum += neighbour(k);
+    for (float* const temp : temps)
+        sum += *temp;
     const float average = ClampTemperature(sum / 9);
     p.temp = average;
-    for (int k = 0; k < 8; ++k)
-        neighbour(k) = average;
+    for (float* const temp : temps)
+        *temp = average;
 }
 
 // The temperatures that an element's thresholds are held against: the particle's own, less twice the cell's
