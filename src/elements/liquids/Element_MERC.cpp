@@ -104,16 +104,18 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
         }
     }
 
+    // The pixels it tries lie within two of its own, each found from its own pixel's map entry by a stride.
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int probe = 0; probe < 4; ++probe) {
         const int rx = RandomBelow(5) - 2;
         const int ry = RandomBelow(5) - 2;
         if (rx == 0 && ry == 0)
             continue;
-        const Neighbour n = self.At(rx, ry);
-        if (n.type != MERC)
+        const int entry = centre[ry * SimWidth + rx];
+        if (EntryType(entry) != MERC)
             continue;
-        ParticleRecord& other = n.Particle();
+        ParticleRecord& other = self.sim.particles[EntryIndex(entry)];
         if (mercury.tmp > other.tmp && mercury.tmp > 0) {
             const long long difference = static_cast<long long>(mercury.tmp) - other.tmp;
             const int share = difference == 1 ? 1 : static_cast<int>(difference / 2);
