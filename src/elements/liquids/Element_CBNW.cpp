@@ -136,12 +136,17 @@ int Element_CBNW::Behaviour(const ParticleUpdate& self)
     // Carbonated water beside it is neither grain nor solid while its record says so, and then only passes the
     // countdown on.
     const bool plainOwnKind = !self.sim.HasProperty(CBNW, ElemGranular | ElemSolid);
+    // The scan's pixels in its order, each found from the particle's own map entry by a constant stride.
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
-    for (const Neighbour n : self.Neighbours()) {
-        if (n.type == CBNW && plainOwnKind)
-            ShareCountdown(water, n.Particle(), self.i < n.index ? 1 : 0);
-        else if (!n.IsEmpty() && Meet(self, n))
+    for (int k = 0; k < 8; ++k) {
+        const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
+        if (EntryType(entry) == CBNW && plainOwnKind) {
+            const int index = EntryIndex(entry);
+            ShareCountdown(water, self.sim.particles[index], self.i < index ? 1 : 0);
+        } else if (entry != 0 && Meet(self, self.At(NeighbourDx[k], NeighbourDy[k]))) {
             return 1;
+        }
     }
     return self.TryCombination(BIZRS, LOLZ);
 }
