@@ -72,15 +72,18 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
     const int limit = VolumeLimit(mercury.temp);
 
     // Only swallowing a neighbour fills the room there is, so the room is looked at again only after it.
+    // The pixels of its scans lie around its own, each found from its own pixel's map entry by a stride.
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
     if (mercury.tmp < limit) {
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
-        for (const Neighbour n : self.Neighbours()) {
-            if (n.type != MERC || !OneIn(3))
+        for (int k = 0; k < 8; ++k) {
+            const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
+            if (EntryType(entry) != MERC || !OneIn(3))
                 continue;
-            const long long volume = static_cast<long long>(mercury.tmp) + n.Particle().tmp;
+            const long long volume = static_cast<long long>(mercury.tmp) + self.sim.particles[EntryIndex(entry)].tmp;
             if (volume < limit) {
                 mercury.tmp = static_cast<int>(volume) + 1;
-                n.Remove();
+                self.sim.RemoveParticle(EntryIndex(entry));
                 if (mercury.tmp >= limit)
                     break;
             }
@@ -104,8 +107,6 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
         }
     }
 
-    // The pixels it tries lie within two of its own, each found from its own pixel's map entry by a stride.
-    const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int probe = 0; probe < 4; ++probe) {
         const int rx = RandomBelow(5) - 2;
