@@ -81,14 +81,17 @@ int VolumeLimit(const ParticleUpdate& self)
 void Absorb(const ParticleUpdate& self, int limit)
 {
     ParticleRecord& p = self.Particle();
+    // The scan's pixels in its order, each found from the particle's own map entry by a constant stride.
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
-    for (const Neighbour n : self.Neighbours()) {
-        if (n.type != DEUT || !OneIn(3))
+    for (int k = 0; k < 8; ++k) {
+        const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
+        if (EntryType(entry) != DEUT || !OneIn(3))
             continue;
-        const int drops = n.Particle().life;
+        const int drops = self.sim.particles[EntryIndex(entry)].life;
         if (drops < limit - p.life) {
             p.life += drops + 1;
-            n.Remove();
+            self.sim.RemoveParticle(EntryIndex(entry));
             if (p.life >= limit)
                 return;
         }
