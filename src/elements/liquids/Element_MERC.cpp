@@ -71,9 +71,10 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
     ParticleRecord& mercury = self.Particle();
     const int limit = VolumeLimit(mercury.temp);
 
-    // Only swallowing a neighbour fills the room there is, so the room is looked at again only after it.
     // The pixels of its scans lie around its own, each found from its own pixel's map entry by a stride.
     const int* const centre = &self.sim.particleMap[self.y][self.x];
+
+    // Only swallowing a neighbour fills the room there is, so the room is looked at again only after it.
     if (mercury.tmp < limit) {
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
         for (int k = 0; k < 8; ++k) {
