@@ -59,6 +59,60 @@ void Fizz(const ParticleUpdate& self, float push)
     self.Pressure() += push;
 }
 
+// A countdown runs on through touching carbonated water: water without one takes its neighbour's, and gives its own
+// to a neighbour without one, each a step apart by slot order (the step is 1 when the neighbour's slot comes later).
+void ShareCountdown(ParticleRecord& water, ParticleRecord& other, int step)
+{
+    const int mine = water.tmp;
+    const int theirs = other.tmp;
+    if (mine == 0) {
+        if (theirs != 0)
+            water.tmp = theirs - step;
+    } else if (theirs == 0) {
+        other.tmp = mine + step;
+    }
+}
+
+// What an occupied neighbour does to the water: grains start a countdown, solids but diamond and glass let gas go,
+// rubidium sets it alight and fire is put out, now and then at the cost of the water. 1 when the water is gone.
+int Meet(const ParticleUpdate& self, const Neighbour& n)
+{
+    ParticleRecord& water = self.Particle();
+    bool nucleated = false;
+    if (n.Has(ElemGranular) && water.tmp == 0 && OneIn(83)) {
+        water.tmp = RandomBelow(25);
+        nucleated = true;
+    }
+    if (!nucleated && n.Has(ElemSolid) && n.type != DMND && n.type != GLAS && water.tmp == 0 &&
+        2 - self.Pressure() > RandomBelow(6667))
+        Fizz(self, 0.2f);
+
+    ParticleRecord& other = n.Particle();
+    switch (n.type) {
+    case CBNW:
+        ShareCountdown(water, other, self.i < n.index ? 1 : 0);
+        break;
+    case RBDM:
+    case LRBD:
+        if ((self.sim.legacyEnable || water.temp > 285.15f) && OneIn(166) && self.ConvertTo(FIRE)) {
+            water.life = 4;
+            water.ctype = WATR;
+        }
+        break;
+    case FIRE:
+        if (other.ctype != WATR)
+            n.Remove();
+        if (OneIn(50)) {
+            self.Remove();
+            return 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
 } // namespace
 
 // tmp counts down to a burst of gas, started by grains and passed along the water; tmp2 is the shade.
@@ -79,43 +133,19 @@ int Element_CBNW::Behaviour(const ParticleUpdate& self)
         --water.tmp;
     }
 
-    for (const Neighbour n : self.Neighbours()) {
-        if (n.IsEmpty())
-            continue;
-        bool nucleated = false;
-        if (n.Has(ElemGranular) && water.tmp == 0 && OneIn(83)) {
-            water.tmp = RandomBelow(25);
-            nucleated = true;
-        }
-        if (!nucleated && n.Has(ElemSolid) && n.type != DMND && n.type != GLAS && water.tmp == 0 &&
-            2 - self.Pressure() > RandomBelow(6667))
-            Fizz(self, 0.2f);
-
-        ParticleRecord& other = n.Particle();
-        switch (n.type) {
-        case CBNW:
-            if (water.tmp == 0 && other.tmp != 0)
-                water.tmp = other.tmp - (self.i < n.index ? 1 : 0);
-            else if (water.tmp != 0 && other.tmp == 0)
-                other.tmp = water.tmp + (self.i < n.index ? 1 : 0);
-            break;
-        case RBDM:
-        case LRBD:
-            if ((self.sim.legacyEnable || water.temp > 285.15f) && OneIn(166) && self.ConvertTo(FIRE)) {
-                water.life = 4;
-                water.ctype = WATR;
-            }
-            break;
-        case FIRE:
-            if (other.ctype != WATR)
-                n.Remove();
-            if (OneIn(50)) {
-                self.Remove();
-                return 1;
-            }
-            break;
-        default:
-            break;
+    // Carbonated water beside it is neither grain nor solid while its record says so, and then only passes the
+    // countdown on.
+    const bool plainOwnKind = !self.sim.HasProperty(CBNW, ElemGranular | ElemSolid);
+    // The scan's pixels in its order, each found from the particle's own map entry by a constant stride.
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
+    for (int k = 0; k < 8; ++k) {
+        const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
+        if (EntryType(entry) == CBNW && plainOwnKind) {
+            const int index = EntryIndex(entry);
+            ShareCountdown(water, self.sim.particles[index], self.i < index ? 1 : 0);
+        } else if (entry != 0 && Meet(self, self.At(NeighbourDx[k], NeighbourDy[k]))) {
+            return 1;
         }
     }
     return self.TryCombination(BIZRS, LOLZ);

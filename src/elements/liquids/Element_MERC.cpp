@@ -71,16 +71,20 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
     ParticleRecord& mercury = self.Particle();
     const int limit = VolumeLimit(mercury.temp);
 
+    // The pixels of its scans lie around its own, each found from its own pixel's map entry by a stride.
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
+
     // Only swallowing a neighbour fills the room there is, so the room is looked at again only after it.
     if (mercury.tmp < limit) {
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
-        for (const Neighbour n : self.Neighbours()) {
-            if (n.type != MERC || !OneIn(3))
+        for (int k = 0; k < 8; ++k) {
+            const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
+            if (EntryType(entry) != MERC || !OneIn(3))
                 continue;
-            const long long volume = static_cast<long long>(mercury.tmp) + n.Particle().tmp;
+            const long long volume = static_cast<long long>(mercury.tmp) + self.sim.particles[EntryIndex(entry)].tmp;
             if (volume < limit) {
                 mercury.tmp = static_cast<int>(volume) + 1;
-                n.Remove();
+                self.sim.RemoveParticle(EntryIndex(entry));
                 if (mercury.tmp >= limit)
                     break;
             }
@@ -110,10 +114,10 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
         const int ry = RandomBelow(5) - 2;
         if (rx == 0 && ry == 0)
             continue;
-        const Neighbour n = self.At(rx, ry);
-        if (n.type != MERC)
+        const int entry = centre[ry * SimWidth + rx];
+        if (EntryType(entry) != MERC)
             continue;
-        ParticleRecord& other = n.Particle();
+        ParticleRecord& other = self.sim.particles[EntryIndex(entry)];
         if (mercury.tmp > other.tmp && mercury.tmp > 0) {
             const long long difference = static_cast<long long>(mercury.tmp) - other.tmp;
             const int share = difference == 1 ? 1 : static_cast<int>(difference / 2);

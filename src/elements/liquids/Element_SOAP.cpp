@@ -244,18 +244,12 @@ void Springs(const ParticleUpdate& self)
     third->vy += ey * 0.5f * g;
 }
 
-// Soap that is not yet a bubble: pressure blows it into one, it drags oil along and turns into wax with it when
-// cold, and carbon dioxide makes it a sponge. 1 when the soap became something else.
-int StepLooseSoap(const ParticleUpdate& self)
+// Loose soap drags oil along and turns into wax with it when cold, and carbon dioxide makes it a sponge; then it
+// washes what is around. 1 when the soap became something else. Kept out of line so that soap among soap returns
+// without the registers and the stack this needs.
+[[gnu::noinline]] int MeetAround(const ParticleUpdate& self)
 {
     ParticleRecord& soap = self.Particle();
-    // A change in pressure blows loose soap into bubbles.
-    if (self.Pressure() > 0.5f || self.Pressure() < -0.5f) {
-        soap.ctype = SoapBubble;
-        soap.life = 10;
-    }
-    if (PassesOverAmongSoap(self))
-        return 0;
     for (const Neighbour n : self.Around(2)) {
         if (n.type == OIL) {
             ParticleRecord& oil = n.Particle();
@@ -279,16 +273,26 @@ int StepLooseSoap(const ParticleUpdate& self)
     return 0;
 }
 
-} // namespace
-
-// ctype holds the bubble and link bits, tmp the forward partner, tmp2 the backward one; life runs down from 10
-// while a new bubble settles.
-int Element_SOAP::Behaviour(const ParticleUpdate& self)
+// Soap that is not yet a bubble: pressure blows it into one, and it meets what lies around. 1 when the soap became
+// something else.
+int StepLooseSoap(const ParticleUpdate& self)
 {
     ParticleRecord& soap = self.Particle();
-    if (!(soap.ctype & SoapBubble))
-        return StepLooseSoap(self);
+    // A change in pressure blows loose soap into bubbles.
+    if (self.Pressure() > 0.5f || self.Pressure() < -0.5f) {
+        soap.ctype = SoapBubble;
+        soap.life = 10;
+    }
+    if (PassesOverAmongSoap(self))
+        return 0;
+    return MeetAround(self);
+}
 
+// A bubble settles, drifts, links up with loose bubbles around it, touches what lies around and pulls on its links.
+// Kept out of line, as loose soap needs none of it.
+[[gnu::noinline]] int StepBubble(const ParticleUpdate& self)
+{
+    ParticleRecord& soap = self.Particle();
     // Partner fields that point outside the particle array mean nothing: the bubble starts over. New soap holds -1
     // in both, so it takes a second change of pressure to become a lasting bubble.
     if (soap.tmp < 0 || soap.tmp >= MaxParticles || soap.tmp2 < 0 || soap.tmp2 >= MaxParticles) {
@@ -305,7 +309,7 @@ int Element_SOAP::Behaviour(const ParticleUpdate& self)
     if (!(soap.ctype & SoapForwardLink)) {
         for (const Neighbour n : self.Around(2)) {
             if (n.type == SOAP && (n.Particle().ctype & (SoapBubble | SoapBackwardLink)) == SoapBubble)
-                Link(self.sim, self.i, n.index);
+                Element_SOAP::Link(self.sim, self.i, n.index);
         }
         if (!(soap.ctype & SoapForwardLink)) {
             WashAround(self);
@@ -322,6 +326,17 @@ int Element_SOAP::Behaviour(const ParticleUpdate& self)
     Springs(self);
     WashAround(self);
     return 0;
+}
+
+} // namespace
+
+// ctype holds the bubble and link bits, tmp the forward partner, tmp2 the backward one; life runs down from 10
+// while a new bubble settles.
+int Element_SOAP::Behaviour(const ParticleUpdate& self)
+{
+    if (!(self.Particle().ctype & SoapBubble))
+        return StepLooseSoap(self);
+    return StepBubble(self);
 }
 
 int Element_SOAP::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)

@@ -81,14 +81,17 @@ int VolumeLimit(const ParticleUpdate& self)
 void Absorb(const ParticleUpdate& self, int limit)
 {
     ParticleRecord& p = self.Particle();
+    // The scan's pixels in its order, each found from the particle's own map entry by a constant stride.
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
-    for (const Neighbour n : self.Neighbours()) {
-        if (n.type != DEUT || !OneIn(3))
+    for (int k = 0; k < 8; ++k) {
+        const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
+        if (EntryType(entry) != DEUT || !OneIn(3))
             continue;
-        const int drops = n.Particle().life;
+        const int drops = self.sim.particles[EntryIndex(entry)].life;
         if (drops < limit - p.life) {
             p.life += drops + 1;
-            n.Remove();
+            self.sim.RemoveParticle(EntryIndex(entry));
             if (p.life >= limit)
                 return;
         }
@@ -117,16 +120,18 @@ void Spill(const ParticleUpdate& self, int limit)
 void Level(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
+    // The pixels it tries lie within two of its own, each found from its own pixel's map entry by a stride.
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int dx = RandomBelow(5) - 2;
         const int dy = RandomBelow(5) - 2;
         if (dx == 0 && dy == 0)
             continue;
-        const Neighbour n = self.At(dx, dy);
-        if (n.type != DEUT)
+        const int entry = centre[dy * SimWidth + dx];
+        if (EntryType(entry) != DEUT)
             continue;
-        ParticleRecord& q = n.Particle();
+        ParticleRecord& q = self.sim.particles[EntryIndex(entry)];
         if (q.life < p.life && p.life > 0) {
             const int difference = p.life - q.life;
             const int share = difference == 1 ? 1 : difference / 2;

@@ -100,15 +100,18 @@ int Element_WARP::Behaviour(const ParticleUpdate& self)
         if (OneIn(50))
             self.Create(self.x, self.y, ELEC, -3);
     }
+    // The pixels it tries lie beside its own, so each is found from its own pixel's map entry by a constant stride.
+    int* const centre = &sim.particleMap[self.y][self.x];
 #pragma GCC unroll 5 // unrolled, the attempts run without a counter
     for (int attempt = 0; attempt < SwapAttempts; attempt++) {
         const int r1 = RandomInt();
         const int r2 = RandomInt();
-        const int nx = self.x + r1 % 3 - 1;
-        const int ny = self.y + r2 % 3 - 1;
-        if (nx == self.x && ny == self.y)
+        const int rx = r1 % 3 - 1;
+        const int ry = r2 % 3 - 1;
+        if (rx == 0 && ry == 0)
             continue;
-        const int entry = sim.particleMap[ny][nx];
+        int& target = centre[ry * SimWidth + rx];
+        const int entry = target;
         if (!entry || ImmovableById[EntryType(entry)])
             continue;
 
@@ -120,8 +123,8 @@ int Element_WARP::Behaviour(const ParticleUpdate& self)
         displaced.vx = RandomBelow(4) - 1.5f;
         displaced.vy = static_cast<float>(RandomBelow(4) - 2);
         warp.life += LifePerSwap;
-        sim.particleMap[self.y][self.x] = entry;
-        sim.particleMap[ny][nx] = MapEntry(self.i, warp.type);
+        *centre = entry;
+        target = MapEntry(self.i, warp.type);
         return 0;
     }
     return 0;
