@@ -42,6 +42,14 @@ bool TouchesWater(const ParticleUpdate& self)
     return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(waterIn(0), waterIn(1)), waterIn(2))) != 0;
 }
 
+// Kept out of line: most calls find no water, and need none of the registers the walk saves.
+[[gnu::noinline]] void SpreadThroughWater(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours())
+        if (n.type == WATR && OneIn(14))
+            n.ConvertTo(FRZW);
+}
+
 [[maybe_unused]] bool WalkMeetsWater(const ParticleUpdate& self)
 {
     for (const Neighbour n : self.Neighbours())
@@ -100,9 +108,7 @@ int Element_FRZW::Behaviour(const ParticleUpdate& self)
     // The walk draws only at water and turns water into nothing but freeze water, so without water around it has
     // nothing to do.
     if (TouchesWater(self)) {
-        for (const Neighbour n : self.Neighbours())
-            if (n.type == WATR && OneIn(14))
-                n.ConvertTo(FRZW);
+        SpreadThroughWater(self);
     } else {
         KELVANE_ASSUME(!WalkMeetsWater(self));
     }
