@@ -120,11 +120,26 @@ template <int N> inline bool NoneWithinTwo(const ParticleUpdate& self, const int
     return _mm_movemask_epi8(TypesWithinTwo(self).Holding(types)) == 0;
 }
 
+// Whether every pixel of the square of radius two around the particle, its own included, holds `type`: the type
+// parts of its runs compared with it at once, which costs less than packing them. Deep in a body of one material
+// nearly every particle is so placed.
+inline bool AllWithinTwoOf(const ParticleUpdate& self, int type)
+{
+    const EntriesWithinTwo square(self);
+    const __m128i wanted = _mm_set1_epi32(type);
+    __m128i differs = _mm_setzero_si128();
+    for (int row = -2; row <= 2; ++row)
+        differs = _mm_or_si128(differs, _mm_or_si128(_mm_xor_si128(square.Run(row, -2), wanted),
+                                                     _mm_xor_si128(square.Run(row, -1), wanted)));
+    differs = _mm_and_si128(differs, _mm_set1_epi32(MapTypeMask));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(differs, _mm_setzero_si128())) == 0xFFFF;
+}
+
 // Whether every pixel of the square of radius two around the particle, its own included, is empty or of one of
-// `types`.
+// `types`. A square all of the first of them, the usual case where a scan is passed over, is asked first.
 template <int N> inline bool OnlyWithinTwo(const ParticleUpdate& self, const int (&types)[N])
 {
-    return TypesWithinTwo(self).OnlyEmptyOr(types);
+    return AllWithinTwoOf(self, types[0]) || TypesWithinTwo(self).OnlyEmptyOr(types);
 }
 
 // A scan of the square of radius two that reacts to nothing but `types`, reads only the particle map on its way and

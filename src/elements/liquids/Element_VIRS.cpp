@@ -3,6 +3,9 @@
 
 #include "elements/ParticleUpdate.h"
 
+#include <cstdint>
+#include <cstring>
+
 using namespace ElementId;
 
 Element_VIRS::Element_VIRS()
@@ -65,6 +68,14 @@ int VirusFor(float kelvin)
     return VIRS;
 }
 
+// pavg0 != 0, asked of its bits: only the two zeros have none but the sign, and a NaN counts as not 0 either way.
+bool BeingCured(const ParticleRecord& p)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &p.pavg0, sizeof bits);
+    return (bits << 1) != 0;
+}
+
 // One random draw serves several decisions: its low bits are spent three at a time.
 struct RandomBits
 {
@@ -89,7 +100,7 @@ bool Meet(const ParticleUpdate& self, ParticleRecord& virus, const int* photons,
 {
     ParticleRecord& other = n.Particle();
     // A cure spreads to the viruses touching one being cured.
-    if (IsVirus(n.type) && other.pavg0 != 0) {
+    if (IsVirus(n.type) && BeingCured(other)) {
         virus.pavg0 = other.pavg0 + (r.NoneOfLow(3) ? 1 : 2);
         result = 0;
         return true;
@@ -165,14 +176,21 @@ int Element_VIRS::Behaviour(const ParticleUpdate& self)
     // A copy of the update, which no store to a particle can reach, keeps the pixel in registers through the scan.
     const ParticleUpdate scan = self;
     const int* const photons = &scan.sim.photonMap[scan.y][scan.x];
+    // Each entry is read from the particle's own, at a constant step from it, when the scan reaches it.
+    const int* const entries = &scan.sim.particleMap[scan.y][scan.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (int k = 0; k < 8; k++) {
+        const int rx = NeighbourDx[k];
+        const int ry = NeighbourDy[k];
         // The particle's own pixel, which comes just before the one below it, draws a fresh set of bits.
-        if (NeighbourDx[k] == 0 && NeighbourDy[k] == 1)
+        if (rx == 0 && ry == 1)
             r = RandomBits();
-        const Neighbour n = scan.At(NeighbourDx[k], NeighbourDy[k]);
+        const int entry = entries[ry * SimWidth + rx];
+        if (entry == 0)
+            continue;
+        const Neighbour n{scan.sim, scan.x + rx, scan.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
         int result = 0;
-        if (!n.IsEmpty() && Meet(scan, virus, photons, n, r, result))
+        if (Meet(scan, virus, photons, n, r, result))
             return result;
     }
     return 0;
