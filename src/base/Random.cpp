@@ -5,8 +5,6 @@
 
 namespace RandomDetail {
 
-constinit thread_local Generator threadGenerator{};
-
 namespace {
 
 // The feedback's length and its nearer tap, as the library's 128-byte table has them.
@@ -25,6 +23,7 @@ std::ptrdiff_t NextBlock()
     // word[k] = word[k - 3] + word[k - 31], and word[k - 3] = word[k - 6] + word[k - 34]: the form with no tap
     // nearer than six places lets four words be made at once.
     uint32_t* const words = generator.words;
+#pragma GCC unroll 4
     for (int i = 0; i < BlockSize; i++) {
         const int k = History + i;
         const uint32_t word = words[k - 6] + words[k - 34] + words[k - Degree];

@@ -29,7 +29,7 @@ struct Generator
 };
 
 // Zero until the thread's first draw, which finds no block and no seed and so starts from seed 1.
-extern constinit thread_local Generator threadGenerator;
+inline constinit thread_local Generator threadGenerator{};
 
 // Makes the next block of draws and returns `next` for its first.
 std::ptrdiff_t NextBlock();
