@@ -59,7 +59,7 @@ TEST(RandomThreads, EachThreadStartsFromSeedOne)
     thread.join();
     EXPECT_EQ(worker, LibraryDraws(1, 1000));
     // The worker's draws leave this thread's sequence where it was.
-    std::vector<int> expected = LibraryDraws(99, 20);
+    const std::vector<int> expected = LibraryDraws(99, 20);
     EXPECT_EQ(before, std::vector<int>(expected.begin(), expected.begin() + 10));
     EXPECT_EQ(OwnDraws(10), std::vector<int>(expected.begin() + 10, expected.end()));
 }
