@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -8,19 +9,30 @@
 
 namespace RandomDetail {
 
-// The C library's reentrant generator with a 128-byte table: an additive feedback over 31 words, stepped here
-// inline since the particle loop draws on nearly every particle. The library seeds it.
+// The C library's generator with a 128-byte table is an additive feedback over 31 words: each new word is the sum
+// of the words 3 and 31 places back, and a draw is the new word without its lowest bit. The words are made a block
+// at a time and the draws handed out from the block, so that a draw is a load and a count; the library seeds them.
+inline constexpr int BlockSize = 512;
+// The words a block is made from: the block's rule reaches 34 places back.
+inline constexpr int History = 34;
+
 struct Generator
 {
-    random_data data;
-    char table[128];
+    // Minus the number of draws left in `draws`: zero when the block is used up, or none was made yet.
+    std::ptrdiff_t next;
+    // Draws made into blocks since the sequence started, this block's included.
+    long long made;
     bool seeded;
+    // The History words before the next block, oldest first.
+    uint32_t words[History + BlockSize];
+    int draws[BlockSize];
 };
 
-// Zero until the thread's first draw seeds it.
-extern constinit thread_local Generator threadGenerator;
+// Zero until the thread's first draw, which finds no block and no seed and so starts from seed 1.
+inline constinit thread_local Generator threadGenerator{};
 
-void SeedFirstUse();
+// Makes the next block of draws and returns `next` for its first.
+std::ptrdiff_t NextBlock();
 
 } // namespace RandomDetail
 
@@ -28,22 +40,22 @@ void SeedFirstUse();
 inline int RandomInt()
 {
     RandomDetail::Generator& generator = RandomDetail::threadGenerator;
-    if (!generator.seeded)
-        RandomDetail::SeedFirstUse();
-    random_data& data = generator.data;
-    const uint32_t sum = static_cast<uint32_t>(*data.fptr) + static_cast<uint32_t>(*data.rptr);
-    *data.fptr = static_cast<int32_t>(sum);
-    if (++data.fptr >= data.end_ptr) {
-        data.fptr = data.state;
-        ++data.rptr;
-    } else if (++data.rptr >= data.end_ptr) {
-        data.rptr = data.state;
-    }
-    return static_cast<int>(sum >> 1);
+    std::ptrdiff_t next = generator.next;
+    if (next == 0) [[unlikely]]
+        next = RandomDetail::NextBlock();
+    generator.next = next + 1;
+    return generator.draws[RandomDetail::BlockSize + next];
 }
 
 // Restarts this thread's sequence, as srand() does.
 void SeedRandom(unsigned seed);
+
+// How many draws this thread has made since its sequence started (at its first draw or the last SeedRandom).
+inline long long RandomDrawsMade()
+{
+    const RandomDetail::Generator& generator = RandomDetail::threadGenerator;
+    return generator.made + generator.next;
+}
 
 // rand() % n == 0.
 inline bool OneIn(int n)

@@ -189,10 +189,7 @@ inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
     std::memset(&after, 0, sizeof after);
     take(before);
     const ParticleRecord own = sim.particles[step.i];
-    const RandomDetail::Generator& generator = RandomDetail::threadGenerator;
-    const int32_t* const drawPosition = generator.data.fptr;
-    char table[sizeof generator.table];
-    std::memcpy(table, generator.table, sizeof table);
+    const long long drawsBefore = RandomDrawsMade();
 
     const ParticleUpdate self{sim, step.i, step.px, step.py, step.emptyNeighbours, step.otherNeighbours};
     const int answer = sim.elementTable[step.t].BehaviourFn(self);
@@ -200,7 +197,7 @@ inline void CheckIdleAmongOwnKind(Simulation& sim, const ParticleStep& step)
     KELVANE_ASSUME(answer == 0);
     KELVANE_ASSUME(std::memcmp(&own, &sim.particles[step.i], sizeof own) == 0);
     KELVANE_ASSUME(std::memcmp(&before, &after, sizeof before) == 0);
-    KELVANE_ASSUME(generator.data.fptr == drawPosition && std::memcmp(table, generator.table, sizeof table) == 0);
+    KELVANE_ASSUME(RandomDrawsMade() == drawsBefore);
 }
 #endif
 

@@ -37,11 +37,29 @@ TEST(Random, DrawsFollowTheLibrarySequenceForEverySeed)
     }
 }
 
+// The count goes on across the generator's blocks and starts again with the sequence.
+TEST(Random, CountsTheDrawsSinceTheSequenceStarted)
+{
+    SeedRandom(5);
+    EXPECT_EQ(RandomDrawsMade(), 0);
+    OwnDraws(1500);
+    EXPECT_EQ(RandomDrawsMade(), 1500);
+    SeedRandom(5);
+    EXPECT_EQ(RandomDrawsMade(), 0);
+    EXPECT_EQ(OwnDraws(3), LibraryDraws(5, 3));
+    EXPECT_EQ(RandomDrawsMade(), 3);
+}
+
 TEST(RandomThreads, EachThreadStartsFromSeedOne)
 {
     SeedRandom(99);
+    const std::vector<int> before = OwnDraws(10);
     std::vector<int> worker;
-    std::thread thread([&] { worker = OwnDraws(100); });
+    std::thread thread([&] { worker = OwnDraws(1000); });
     thread.join();
-    EXPECT_EQ(worker, LibraryDraws(1, 100));
+    EXPECT_EQ(worker, LibraryDraws(1, 1000));
+    // The worker's draws leave this thread's sequence where it was.
+    const std::vector<int> expected = LibraryDraws(99, 20);
+    EXPECT_EQ(before, std::vector<int>(expected.begin(), expected.begin() + 10));
+    EXPECT_EQ(OwnDraws(10), std::vector<int>(expected.begin() + 10, expected.end()));
 }
