@@ -710,7 +710,17 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
         StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
 }
 
-// Both coordinates of the velocity are finite when SpeedBits is below this.
+// The larger of the magnitudes of the velocity's two coordinates as a bit pattern, which orders as the magnitudes
+// do: below that of infinity when both are finite. (SpeedBits, their union, is not: 2.5 and 1.5 reach infinity's.)
+inline std::uint32_t LargerSpeedBits(const ParticleRecord& particle)
+{
+    std::uint32_t bitsX, bitsY;
+    std::memcpy(&bitsX, &particle.vx, sizeof bitsX);
+    std::memcpy(&bitsY, &particle.vy, sizeof bitsY);
+    constexpr std::uint32_t MagnitudeBits = 0x7FFFFFFF;
+    return std::max(bitsX & MagnitudeBits, bitsY & MagnitudeBits);
+}
+
 constexpr std::uint32_t BitsOfInfinity = 0x7F800000;
 
 // A particle of an element that moves rigidly, at least two pixels a frame fast on an axis and finite: its path is
@@ -728,7 +738,7 @@ void StepTracedRigid(Simulation& sim, int i, int t, int px, int py);
     ParticleRecord& particle = sim.particles[i];
     const std::uint32_t speed = SpeedBits(particle);
     if (speed >= BitsOfTwo) {
-        if (speed < BitsOfInfinity) {
+        if (LargerSpeedBits(particle) < BitsOfInfinity) {
             StepTracedRigid(sim, i, t, px, py);
             return true;
         }
