@@ -154,7 +154,7 @@ bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
 
 } // namespace
 
-void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path)
+bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path)
 {
     ParticleRecord& particle = sim.particles[i];
     if (mv > 10000) {
@@ -168,6 +168,7 @@ void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
     const bool startsInHole = UnpoweredEHole(sim, px, py);
     float fx = particle.x;
     float fy = particle.y;
+    bool refused = false;
     for (;;) {
         mv -= 2;
         fx += dx;
@@ -193,7 +194,8 @@ void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
         if (!blocked) {
             const int outcome = Outcome(sim, type, tx, ty, nullptr);
             const int wall = sim.wallMap[ty / CELL][tx / CELL];
-            blocked = outcome == Simulation::MoveBlocked ||
+            refused = outcome == Simulation::MoveBlocked;
+            blocked = refused ||
                       (outcome == Simulation::MoveSwap &&
                        sim.moveRules[type][EntryType(sim.particleMap[ty][tx])] == Simulation::MoveSpecial) ||
                       (type == ElementId::PHOT && sim.particleMap[ty][tx] != 0) || wall == WallId::Absorb ||
@@ -213,6 +215,7 @@ void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
     path.cyf = path.fy - dy;
     path.qx = FastPixelOf(path.cxf);
     path.qy = FastPixelOf(path.cyf);
+    return refused;
 }
 
 void StepFigure(Simulation& sim, int i, int type, int px, int py)
@@ -515,9 +518,13 @@ void StepTracedRigid(Simulation& sim, int i, int t, int px, int py)
 {
     ParticleRecord& particle = sim.particles[i];
     MovePath path;
-    TracePath(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path);
+    // The target try is the path's last look at its pixel again, when the particle is still of the element the path
+    // was traced for (its behaviour may have changed it); a wrap in loop mode has already moved the pixel inside, so
+    // the try does not move it elsewhere.
+    const bool refused = TracePath(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path) &&
+                         sim.deriveShortForms && particle.type == t && (path.tx != px || path.ty != py);
     particle.flags &= ~FlagStuck;
-    StepRigid(sim, i, t, px, py, path, sim.elementTable[t]);
+    StepRigid(sim, i, t, px, py, path, sim.elementTable[t], refused);
 }
 
 } // namespace ParticleMotion

@@ -435,8 +435,9 @@ inline MovePath OneStepPath(const ParticleRecord& particle, int px, int py)
     return path;
 }
 
-// Traces the path of a particle faster than two pixels a frame (Movement.cpp).
-void TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path);
+// Traces the path of a particle faster than two pixels a frame (Movement.cpp). True when the path ended at a pixel
+// inside the field whose move outcome refuses the mover.
+bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path);
 // The stage for stick figures, and the spreading of liquids across gravity (Movement.cpp).
 void StepFigure(Simulation& sim, int i, int type, int px, int py);
 // 1 moved, -1 removed at the kill border, 0 no place found.
@@ -517,25 +518,69 @@ inline MovePath PlanPath(Simulation& sim, int i, int type, int px, int py)
     return path;
 }
 
+// The bounce points of a rigid mover lie a quarter of a pixel past the corner of a pixel: (k + 0.25, ...).
+inline float QuarterPast(int k)
+{
+    return static_cast<float>(k) + 0.25f;
+}
+
+// The pixel of QuarterPast(k): k itself from 0 up to 2^22, where the float is exact and rounding goes down; other
+// numbers are rounded.
+inline int PixelOfQuarterPast(int k)
+{
+    return static_cast<unsigned>(k) < (1u << 22) ? k : FastPixelOf(QuarterPast(k));
+}
+
+// MoveParticle to (QuarterPast(x), QuarterPast(y)), `known` as for IsPlainTry.
+inline int MoveToQuarterPast(Simulation& sim, int i, int px, int py, int x, int y, int known)
+{
+    return MoveParticleToPixel(sim, i, px, py, QuarterPast(x), QuarterPast(y), PixelOfQuarterPast(x),
+                               PixelOfQuarterPast(y), known);
+}
+
+// A try of particle i at the pixel of (fx, fy) that is known to refuse it, `t` being the particle's element, which
+// moves rigidly: 0 without a look at the pixel. A try of a mover that is not energy refused at a pixel well inside
+// the field (where no wrap moves it elsewhere) changed nothing, or removed the mover, whose tries all fail then:
+// so the pixel refuses it again.
+inline int RepeatedRefusal(Simulation& sim, int i, int t, int px, int py, float fx, float fy)
+{
+    KELVANE_ASSUME(MoveParticle(sim, i, px, py, fx, fy, t) == 0);
+    ++sim.shortForms.repeatedRefusals[t];
+    return 0;
+}
+
 // An element that does not fall goes to its target, else bounces off one axis, else off the other, losing the
 // speed across the axis it bounced off. `t` is the particle's element, which moves rigidly (MovesRigidly): it is
-// within the table and no energy, so the refused tries are answered without a look at its record.
-inline void StepRigid(Simulation& sim, int i, int t, int px, int py, const MovePath& path, const Element& element)
+// within the table and no energy, so the refused tries are answered without a look at its record. `targetRefused`:
+// the tracing of the path has just found the target pixel, which is not (px, py), refusing the particle. While the
+// simulation derives its short forms, a bounce onto a target pixel that refused the particle is refused again.
+[[gnu::always_inline]] inline void StepRigid(Simulation& sim, int i, int t, int px, int py, const MovePath& path,
+                                             const Element& element, bool targetRefused = false)
 {
     ParticleRecord& particle = sim.particles[i];
-    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
+    if (targetRefused)
+        RepeatedRefusal(sim, i, t, px, py, path.fx, path.fy);
+    else if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
         return;
+    const bool refusedInside = sim.deriveShortForms && InsideInner(path.tx, path.ty);
     const int bx = std::min(std::max(path.tx, px - 2), px + 2);
     const int by = std::min(std::max(path.ty, py - 2), py + 2);
-    int moved =
-        MoveParticle(sim, i, px, py, static_cast<float>(2 * px - bx) + 0.25f, static_cast<float>(by) + 0.25f, t);
+    const int ax = 2 * px - bx;
+    const int ay = by;
+    int moved = refusedInside && ax == path.tx && ay == path.ty
+                    ? RepeatedRefusal(sim, i, t, px, py, QuarterPast(ax), QuarterPast(ay))
+                    : MoveToQuarterPast(sim, i, px, py, ax, ay, t);
     if (moved < 0)
         return;
     if (moved) {
         particle.vx *= element.Collision;
         return;
     }
-    moved = MoveParticle(sim, i, px, py, static_cast<float>(bx) + 0.25f, static_cast<float>(2 * py - by) + 0.25f, t);
+    const int cx = bx;
+    const int cy = 2 * py - by;
+    moved = refusedInside && cx == path.tx && cy == path.ty
+                ? RepeatedRefusal(sim, i, t, px, py, QuarterPast(cx), QuarterPast(cy))
+                : MoveToQuarterPast(sim, i, px, py, cx, cy, t);
     if (moved < 0)
         return;
     if (moved)
@@ -710,7 +755,17 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
         StepSlowFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
 }
 
-// Both coordinates of the velocity are finite when SpeedBits is below this.
+// The larger of the magnitudes of the velocity's two coordinates as a bit pattern, which orders as the magnitudes
+// do: below that of infinity when both are finite. (SpeedBits, their union, is not: 2.5 and 1.5 reach infinity's.)
+inline std::uint32_t LargerSpeedBits(const ParticleRecord& particle)
+{
+    std::uint32_t bitsX, bitsY;
+    std::memcpy(&bitsX, &particle.vx, sizeof bitsX);
+    std::memcpy(&bitsY, &particle.vy, sizeof bitsY);
+    constexpr std::uint32_t MagnitudeBits = 0x7FFFFFFF;
+    return std::max(bitsX & MagnitudeBits, bitsY & MagnitudeBits);
+}
+
 constexpr std::uint32_t BitsOfInfinity = 0x7F800000;
 
 // A particle of an element that moves rigidly, at least two pixels a frame fast on an axis and finite: its path is
@@ -728,7 +783,7 @@ void StepTracedRigid(Simulation& sim, int i, int t, int px, int py);
     ParticleRecord& particle = sim.particles[i];
     const std::uint32_t speed = SpeedBits(particle);
     if (speed >= BitsOfTwo) {
-        if (speed < BitsOfInfinity) {
+        if (LargerSpeedBits(particle) < BitsOfInfinity) {
             StepTracedRigid(sim, i, t, px, py);
             return true;
         }

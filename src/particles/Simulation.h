@@ -114,6 +114,8 @@ public:
         long ownKindScans[ElementId::TableSize] = {};
         // Moves into an empty pixel or over its occupant, made without the full move, by the mover's element.
         long plainEntries[ElementId::TableSize] = {};
+        // Tries of rigid movers answered as refused without a look, at a pixel that has just refused them.
+        long repeatedRefusals[ElementId::TableSize] = {};
     } shortForms;
     // Whether the loop takes the short forms it derives from the element records (those an element declares are
     // switched in the record itself). Only the tests that compare them with the general stages clear it.

@@ -52,9 +52,10 @@ struct FieldRun
     long energyMoves = 0;
     long calmPressure = 0;
     long pullFreeSteps = 0;
-    long rigidMoves = 0;   // of the field's element
-    long quietScans = 0;   // of the field's element
-    long ownKindScans = 0; // of the field's element
+    long rigidMoves = 0;       // of the field's element
+    long repeatedRefusals = 0; // of the field's element
+    long quietScans = 0;       // of the field's element
+    long ownKindScans = 0;     // of the field's element
     long plainEntries = 0;
     long gapMeans = 0;
     long ownKindPassedOver = 0; // plain entries of the field's element
@@ -123,6 +124,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.pullFreeSteps = sim.shortForms.pullFreeSteps;
     run.gapMeans = sim.shortForms.gapMeans;
     run.rigidMoves = sim.shortForms.rigidMoves[type];
+    run.repeatedRefusals = sim.shortForms.repeatedRefusals[type];
     run.quietScans = sim.shortForms.quietScans[type];
     run.ownKindScans = sim.shortForms.ownKindScans[type];
     for (const long entries : sim.shortForms.plainEntries)
@@ -200,6 +202,14 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
             EXPECT_EQ(fast->rigidMoves, 0);
         } else if (element.Diffusion != 0) {
             EXPECT_GT(fast->rigidMoves, 0);
+        }
+        // Their tries at a pixel that has just refused them are answered without a look, which some of a field
+        // that diffuses always make.
+        EXPECT_EQ(general->repeatedRefusals, 0);
+        if (!ParticleMotion::MovesRigidly(element, type)) {
+            EXPECT_EQ(fast->repeatedRefusals, 0);
+        } else if (element.Diffusion != 0) {
+            EXPECT_GT(fast->repeatedRefusals, 0);
         }
         // The field's holes: particles of an element that conducts often, with no neighbour but its own kind and
         // empty pixels, share their heat without a test per neighbour.
