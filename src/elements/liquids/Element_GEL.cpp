@@ -59,7 +59,7 @@ namespace {
 constexpr int FullOfWater = 100;
 
 // Soaks up one unit from the neighbour when the draw allows it; the wetter the gel, the rarer that is.
-bool Absorbs(const ParticleRecord& gel, int range, int odds)
+template <typename Gel> bool Absorbs(const Gel& gel, int range, int odds)
 {
     return gel.tmp <= FullOfWater - 1 && RandomBelow(range) <= odds;
 }
@@ -84,12 +84,28 @@ struct PulledKind
     }
 };
 
+// The fields of the gel particle that its trade and pull read and write: its record itself, or a copy of them
+// (GelFields) kept in registers while the scan can write no other particle's field that the record shares.
+struct GelFields
+{
+    float x, y;
+    float vx, vy;
+    int tmp;
+
+    explicit GelFields(const ParticleRecord& gel) : x(gel.x), y(gel.y), vx(gel.vx), vy(gel.vy), tmp(gel.tmp) {}
+    void StoreTo(ParticleRecord& gel) const
+    {
+        gel.vx = vx;
+        gel.vy = vy;
+        gel.tmp = tmp;
+    }
+};
+
 // Gel draws itself together: it pulls towards what lies around it, more weakly towards liquids, and tugs loose
 // grains along. `strength` is the PullStrength of the water the gel now holds.
-[[gnu::always_inline]] inline void Pull(const ParticleUpdate& self, const Neighbour& n, const PulledKind& kind,
-                                        float strength)
+template <typename Gel>
+[[gnu::always_inline]] inline void Pull(Gel& gel, const Neighbour& n, const PulledKind& kind, float strength)
 {
-    ParticleRecord& gel = self.Particle();
     ParticleRecord& other = n.Particle();
     const float dx = gel.x - other.x;
     const float dy = gel.y - other.y;
@@ -122,10 +138,9 @@ int AbsorptionRange(ParticleRecord& gel)
 }
 
 // Gel soaks water out of wet neighbours, leaving what the water carried, and evens out its water with sponge and
-// other gel. `type` is the neighbour's element.
-[[gnu::always_inline]] inline void TradeWater(const ParticleUpdate& self, const Neighbour& n, int type, int range)
+// other gel. `type` is the neighbour's element. True when the gel's water changed.
+template <typename Gel> [[gnu::always_inline]] inline bool TradeWater(Gel& gel, const Neighbour& n, int type, int range)
 {
-    ParticleRecord& gel = self.Particle();
     ParticleRecord& other = n.Particle();
     switch (type) {
     case WATR:
@@ -134,8 +149,9 @@ int AbsorptionRange(ParticleRecord& gel)
         if (Absorbs(gel, range, 499)) {
             ++gel.tmp;
             n.Remove();
+            return true;
         }
-        break;
+        return false;
     case SLTW:
         if (Absorbs(gel, range, 49)) {
             ++gel.tmp;
@@ -143,64 +159,67 @@ int AbsorptionRange(ParticleRecord& gel)
                 n.Remove();
             else
                 n.ConvertTo(SALT);
+            return true;
         }
-        break;
+        return false;
     case CBNW:
         if (Absorbs(gel, range, 99)) {
             ++gel.tmp;
             n.ConvertTo(CO2);
+            return true;
         }
-        break;
+        return false;
     case SPNG:
         // Gel and sponge even out their water.
         if (gel.tmp <= FullOfWater - 1 && gel.tmp <= other.life) {
             --other.life;
             ++gel.tmp;
-        } else if (gel.tmp > other.life + 1LL) {
+            return true;
+        }
+        if (gel.tmp > other.life + 1LL) {
             ++other.life;
             --gel.tmp;
+            return true;
         }
-        break;
+        return false;
     case PSTE:
         if (Absorbs(gel, range, 19)) {
             ++gel.tmp;
             n.RecreateAs(CLST);
+            return true;
         }
-        break;
+        return false;
     case GEL:
         if (other.tmp + 1LL < gel.tmp) {
             ++other.tmp;
             --gel.tmp;
+            return true;
         }
-        break;
+        return false;
     default:
-        break;
+        return false;
     }
 }
 
 // The trade and the pull of every particle within two, each pixel read when the scan reaches it. Among gel alone
-// every neighbour's element is known before it is read.
-template <bool AmongGel> void TradeAndPull(const ParticleUpdate& self, int range)
+// every neighbour's element is known before it is read, and the trade and the pull write only the neighbours' water
+// and velocity: the gel's own fields then stay in registers (GelFields) from the first pixel to the last.
+template <bool AmongGel, typename Gel> void TradeAndPull(const ParticleUpdate& self, Gel& gel, int range)
 {
     Simulation& sim = self.sim;
-    ParticleRecord& gel = self.Particle();
-    int water = gel.tmp;
-    float strength = PullStrength(water);
+    float strength = PullStrength(gel.tmp);
     const PulledKind gels = PulledKind::Of(sim, GEL);
     ScanEntriesWithinTwo(
         self, [&](int rx, int ry, int entry) __attribute__((always_inline)) {
             const Neighbour n{sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
             if (AmongGel)
-                KELVANE_ASSUME(n.type == GEL);
+                KELVANE_ASSUME(n.type == GEL && n.index != self.i);
             else if (n.IsEmpty())
                 return false;
             const PulledKind kind = AmongGel ? gels : PulledKind::Of(sim, n.type);
-            TradeWater(self, n, kind.type, range);
-            if (gel.tmp != water) {
-                water = gel.tmp;
-                strength = PullStrength(water);
-            }
-            Pull(self, n, kind, strength);
+            if (TradeWater(gel, n, kind.type, range))
+                strength = PullStrength(gel.tmp);
+            Pull(gel, n, kind, strength);
             return false;
         });
 }
@@ -218,9 +237,11 @@ int Element_GEL::Behaviour(const ParticleUpdate& update)
     // Only while the simulation takes its short forms; counted for the tests.
     if (self.sim.deriveShortForms && TypesWithinTwo(self).AllOf(GEL)) {
         ++self.sim.shortForms.ownKindScans[GEL];
-        TradeAndPull<true>(self, range);
+        GelFields gel(self.Particle());
+        TradeAndPull<true>(self, gel, range);
+        gel.StoreTo(self.Particle());
     } else {
-        TradeAndPull<false>(self, range);
+        TradeAndPull<false>(self, self.Particle(), range);
     }
     return 0;
 }
