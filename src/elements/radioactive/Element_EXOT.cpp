@@ -1,6 +1,7 @@
 // Exotic matter: explodes after too many electrons and reacts oddly with much else.
 #include "elements/radioactive/Element_EXOT.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
@@ -102,28 +103,56 @@ bool NeverMimicked(int type)
     return 0;
 }
 
+// What a neighbour of exotic matter passes on: its protons, and now and then the mark of the neutrons that struck
+// it. `p` is the particle's record, or a copy of the two fields (ExposureFields) kept in registers.
+template <typename Exot> [[gnu::always_inline]] inline void MeetExot(Exot& p, const ParticleRecord& q)
+{
+    if (q.ctype == PROT)
+        p.ctype = PROT;
+    if (q.life == Exposed && OneIn(1000))
+        p.life = Exposed;
+}
+
+struct ExposureFields
+{
+    int life;
+    int ctype;
+};
+
 // 1 when the particle is gone or has become another element. Most of the square of radius 2 is exotic matter, met
 // on its map entry and record alone.
 int React(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
+    ParticleRecord* const particles = self.sim.particles;
+    // Among exotic matter alone there is nothing to mimic, warp or molten matter to meet, and no map entry changes:
+    // only the particle's life and ctype, which no neighbour's record shares, so they stay in registers. Only while
+    // the simulation takes its short forms; counted for the tests.
+    if (self.sim.deriveShortForms && TypesWithinTwo(self).AllOf(EXOT)) {
+        ++self.sim.shortForms.ownKindScans[EXOT];
+        ExposureFields fields{p.life, p.ctype};
+        ScanEntriesWithinTwo(
+            self, [&](int, int, int entry) __attribute__((always_inline)) {
+                KELVANE_ASSUME(EntryType(entry) == EXOT && EntryIndex(entry) != self.i);
+                MeetExot(fields, particles[EntryIndex(entry)]);
+                return false;
+            });
+        p.life = fields.life;
+        p.ctype = fields.ctype;
+        return 0;
+    }
     // Nothing here changes the particle's tmp.
     const bool mayMimic = p.tmp > 245;
-    ParticleRecord* const particles = self.sim.particles;
     const bool ended = ScanEntriesWithinTwo(
         self, [&](int, int, int entry) __attribute__((always_inline)) {
             if (entry == 0)
                 return false;
             const int type = EntryType(entry);
             ParticleRecord& q = particles[EntryIndex(entry)];
-            if (type == EXOT) {
-                if (q.ctype == PROT)
-                    p.ctype = PROT;
-                if (q.life == Exposed && OneIn(1000))
-                    p.life = Exposed;
-            } else if ((type == WARP || type == LAVA) && MeetWarpOrLava(self, type, q)) {
+            if (type == EXOT)
+                MeetExot(p, q);
+            else if ((type == WARP || type == LAVA) && MeetWarpOrLava(self, type, q))
                 return true;
-            }
             if (mayMimic && p.life > Mimicry && !NeverMimicked(type)) {
                 self.RecreateAs(type);
                 return true;
