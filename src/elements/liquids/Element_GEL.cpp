@@ -190,7 +190,9 @@ template <typename Gel> [[gnu::always_inline]] inline bool TradeWater(Gel& gel, 
         }
         return false;
     case GEL:
-        if (other.tmp + 1LL < gel.tmp) {
+        // The water lies within 0 to 100 after AbsorptionRange, give or take one per neighbour, so one less than it
+        // is exact.
+        if (other.tmp < gel.tmp - 1) {
             ++other.tmp;
             --gel.tmp;
             return true;
