@@ -140,8 +140,9 @@ template <typename Gel>
     }
 }
 
-// Gel draws itself together: it pulls towards what lies around it beyond the nearest four pixels (gel and what
-// does not fall from farther still). `strength` is the PullStrength of the water the gel now holds.
+// Gel draws itself together: it pulls towards what lies around it, though not at the distance of the four nearest
+// pixels, and towards what falls, gel aside, only within the eight. `strength` is the PullStrength of the water the
+// gel now holds.
 template <typename Gel>
 [[gnu::always_inline]] inline void Pull(Gel& gel, const Neighbour& n, const PulledKind& kind, float strength)
 {
