@@ -285,8 +285,12 @@ constexpr std::array<Offset, AroundWithinTwo> ScanOrder = [] {
     alignas(16) float shape[AroundWithinTwo];
     int pulls = 0; // bit k: neighbour k lies far enough to pull
     const __m128 own = _mm_setr_ps(gel.x, gel.y, gel.x, gel.y);
+    // The map entries as the scan meets them: nothing in it changes the map.
+    int entries[AroundWithinTwo];
+    for (int k = 0; k < AroundWithinTwo; ++k)
+        entries[k] = entryOf(k);
     const auto positionOf = [&](int k) {
-        const ParticleRecord& other = sim.particles[EntryIndex(entryOf(k))];
+        const ParticleRecord& other = sim.particles[EntryIndex(entries[k])];
         return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&other.x)));
     };
     static_assert(offsetof(ParticleRecord, y) == offsetof(ParticleRecord, x) + sizeof(float));
@@ -308,7 +312,7 @@ constexpr std::array<Offset, AroundWithinTwo> ScanOrder = [] {
     for (int k = 0; k < AroundWithinTwo; ++k) {
         const int rx = ScanOrder[k].rx;
         const int ry = ScanOrder[k].ry;
-        const int entry = entryOf(k);
+        const int entry = entries[k];
         const Neighbour n{sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
         KELVANE_ASSUME(n.type == GEL && n.index != self.i);
         if (TradeWater(gel, n, GEL, range))
