@@ -5,6 +5,10 @@
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
+#include <emmintrin.h>
+
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 
 using namespace ElementId;
@@ -59,7 +63,7 @@ namespace {
 constexpr int FullOfWater = 100;
 
 // Soaks up one unit from the neighbour when the draw allows it; the wetter the gel, the rarer that is.
-bool Absorbs(const ParticleRecord& gel, int range, int odds)
+template <typename Gel> bool Absorbs(const Gel& gel, int range, int odds)
 {
     return gel.tmp <= FullOfWater - 1 && RandomBelow(range) <= odds;
 }
@@ -84,19 +88,48 @@ struct PulledKind
     }
 };
 
-// Gel draws itself together: it pulls towards what lies around it, more weakly towards liquids, and tugs loose
-// grains along. `strength` is the PullStrength of the water the gel now holds.
-[[gnu::always_inline]] inline void Pull(const ParticleUpdate& self, const Neighbour& n, const PulledKind& kind,
-                                        float strength)
+// The fields of the gel particle that its trade and pull read and write: its record itself, or a copy of them
+// (GelFields) kept in registers while the scan can write no other particle's field that the record shares.
+struct GelFields
 {
-    ParticleRecord& gel = self.Particle();
-    ParticleRecord& other = n.Particle();
-    const float dx = gel.x - other.x;
-    const float dy = gel.y - other.y;
-    const float d2 = dx * dx + dy * dy;
-    if (!(d2 > 1.5f && (kind.type == GEL || kind.falldown == 0 || (std::abs(n.rx) < 2 && std::abs(n.ry) < 2))))
-        return;
-    float per = ((d2 - 0.5f) / (2 * d2 - 0.5f) - 0.5f) * strength;
+    float x, y;
+    float vx, vy;
+    int tmp;
+
+    explicit GelFields(const ParticleRecord& gel) : x(gel.x), y(gel.y), vx(gel.vx), vy(gel.vy), tmp(gel.tmp) {}
+    void StoreTo(ParticleRecord& gel) const
+    {
+        gel.vx = vx;
+        gel.vy = vy;
+        gel.tmp = tmp;
+    }
+};
+
+// Four floats side by side, for the pull's shape worked out for four neighbours at once.
+struct FourFloats
+{
+    __m128 v;
+
+    FourFloats(__m128 v) : v(v) {}
+    FourFloats(float f) : v(_mm_set1_ps(f)) {}
+    friend FourFloats operator-(FourFloats a, FourFloats b) { return _mm_sub_ps(a.v, b.v); }
+    friend FourFloats operator*(FourFloats a, FourFloats b) { return _mm_mul_ps(a.v, b.v); }
+    friend FourFloats operator/(FourFloats a, FourFloats b) { return _mm_div_ps(a.v, b.v); }
+};
+
+// How the pull grows with the square of the distance, `d2`, for each unit of its strength: for one neighbour, or
+// for four at once (FourFloats), each lane as one alone.
+template <typename F> F PullShape(F d2)
+{
+    return (d2 - F(0.5f)) / (F(2.0f) * d2 - F(0.5f)) - F(0.5f);
+}
+
+// The pull between the gel and a neighbour `other` at (dx, dy) from it, `per` for each unit of distance: more
+// weakly towards liquids, and loose grains are tugged along.
+template <typename Gel>
+[[gnu::always_inline]] inline void ApplyPull(Gel& gel, ParticleRecord& other, const PulledKind& kind, float dx,
+                                             float dy, float per)
+{
     if (kind.properties & ElemLiquid)
         per *= 0.1f;
     gel.vx += dx * per;
@@ -105,6 +138,21 @@ struct PulledKind
         other.vx -= dx * per;
         other.vy -= dy * per;
     }
+}
+
+// Gel draws itself together: it pulls towards what lies around it, though not at the distance of the four nearest
+// pixels, and towards what falls, gel aside, only within the eight. `strength` is the PullStrength of the water the
+// gel now holds.
+template <typename Gel>
+[[gnu::always_inline]] inline void Pull(Gel& gel, const Neighbour& n, const PulledKind& kind, float strength)
+{
+    ParticleRecord& other = n.Particle();
+    const float dx = gel.x - other.x;
+    const float dy = gel.y - other.y;
+    const float d2 = dx * dx + dy * dy;
+    if (!(d2 > 1.5f && (kind.type == GEL || kind.falldown == 0 || (std::abs(n.rx) < 2 && std::abs(n.ry) < 2))))
+        return;
+    ApplyPull(gel, other, kind, dx, dy, PullShape(d2) * strength);
 }
 
 // Clamps the water held to its range and answers the range of the absorption draw: the wetter the gel, the wider.
@@ -122,10 +170,9 @@ int AbsorptionRange(ParticleRecord& gel)
 }
 
 // Gel soaks water out of wet neighbours, leaving what the water carried, and evens out its water with sponge and
-// other gel. `type` is the neighbour's element.
-[[gnu::always_inline]] inline void TradeWater(const ParticleUpdate& self, const Neighbour& n, int type, int range)
+// other gel. `type` is the neighbour's element. True when the gel's water changed.
+template <typename Gel> [[gnu::always_inline]] inline bool TradeWater(Gel& gel, const Neighbour& n, int type, int range)
 {
-    ParticleRecord& gel = self.Particle();
     ParticleRecord& other = n.Particle();
     switch (type) {
     case WATR:
@@ -134,8 +181,9 @@ int AbsorptionRange(ParticleRecord& gel)
         if (Absorbs(gel, range, 499)) {
             ++gel.tmp;
             n.Remove();
+            return true;
         }
-        break;
+        return false;
     case SLTW:
         if (Absorbs(gel, range, 49)) {
             ++gel.tmp;
@@ -143,66 +191,135 @@ int AbsorptionRange(ParticleRecord& gel)
                 n.Remove();
             else
                 n.ConvertTo(SALT);
+            return true;
         }
-        break;
+        return false;
     case CBNW:
         if (Absorbs(gel, range, 99)) {
             ++gel.tmp;
             n.ConvertTo(CO2);
+            return true;
         }
-        break;
+        return false;
     case SPNG:
         // Gel and sponge even out their water.
         if (gel.tmp <= FullOfWater - 1 && gel.tmp <= other.life) {
             --other.life;
             ++gel.tmp;
-        } else if (gel.tmp > other.life + 1LL) {
+            return true;
+        }
+        if (gel.tmp > other.life + 1LL) {
             ++other.life;
             --gel.tmp;
+            return true;
         }
-        break;
+        return false;
     case PSTE:
         if (Absorbs(gel, range, 19)) {
             ++gel.tmp;
             n.RecreateAs(CLST);
+            return true;
         }
-        break;
+        return false;
     case GEL:
-        if (other.tmp + 1LL < gel.tmp) {
+        // The water lies within 0 to 100 after AbsorptionRange, give or take one per neighbour, so one less than it
+        // is exact.
+        if (other.tmp < gel.tmp - 1) {
             ++other.tmp;
             --gel.tmp;
+            return true;
         }
-        break;
+        return false;
     default:
-        break;
+        return false;
     }
 }
 
-// The trade and the pull of every particle within two, each pixel read when the scan reaches it. Among gel alone
-// every neighbour's element is known before it is read.
-template <bool AmongGel> void TradeAndPull(const ParticleUpdate& self, int range)
+// The trade and the pull of every particle within two, each pixel read when the scan reaches it.
+template <typename Gel> void TradeAndPull(const ParticleUpdate& self, Gel& gel, int range)
 {
     Simulation& sim = self.sim;
-    ParticleRecord& gel = self.Particle();
-    int water = gel.tmp;
-    float strength = PullStrength(water);
-    const PulledKind gels = PulledKind::Of(sim, GEL);
+    float strength = PullStrength(gel.tmp);
     ScanEntriesWithinTwo(
         self, [&](int rx, int ry, int entry) __attribute__((always_inline)) {
             const Neighbour n{sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
-            if (AmongGel)
-                KELVANE_ASSUME(n.type == GEL);
-            else if (n.IsEmpty())
+            if (n.IsEmpty())
                 return false;
-            const PulledKind kind = AmongGel ? gels : PulledKind::Of(sim, n.type);
-            TradeWater(self, n, kind.type, range);
-            if (gel.tmp != water) {
-                water = gel.tmp;
-                strength = PullStrength(water);
-            }
-            Pull(self, n, kind, strength);
+            const PulledKind kind = PulledKind::Of(sim, n.type);
+            if (TradeWater(gel, n, kind.type, range))
+                strength = PullStrength(gel.tmp);
+            Pull(gel, n, kind, strength);
             return false;
         });
+}
+
+// The square of radius two in a square scan's order (columns left to right, each from the top), its own pixel
+// left out.
+struct Offset
+{
+    int rx, ry;
+};
+constexpr int AroundWithinTwo = 24;
+constexpr std::array<Offset, AroundWithinTwo> ScanOrder = [] {
+    std::array<Offset, AroundWithinTwo> order{};
+    int k = 0;
+    for (int rx = -2; rx <= 2; ++rx)
+        for (int ry = -2; ry <= 2; ++ry)
+            if (rx != 0 || ry != 0)
+                order[k++] = {rx, ry};
+    return order;
+}();
+
+// The same among gel alone: every neighbour's element is known, and the trade and the pull write only the
+// neighbours' water and velocity. So the gel's own fields stay in registers (GelFields) from the first pixel to the
+// last, and since no record's position changes, each neighbour's distance and the shape of its pull are worked out
+// before the scan, four neighbours at a time; the scan then trades and pulls in its order. `gels` is what the pull
+// asks of gel.
+[[gnu::always_inline]] inline void TradeAndPullAmongGel(const ParticleUpdate& self, GelFields& gel, int range,
+                                                        const PulledKind& gels)
+{
+    Simulation& sim = self.sim;
+    const int* const centre = &sim.particleMap[self.y][self.x];
+    const auto entryOf = [&](int k) { return centre[ScanOrder[k].ry * SimWidth + ScanOrder[k].rx]; };
+    alignas(16) float distance[AroundWithinTwo][2]; // dx and dy, from the neighbour to the gel
+    alignas(16) float shape[AroundWithinTwo];
+    int pulls = 0; // bit k: neighbour k lies far enough to pull
+    const __m128 own = _mm_setr_ps(gel.x, gel.y, gel.x, gel.y);
+    // The map entries as the scan meets them: nothing in it changes the map.
+    int entries[AroundWithinTwo];
+    for (int k = 0; k < AroundWithinTwo; ++k)
+        entries[k] = entryOf(k);
+    const auto positionOf = [&](int k) {
+        const ParticleRecord& other = sim.particles[EntryIndex(entries[k])];
+        return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&other.x)));
+    };
+    static_assert(offsetof(ParticleRecord, y) == offsetof(ParticleRecord, x) + sizeof(float));
+#pragma GCC unroll 6
+    for (int k = 0; k < AroundWithinTwo; k += 4) {
+        const __m128 first = _mm_sub_ps(own, _mm_movelh_ps(positionOf(k), positionOf(k + 1)));
+        const __m128 second = _mm_sub_ps(own, _mm_movelh_ps(positionOf(k + 2), positionOf(k + 3)));
+        _mm_store_ps(distance[k], first);
+        _mm_store_ps(distance[k + 2], second);
+        const __m128 dx = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 dy = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+        // As Pull asks of gel, whatever its Falldown.
+        pulls |= _mm_movemask_ps(_mm_cmpgt_ps(d2, _mm_set1_ps(1.5f))) << k;
+        _mm_store_ps(&shape[k], PullShape(FourFloats(d2)).v);
+    }
+    float strength = PullStrength(gel.tmp);
+#pragma GCC unroll 24
+    for (int k = 0; k < AroundWithinTwo; ++k) {
+        const int rx = ScanOrder[k].rx;
+        const int ry = ScanOrder[k].ry;
+        const int entry = entries[k];
+        const Neighbour n{sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
+        KELVANE_ASSUME(n.type == GEL && n.index != self.i);
+        if (TradeWater(gel, n, GEL, range))
+            strength = PullStrength(gel.tmp);
+        if (pulls & (1 << k))
+            ApplyPull(gel, n.Particle(), gels, distance[k][0], distance[k][1], shape[k] * strength);
+    }
 }
 
 } // namespace
@@ -218,9 +335,17 @@ int Element_GEL::Behaviour(const ParticleUpdate& update)
     // Only while the simulation takes its short forms; counted for the tests.
     if (self.sim.deriveShortForms && TypesWithinTwo(self).AllOf(GEL)) {
         ++self.sim.shortForms.ownKindScans[GEL];
-        TradeAndPull<true>(self, range);
+        GelFields gel(self.Particle());
+        // The pull asks only whether gel is liquid and whether it is granular: as its record has it, liquid and not
+        // granular, the answers are constants in the scan.
+        const PulledKind gels = PulledKind::Of(self.sim, GEL);
+        if ((gels.properties & (ElemLiquid | ElemGranular)) == ElemLiquid)
+            TradeAndPullAmongGel(self, gel, range, PulledKind{GEL, gels.falldown, ElemLiquid});
+        else
+            TradeAndPullAmongGel(self, gel, range, gels);
+        gel.StoreTo(self.Particle());
     } else {
-        TradeAndPull<false>(self, range);
+        TradeAndPull(self, self.Particle(), range);
     }
     return 0;
 }

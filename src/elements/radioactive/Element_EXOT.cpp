@@ -1,10 +1,12 @@
 // Exotic matter: explodes after too many electrons and reacts oddly with much else.
 #include "elements/radioactive/Element_EXOT.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
 #include <cmath>
+#include <cstddef>
 
 using namespace ElementId;
 
@@ -102,28 +104,96 @@ bool NeverMimicked(int type)
     return 0;
 }
 
+// What neighbours of exotic matter pass on: their protons, and now and then the mark of the neutrons that struck
+// them, each struck neighbour at 1 in 1000. `p` is the particle's record, or a copy of the two fields
+// (ExposureFields) kept in registers; `protons` tells whether any of the neighbours carries them.
+template <typename Exot> [[gnu::always_inline]] inline void MeetExot(Exot& p, bool protons, int struck)
+{
+    if (protons)
+        p.ctype = PROT;
+    for (int k = 0; k < struck; ++k)
+        if (OneIn(1000))
+            p.life = Exposed;
+}
+
+struct ExposureFields
+{
+    int life;
+    int ctype;
+};
+
+// Among exotic matter alone: of each neighbour's record the life and the ctype side by side, compared with the
+// mark of neutrons and with protons, both at once. Counted per lane pair: lanes 0 and 2 the struck neighbours,
+// 1 and 3 those that carry protons. The square is read by its map rows (EntriesWithinTwo): of each row the
+// columns -2 to 1 from its first run and column 2 from its second, the particle's own pixel left out.
+void MeetOwnKind(const ParticleUpdate& self, ExposureFields& fields)
+{
+    static_assert(offsetof(ParticleRecord, ctype) == offsetof(ParticleRecord, life) + sizeof(int));
+    const EntriesWithinTwo square(self);
+    // The records' places from the map entries in eight-byte units: the slot times 7, since a record is 56 bytes.
+    static_assert(sizeof(ParticleRecord) == 7 * 8);
+    alignas(16) unsigned at[5][8];
+#pragma GCC unroll 5
+    for (int row = 0; row < 5; ++row)
+#pragma GCC unroll 2
+        for (int run = 0; run < 2; ++run) {
+            const __m128i slots = _mm_srli_epi32(square.Run(row - 2, run - 2), MapTypeBits);
+            _mm_store_si128(reinterpret_cast<__m128i*>(&at[row][4 * run]),
+                            _mm_sub_epi32(_mm_slli_epi32(slots, 3), slots));
+        }
+    constexpr int Lanes[24][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 7}, {1, 0}, {1, 1}, {1, 2},
+                                  {1, 3}, {1, 7}, {2, 0}, {2, 1}, {2, 3}, {2, 7}, {3, 0}, {3, 1},
+                                  {3, 2}, {3, 3}, {3, 7}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 7}};
+    const int* const lives = &self.sim.particles[0].life;
+    const auto lifeAndCtype = [&](int k) {
+        const std::size_t place = at[Lanes[k][0]][Lanes[k][1]];
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lives + 2 * place));
+    };
+    const __m128i wanted = _mm_setr_epi32(Exposed, PROT, Exposed, PROT);
+    __m128i counts = _mm_setzero_si128();
+#pragma GCC unroll 12
+    for (int k = 0; k < 24; k += 2)
+        counts =
+            _mm_sub_epi32(counts, _mm_cmpeq_epi32(_mm_unpacklo_epi64(lifeAndCtype(k), lifeAndCtype(k + 1)), wanted));
+    alignas(16) int count[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(count), counts);
+    MeetExot(fields, count[1] + count[3] != 0, count[0] + count[2]);
+}
+
 // 1 when the particle is gone or has become another element. Most of the square of radius 2 is exotic matter, met
 // on its map entry and record alone.
 int React(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
+    ParticleRecord* const particles = self.sim.particles;
+    // Among exotic matter alone there is nothing to mimic, warp or molten matter to meet, and no map entry changes:
+    // only the particle's life and ctype, which no neighbour's record shares, and nothing between the neighbours reads
+    // them, so their protons and marks may be gathered first and the draws made after, in the same number. Only while
+    // the simulation takes its short forms; counted for the tests.
+    if (self.sim.deriveShortForms && TypesWithinTwo(self).AllOf(EXOT)) {
+        ++self.sim.shortForms.ownKindScans[EXOT];
+#if KELVANE_CHECK_ASSUMPTIONS
+        for (const Neighbour n : self.Around(2))
+            KELVANE_ASSUME(n.type == EXOT && n.index != self.i);
+#endif
+        ExposureFields fields{p.life, p.ctype};
+        MeetOwnKind(self, fields);
+        p.life = fields.life;
+        p.ctype = fields.ctype;
+        return 0;
+    }
     // Nothing here changes the particle's tmp.
     const bool mayMimic = p.tmp > 245;
-    ParticleRecord* const particles = self.sim.particles;
     const bool ended = ScanEntriesWithinTwo(
         self, [&](int, int, int entry) __attribute__((always_inline)) {
             if (entry == 0)
                 return false;
             const int type = EntryType(entry);
             ParticleRecord& q = particles[EntryIndex(entry)];
-            if (type == EXOT) {
-                if (q.ctype == PROT)
-                    p.ctype = PROT;
-                if (q.life == Exposed && OneIn(1000))
-                    p.life = Exposed;
-            } else if ((type == WARP || type == LAVA) && MeetWarpOrLava(self, type, q)) {
+            if (type == EXOT)
+                MeetExot(p, q.ctype == PROT, q.life == Exposed);
+            else if ((type == WARP || type == LAVA) && MeetWarpOrLava(self, type, q))
                 return true;
-            }
             if (mayMimic && p.life > Mimicry && !NeverMimicked(type)) {
                 self.RecreateAs(type);
                 return true;

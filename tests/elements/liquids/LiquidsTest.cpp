@@ -122,29 +122,42 @@ TEST(Gel, AmongGelAloneItPullsAgainOnceItHasGivenUpWater)
 {
     // A full gel in a block of full gel but for the dry one its scan meets first: it gives that one water and then
     // pulls on everything it meets, the same through the shortcut for a body of gel as through the general scan.
-    // Off its pixel's centre, so that the pulls do not cancel out.
-    ParticleRecord after[2];
-    for (const bool shortcuts : {false, true}) {
-        SCOPED_TRACE(shortcuts);
-        Scene scene;
-        scene.sim.deriveShortForms = shortcuts;
-        int gel = -1;
-        for (int x = 98; x <= 102; x++)
-            for (int y = 98; y <= 102; y++) {
-                const int i = scene.Place(GEL, x, y);
-                scene.Particle(i).tmp = x == 98 && y == 98 ? 0 : 100;
-                if (x == 100 && y == 100)
-                    gel = i;
-            }
-        scene.Particle(gel).x += 0.25f;
+    // Off its pixel's centre, so that the pulls do not cancel out. Also with gel's record edited to be granular
+    // and not liquid, when it pulls at full strength and tugs its neighbours along.
+    for (const int properties : {0, static_cast<int>(ElemGranular)}) {
+        SCOPED_TRACE(properties);
+        ParticleRecord after[2];
+        float tugged[2] = {};
+        for (const bool shortcuts : {false, true}) {
+            SCOPED_TRACE(shortcuts);
+            Scene scene;
+            scene.sim.deriveShortForms = shortcuts;
+            if (properties)
+                scene.sim.elementTable[GEL].Properties = properties;
+            int gel = -1;
+            int far = -1;
+            for (int x = 98; x <= 102; x++)
+                for (int y = 98; y <= 102; y++) {
+                    const int i = scene.Place(GEL, x, y);
+                    scene.Particle(i).tmp = x == 98 && y == 98 ? 0 : 100;
+                    if (x == 100 && y == 100)
+                        gel = i;
+                    if (x == 102 && y == 101)
+                        far = i;
+                }
+            scene.Particle(gel).x += 0.25f;
 
-        Behave(scene, gel);
+            Behave(scene, gel);
 
-        EXPECT_EQ(scene.Particle(gel).tmp, 99);
-        EXPECT_NE(scene.Particle(gel).vx, 0);
-        after[shortcuts] = scene.Particle(gel);
+            EXPECT_EQ(scene.Particle(gel).tmp, 99);
+            EXPECT_NE(scene.Particle(gel).vx, 0);
+            EXPECT_EQ(scene.Particle(far).vx != 0, properties == ElemGranular);
+            after[shortcuts] = scene.Particle(gel);
+            tugged[shortcuts] = scene.Particle(far).vx;
+        }
+        EXPECT_EQ(std::memcmp(&after[0], &after[1], sizeof after[0]), 0);
+        EXPECT_EQ(tugged[0], tugged[1]);
     }
-    EXPECT_EQ(std::memcmp(&after[0], &after[1], sizeof after[0]), 0);
 }
 
 TEST(Gel, TurnsFromOrangeToBlueAsItFills)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using namespace ElementId;
 
@@ -207,6 +208,50 @@ TEST(ExoticMatter, WithProtonsItCoolsIntoColdFlame)
     scene.Particle(i).temp = 49.5f;
     EXPECT_EQ(Update(scene, i), 1);
     EXPECT_EQ(scene.Particle(i).type, HFLM);
+}
+
+TEST(ExoticMatter, TakesOnTheProtonsAndTheNeutronMarkOfItsOwnKind)
+{
+    // A block of exotic matter in which one neighbour carries protons and three were struck by neutrons: the middle
+    // one takes the protons at once and the mark after its draws, the same through the shortcut for a body of its
+    // own kind as through the general scan, with the same draws. Hot enough that the protons' cooling leaves it
+    // exotic matter meanwhile.
+    ParticleRecord after[2];
+    int updates[2] = {};
+    int nextDraw[2] = {};
+    for (const bool shortcuts : {false, true}) {
+        SCOPED_TRACE(shortcuts);
+        Scene scene;
+        scene.sim.deriveShortForms = shortcuts;
+        SeedRandom(1);
+        int exotic = -1;
+        for (int x = 98; x <= 102; x++)
+            for (int y = 98; y <= 102; y++) {
+                const int i = scene.Place(EXOT, x, y);
+                if (x == 100 && y == 100) {
+                    exotic = i;
+                    scene.Particle(i).temp = 6000;
+                } else if (x == 102 && y == 101)
+                    scene.Particle(i).ctype = PROT;
+                else if (y == 98 && x != 100)
+                    scene.Particle(i).life = 1500;
+            }
+
+        Update(scene, exotic);
+        EXPECT_EQ(scene.Particle(exotic).ctype, PROT);
+        int k = 1;
+        for (; k < 5000 && scene.Particle(exotic).life != 1500 && scene.Particle(exotic).type == EXOT; ++k)
+            Update(scene, exotic);
+        EXPECT_EQ(scene.Particle(exotic).life, 1500);
+        EXPECT_GT(k, 1);
+        EXPECT_EQ(scene.sim.shortForms.ownKindScans[EXOT] > 0, shortcuts);
+        after[shortcuts] = scene.Particle(exotic);
+        updates[shortcuts] = k;
+        nextDraw[shortcuts] = RandomInt();
+    }
+    EXPECT_EQ(std::memcmp(&after[0], &after[1], sizeof after[0]), 0);
+    EXPECT_EQ(updates[0], updates[1]);
+    EXPECT_EQ(nextDraw[0], nextDraw[1]);
 }
 
 TEST(ExoticMatter, MoltenGoldTurnsItIntoVibranium)
