@@ -46,6 +46,8 @@ Element_GBMB::Element_GBMB()
 
     BehaviourFn = &Element_GBMB::Behaviour;
     AppearanceFn = &Element_GBMB::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookSparkle | LookFlare;
 }
 
 namespace {
