@@ -227,8 +227,8 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
                                   type == ElementId::PHOT || type == ElementId::THDR || type == ElementId::ELEC ||
                                   type == ElementId::DTEC;
         EXPECT_EQ(fast->quietScans > 0, quietScanner);
-        // Gel among gel alone knows every neighbour's element before its scan reads it.
+        // Gel among gel alone, and clay among clay, know every neighbour's element before their scans read it.
         EXPECT_EQ(general->ownKindScans, 0);
-        EXPECT_EQ(fast->ownKindScans > 0, type == ElementId::GEL);
+        EXPECT_EQ(fast->ownKindScans > 0, type == ElementId::GEL || type == ElementId::CLST);
     }
 }
