@@ -102,9 +102,9 @@ public:
     // neighbour of another kind. The update loop then does not call it for such a particle, which in a body of one
     // material is nearly every particle.
     bool IdleAmongOwnKind = false;
-    // The look flags that an appearance function made from copied fields may set or clear, none of them a look that
-    // reaches far (sparkles, flares, figures, links, portal dots, channel lines): with none the particle is drawn as a
-    // plain pixel is in the render mode.
+    // The look flags that an appearance function made from copied fields may set or clear; with none the particle is
+    // drawn as a plain pixel is in the render mode. Where the render mode draws a look among them that reaches far
+    // (sparkles, flares, figures, links, portal dots, channel lines), the particles are settled on the frame's thread.
     int AppearanceFlagsChanged = 0;
     MenuIconFunction MenuIconFn = nullptr;
 

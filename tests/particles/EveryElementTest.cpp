@@ -237,10 +237,12 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
                                   type == ElementId::PHOT || type == ElementId::THDR || type == ElementId::ELEC ||
                                   type == ElementId::DTEC;
         EXPECT_EQ(fast->quietScans > 0, quietScanner);
-        // Gel among gel alone and exotic matter among its own kind know every neighbour's element before their
-        // scans read it, and so does steam among steam alone, which weighs the churn of its neighbours four at a
-        // time.
+        // Gel among gel alone, clay among clay and exotic matter among its own kind know every neighbour's element
+        // before their scans read it, and so does steam among steam alone, which weighs the churn of its neighbours
+        // four at a time.
         EXPECT_EQ(general->ownKindScans, 0);
-        EXPECT_EQ(fast->ownKindScans > 0, type == ElementId::GEL || type == ElementId::EXOT || type == ElementId::WTRV);
+        const bool scansAmongOwnKind =
+            type == ElementId::GEL || type == ElementId::CLST || type == ElementId::EXOT || type == ElementId::WTRV;
+        EXPECT_EQ(fast->ownKindScans > 0, scansAmongOwnKind);
     }
 }

@@ -19,6 +19,10 @@
 namespace {
 
 constexpr int Bands = 8;
+// Looks whose drawing reaches far: where the render mode draws one that a look may set, its particles are settled
+// on the frame's thread instead.
+constexpr int FarReachingLooks =
+    LookSparkle | LookFlare | LookBigFlare | LookStickman | LookLinks | LookPortalIn | LookPortalOut | LookChannelLines;
 
 // Each element's own appearance, called through a counter of the calls made off the frame's thread: looks made
 // from copied fields are made in the bands, on the helpers.
@@ -99,7 +103,8 @@ TEST(ElementLooksThreads, LooksMadeFromCopiedFieldsAreTheGeneralLooksInEveryPres
             const long madeOnHelpers = helperCalls;
             e.AppearanceFromCopiedFields = false;
             Draw(*sim, preset, general);
-            EXPECT_GT(madeOnHelpers, 0) << "preset " << preset << ": the looks were not made in the bands";
+            const bool drawsFar = (made.renderer->renderMode & e.AppearanceFlagsChanged & FarReachingLooks) != 0;
+            EXPECT_EQ(madeOnHelpers > 0, !drawsFar) << "preset " << preset << ": looks made in the bands";
             EXPECT_EQ(made.drawAfter, general.drawAfter) << "preset " << preset;
             EXPECT_EQ(std::memcmp(made.canvas.pixels.get(), general.canvas.pixels.get(),
                                   sizeof(uint32_t) * CanvasWidth * CanvasHeight),

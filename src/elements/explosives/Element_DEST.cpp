@@ -48,6 +48,8 @@ Element_DEST::Element_DEST()
 
     BehaviourFn = &Element_DEST::Behaviour;
     AppearanceFn = &Element_DEST::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookSparkle | LookBigFlare;
 }
 
 namespace {

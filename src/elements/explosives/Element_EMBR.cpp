@@ -49,6 +49,8 @@ Element_EMBR::Element_EMBR()
     BehaviourFn = &Element_EMBR::Behaviour;
     IdleAmongOwnKind = true;
     AppearanceFn = &Element_EMBR::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookPlain | LookAdd | LookBlend | LookGlow | LookSparkle | LookFireAdd;
 }
 
 // Embers die on ordinary matter and pass over glass, bombs, cords, other embers and blasts, and through gases.

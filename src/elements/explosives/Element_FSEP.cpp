@@ -1,7 +1,11 @@
 // Fuse powder: burns slowly like a fuse.
 #include "elements/explosives/Element_FSEP.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
+
+#include <emmintrin.h>
 
 using namespace ElementId;
 
@@ -55,15 +59,38 @@ constexpr float IgnitionTemperature = 673.15f;
 constexpr int PlasmaLife = 50;
 
 // The pixels within two of the particle that could light it: any particle once it is hot enough, a spark otherwise.
+// Each row of the square is read as the four entries from two columns left of the particle and the last of the
+// four from one column left; the particle's own pixel is left out. A lit lane is all ones, so taking it away counts
+// it.
 int Igniters(const ParticleUpdate& self, bool hot)
 {
-    const auto lights = [hot](int entry) { return hot ? entry != 0 : EntryType(entry) == SPRK; };
-    const int* const centre = &self.sim.particleMap[self.y][self.x];
-    int count = 0;
-    for (int ry = -2; ry <= 2; ry++)
-        for (int rx = -2; rx <= 2; rx++)
-            count += lights(centre[ry * SimWidth + rx]);
-    return count - lights(*centre);
+    const EntriesWithinTwo square(self);
+    const __m128i typeMask = _mm_set1_epi32(MapTypeMask);
+    const __m128i spark = _mm_set1_epi32(SPRK);
+    const __m128i empty = _mm_setzero_si128();
+    const __m128i all = _mm_set1_epi32(-1);
+    const auto lights = [&](__m128i entries) {
+        return hot ? _mm_xor_si128(_mm_cmpeq_epi32(entries, empty), all)
+                   : _mm_cmpeq_epi32(_mm_and_si128(entries, typeMask), spark);
+    };
+    const __m128i lastLane = _mm_setr_epi32(0, 0, 0, -1);
+    const __m128i besideOwn = _mm_setr_epi32(-1, -1, 0, -1);
+    __m128i count = _mm_setzero_si128();
+    for (int row = -2; row <= 2; row++) {
+        const __m128i left = lights(square.Run(row, -2));
+        count = _mm_sub_epi32(count, row == 0 ? _mm_and_si128(left, besideOwn) : left);
+        count = _mm_sub_epi32(count, _mm_and_si128(lights(square.Run(row, -1)), lastLane));
+    }
+    count = _mm_add_epi32(count, _mm_shuffle_epi32(count, _MM_SHUFFLE(1, 0, 3, 2)));
+    count = _mm_add_epi32(count, _mm_shuffle_epi32(count, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int counted = _mm_cvtsi128_si32(count);
+#if KELVANE_CHECK_ASSUMPTIONS
+    int plain = 0;
+    for (const Neighbour n : self.Around(2))
+        plain += hot ? !n.IsEmpty() : n.type == SPRK;
+    KELVANE_ASSUME(counted == plain);
+#endif
+    return counted;
 }
 
 } // namespace

@@ -59,13 +59,11 @@ bool SparesBolt(int type)
     return type == THDR || type == CLNE || type == DMND || type == SPRK || type == FIRE;
 }
 
-} // namespace
-
-int Element_THDR::Behaviour(const ParticleUpdate& self)
+// The bolt strikes what lies within two pixels: it sparks idle conductors and blasts what it does not spare, and is
+// spent when it hit anything. Apart from the behaviour, so that a bolt among bolts alone returns without the
+// registers this scan keeps.
+[[gnu::noinline]] int Strike(const ParticleUpdate& self)
 {
-    // A bolt is no conductor and spares its own kind: among nothing but bolts the scan acts on nothing.
-    if (PassesOverScanAmong(self, {THDR}))
-        return 0;
     ParticleRecord& bolt = self.Particle();
     bool hit = false;
     for (const Neighbour n : self.Around(2)) {
@@ -92,6 +90,16 @@ int Element_THDR::Behaviour(const ParticleUpdate& self)
         return 0;
     self.Remove();
     return 1;
+}
+
+} // namespace
+
+int Element_THDR::Behaviour(const ParticleUpdate& self)
+{
+    // A bolt is no conductor and spares its own kind: among nothing but bolts the scan acts on nothing.
+    if (PassesOverScanAmong(self, {THDR}))
+        return 0;
+    return Strike(self);
 }
 
 int Element_THDR::Appearance(const AppearanceContext&, const ParticleRecord&, int, int, ParticleLook& look)

@@ -2,6 +2,7 @@
 #include "elements/force/Element_GBMB.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 using namespace ElementId;
 
@@ -46,6 +47,8 @@ Element_GBMB::Element_GBMB()
 
     BehaviourFn = &Element_GBMB::Behaviour;
     AppearanceFn = &Element_GBMB::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookSparkle | LookFlare;
 }
 
 namespace {
@@ -67,10 +70,14 @@ bool ArmsOnTouching(int type)
 int Element_GBMB::Behaviour(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
-    if (p.life < 1) {
+    // Other bombs never arm it, so among bombs alone, as nearly every bomb in a heap is, the eight pixels need no
+    // look one by one.
+    if (p.life < 1 && !SurroundedBy(self, GBMB)) {
         for (const Neighbour n : self.Neighbours())
-            if (!n.IsEmpty() && ArmsOnTouching(n.type))
+            if (!n.IsEmpty() && ArmsOnTouching(n.type)) {
                 p.life = ArmedLife;
+                break;
+            }
     }
     float& mass = self.sim.massMap[self.y / CELL][self.x / CELL];
     if (p.life > AttractsAbove)

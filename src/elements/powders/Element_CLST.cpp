@@ -1,6 +1,7 @@
 // Clay dust: makes paste with water.
 #include "elements/powders/Element_CLST.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
@@ -75,12 +76,30 @@ int Element_CLST::Behaviour(const ParticleUpdate& self)
     float pull = Stickiness(clay.temp);
     float vx = clay.vx;
     float vy = clay.vy;
+    const auto pullTowards = [&](int rx, int ry) __attribute__((always_inline))
+    {
+        vx += rx * pull;
+        vy += ry * pull;
+    };
+    // Among clay alone the grain only clumps, which changes no map entry, so the square holds clay throughout and no
+    // pixel's element need be read. Only while the simulation takes its short forms; counted for the tests.
+    if (self.sim.deriveShortForms && TypesWithinTwo(self).AllOf(CLST)) {
+        ++self.sim.shortForms.ownKindScans[CLST];
+        ScanEntriesWithinTwo(
+            self, [&](int rx, int ry, [[maybe_unused]] int entry) __attribute__((always_inline)) {
+                KELVANE_ASSUME(EntryType(entry) == CLST);
+                pullTowards(rx, ry);
+                return false;
+            });
+        clay.vx = vx;
+        clay.vy = vy;
+        return 0;
+    }
     ScanEntriesWithinTwo(
         self, [&](int rx, int ry, int entry) __attribute__((always_inline)) {
             const int type = EntryType(entry);
             if (type == CLST) {
-                vx += rx * pull;
-                vy += ry * pull;
+                pullTowards(rx, ry);
                 return false;
             }
             if (type != WATR && type != NITR)

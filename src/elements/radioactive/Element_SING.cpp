@@ -1,6 +1,7 @@
 // Singularity: pulls in the air and destroys everything it touches.
 #include "elements/radioactive/Element_SING.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 
 #include <cmath>
@@ -65,14 +66,16 @@ bool InsideGrid(int row, int column)
 }
 
 // The air is drawn towards minus the singularity's mass: its own column only ever falls, its sides always follow.
+// The cells pulled lie inside the grid, since behaviours run only for particles InnerMargin pixels from the edge.
 void Suck(const ParticleUpdate& self)
 {
+    KELVANE_ASSUME(self.x >= InnerMargin && self.x < SimWidth - InnerMargin && self.y >= InnerMargin &&
+                   self.y < SimHeight - InnerMargin);
     const float target = -static_cast<float>(self.Particle().life);
     const int r = self.y / CELL;
     const int c = self.x / CELL;
     auto pull = [&](int row, int column, bool onlyDown) {
-        if (!InsideGrid(row, column))
-            return;
+        KELVANE_ASSUME(InsideGrid(row, column));
         float& pressure = self.sim.pressure[row][column];
         if (!onlyDown || pressure < target)
             pressure += (target - pressure) * 0.1f;
@@ -89,6 +92,7 @@ void Suck(const ParticleUpdate& self)
 void Swallow(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
+#pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
         if (n.IsEmpty() || n.type == DMND || !OneIn(3))
             continue;

@@ -3,6 +3,7 @@
 
 #include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +140,9 @@ bool CountDown(const ParticleUpdate& self, ParticleRecord& vibr)
 bool TouchNeighbours(const ParticleUpdate& self, ParticleRecord& vibr)
 {
     const bool quiet = vibr.life == 0;
+    // Quiet, it reacts only to exotic matter and anti-air: among its own kind alone there is nothing to touch.
+    if (quiet && SurroundedBy(self, vibr.type))
+        return false;
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
         if (n.IsEmpty())

@@ -2,6 +2,7 @@
 #include "elements/solids/Element_COAL.h"
 
 #include "elements/ParticleUpdate.h"
+#include "elements/Surroundings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,11 @@ constexpr int CrumbleStart = 39;
 constexpr float CrushingPressure = 10;
 
 // Broken coal reacting with what it touches: the first neighbour that qualifies acts, and the grain is used up.
+// Among broken coal alone none does.
 int ReactBrokenCoal(const ParticleUpdate& self)
 {
+    if (SurroundedBy(self, BCOL))
+        return 0;
     const float pressure = self.Pressure();
     for (const Neighbour n : self.Neighbours()) {
         if (n.type == DUST && self.i % 2 == 0) {
