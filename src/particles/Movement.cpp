@@ -152,9 +152,9 @@ bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
     return EntryType(EntryAt(sim, x, y)) == type && WallOfPixel(sim, x, y) == WallId::Streamline;
 }
 
-} // namespace
-
-bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path)
+// TracePath, inlined into the rigid movers' step, which traces the path of every fast particle of a gas.
+[[gnu::always_inline]] inline bool TracePathInline(Simulation& sim, int i, int type, int px, int py, float mv,
+                                                   MovePath& path)
 {
     ParticleRecord& particle = sim.particles[i];
     if (mv > 10000) {
@@ -216,6 +216,13 @@ bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
     path.qx = FastPixelOf(path.cxf);
     path.qy = FastPixelOf(path.cyf);
     return refused;
+}
+
+} // namespace
+
+bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path)
+{
+    return TracePathInline(sim, i, type, px, py, mv, path);
 }
 
 void StepFigure(Simulation& sim, int i, int type, int px, int py)
@@ -521,8 +528,9 @@ void StepTracedRigid(Simulation& sim, int i, int t, int px, int py)
     // The target try is the path's last look at its pixel again, when the particle is still of the element the path
     // was traced for (its behaviour may have changed it); a wrap in loop mode has already moved the pixel inside, so
     // the try does not move it elsewhere.
-    const bool refused = TracePath(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path) &&
-                         sim.deriveShortForms && particle.type == t && (path.tx != px || path.ty != py);
+    const bool refused =
+        TracePathInline(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path) &&
+        sim.deriveShortForms && particle.type == t && (path.tx != px || path.ty != py);
     particle.flags &= ~FlagStuck;
     StepRigid(sim, i, t, px, py, path, sim.elementTable[t], refused);
 }
