@@ -153,9 +153,13 @@ bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
 }
 
 // TracePath, inlined into the rigid movers' step, which traces the path of every fast particle of a gas.
+// `movesRigidly`: the caller knows `type` to move rigidly (MovesRigidly), so it is within the table and no photon.
 [[gnu::always_inline]] inline bool TracePathInline(Simulation& sim, int i, int type, int px, int py, float mv,
-                                                   MovePath& path)
+                                                   MovePath& path, bool movesRigidly)
 {
+    KELVANE_ASSUME(!movesRigidly || (static_cast<unsigned>(type) < static_cast<unsigned>(ElementId::TableSize) &&
+                                     MovesRigidly(sim.elementTable[type], type)));
+    const bool photon = !movesRigidly && type == ElementId::PHOT;
     ParticleRecord& particle = sim.particles[i];
     if (mv > 10000) {
         const float scale = 10000.0f / mv;
@@ -198,7 +202,7 @@ bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
             blocked = refused ||
                       (outcome == Simulation::MoveSwap &&
                        sim.moveRules[type][EntryType(sim.particleMap[ty][tx])] == Simulation::MoveSpecial) ||
-                      (type == ElementId::PHOT && sim.particleMap[ty][tx] != 0) || wall == WallId::Absorb ||
+                      (photon && sim.particleMap[ty][tx] != 0) || wall == WallId::Absorb ||
                       UnpoweredEHole(sim, tx, ty) != startsInHole;
             if (!blocked && wall == WallId::Detector && sim.powerMap[ty / CELL][tx / CELL] <= 7)
                 sim.PowerConductiveWalls(tx / CELL, ty / CELL);
@@ -222,7 +226,7 @@ bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
 
 bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path)
 {
-    return TracePathInline(sim, i, type, px, py, mv, path);
+    return TracePathInline(sim, i, type, px, py, mv, path, false);
 }
 
 void StepFigure(Simulation& sim, int i, int type, int px, int py)
@@ -529,7 +533,7 @@ void StepTracedRigid(Simulation& sim, int i, int t, int px, int py)
     // was traced for (its behaviour may have changed it); a wrap in loop mode has already moved the pixel inside, so
     // the try does not move it elsewhere.
     const bool refused =
-        TracePathInline(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path) &&
+        TracePathInline(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path, true) &&
         sim.deriveShortForms && particle.type == t && (path.tx != px || path.ty != py);
     particle.flags &= ~FlagStuck;
     StepRigid(sim, i, t, px, py, path, sim.elementTable[t], refused);
