@@ -152,10 +152,14 @@ bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
     return EntryType(EntryAt(sim, x, y)) == type && WallOfPixel(sim, x, y) == WallId::Streamline;
 }
 
-} // namespace
-
-bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path)
+// TracePath, inlined into the rigid movers' step, which traces the path of every fast particle of a gas.
+// `movesRigidly`: the caller knows `type` to move rigidly (MovesRigidly), so it is within the table and no photon.
+[[gnu::always_inline]] inline bool TracePathInline(Simulation& sim, int i, int type, int px, int py, float mv,
+                                                   MovePath& path, bool movesRigidly)
 {
+    KELVANE_ASSUME(!movesRigidly || (static_cast<unsigned>(type) < static_cast<unsigned>(ElementId::TableSize) &&
+                                     MovesRigidly(sim.elementTable[type], type)));
+    const bool photon = !movesRigidly && type == ElementId::PHOT;
     ParticleRecord& particle = sim.particles[i];
     if (mv > 10000) {
         const float scale = 10000.0f / mv;
@@ -198,7 +202,7 @@ bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
             blocked = refused ||
                       (outcome == Simulation::MoveSwap &&
                        sim.moveRules[type][EntryType(sim.particleMap[ty][tx])] == Simulation::MoveSpecial) ||
-                      (type == ElementId::PHOT && sim.particleMap[ty][tx] != 0) || wall == WallId::Absorb ||
+                      (photon && sim.particleMap[ty][tx] != 0) || wall == WallId::Absorb ||
                       UnpoweredEHole(sim, tx, ty) != startsInHole;
             if (!blocked && wall == WallId::Detector && sim.powerMap[ty / CELL][tx / CELL] <= 7)
                 sim.PowerConductiveWalls(tx / CELL, ty / CELL);
@@ -216,6 +220,13 @@ bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MoveP
     path.qx = FastPixelOf(path.cxf);
     path.qy = FastPixelOf(path.cyf);
     return refused;
+}
+
+} // namespace
+
+bool TracePath(Simulation& sim, int i, int type, int px, int py, float mv, MovePath& path)
+{
+    return TracePathInline(sim, i, type, px, py, mv, path, false);
 }
 
 void StepFigure(Simulation& sim, int i, int type, int px, int py)
@@ -521,8 +532,9 @@ void StepTracedRigid(Simulation& sim, int i, int t, int px, int py)
     // The target try is the path's last look at its pixel again, when the particle is still of the element the path
     // was traced for (its behaviour may have changed it); a wrap in loop mode has already moved the pixel inside, so
     // the try does not move it elsewhere.
-    const bool refused = TracePath(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path) &&
-                         sim.deriveShortForms && particle.type == t && (path.tx != px || path.ty != py);
+    const bool refused =
+        TracePathInline(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path, true) &&
+        sim.deriveShortForms && particle.type == t && (path.tx != px || path.ty != py);
     particle.flags &= ~FlagStuck;
     StepRigid(sim, i, t, px, py, path, sim.elementTable[t], refused);
 }
