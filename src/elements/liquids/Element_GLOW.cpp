@@ -1,12 +1,13 @@
 // Glow: a liquid that lights up under pressure.
 #include "elements/liquids/Element_GLOW.h"
 
+#include "base/Assume.h"
 #include "base/Maths.h"
 #include "elements/ParticleUpdate.h"
 
-#include <array>
 #include <climits>
 #include <cstdlib>
+#include <emmintrin.h>
 
 using namespace ElementId;
 
@@ -58,32 +59,30 @@ Element_GLOW::Element_GLOW()
 namespace {
 
 // The elements glow reacts with when it touches them.
-constexpr bool ReactsWithGlow(int type)
-{
-    return type == EXOT || type == ANAR || type == WATR;
-}
-
-// ReactsWithGlow by element id, as 1 or 0, so that each pixel around costs one look-up and the block's answers are
-// joined without branches.
-constexpr std::array<unsigned char, TableSize> ReactingElements = [] {
-    std::array<unsigned char, TableSize> reacting{};
-    for (int type = 0; type < TableSize; ++type)
-        reacting[type] = ReactsWithGlow(type);
-    return reacting;
-}();
+constexpr int ReactingElements[] = {EXOT, ANAR, WATR};
 
 // Whether the 3 x 3 block around the particle holds an element glow reacts with. Nearly every glow particle touches
-// none, and the block is read a row at a time. The particle's own pixel is read with the rest: it holds the glow
-// itself, and were it to hold anything else the scan would only run for nothing.
+// none. Each row is read as four map entries (the fourth, at x + 2, lies inside the map for every behaviour), their
+// types packed into the bytes of one vector and compared with the three elements at once; the fourth of each row is
+// masked out. The particle's own pixel is read with the rest: it holds the glow itself, and were it to hold anything
+// else the scan would only run for nothing.
 bool TouchesReactingElement(const ParticleUpdate& self)
 {
+    static_assert(MapTypeBits == 8 && TableSize == 256);
+    KELVANE_ASSUME(self.x + 2 < SimWidth);
     const int* row = &self.sim.particleMap[self.y - 1][self.x - 1];
-    unsigned touches = 0;
-#pragma GCC unroll 3
-    for (int dy = 0; dy < 3; ++dy, row += SimWidth)
-        touches |= ReactingElements[EntryType(row[0])] | ReactingElements[EntryType(row[1])] |
-                   ReactingElements[EntryType(row[2])];
-    return touches != 0;
+    const __m128i typeBits = _mm_set1_epi32((1 << MapTypeBits) - 1);
+    const auto typesOf = [&](int dy) {
+        return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + dy * SimWidth)), typeBits);
+    };
+    // Types below 256 pass both packs unchanged: bytes 0 to 3 the top row, 4 to 7 the middle and 8 to 11 the bottom.
+    const __m128i types =
+        _mm_packus_epi16(_mm_packs_epi32(typesOf(0), typesOf(1)), _mm_packs_epi32(typesOf(2), typesOf(2)));
+    __m128i touches = _mm_setzero_si128();
+    for (const int type : ReactingElements)
+        touches = _mm_or_si128(touches, _mm_cmpeq_epi8(types, _mm_set1_epi8(static_cast<char>(type))));
+    constexpr int BlockBytes = 0x777;
+    return (_mm_movemask_epi8(touches) & BlockBytes) != 0;
 }
 
 } // namespace
@@ -116,9 +115,13 @@ int Element_GLOW::Behaviour(const ParticleUpdate& self)
         }
     }
 
+    // Behaviours run inside the field only, where no pixel is negative: the cell is found by unsigned division, once.
+    KELVANE_ASSUME(self.x >= 0 && self.y >= 0);
+    const unsigned column = static_cast<unsigned>(self.x) / CELL;
+    const unsigned row = static_cast<unsigned>(self.y) / CELL;
     ParticleRecord& glow = self.Particle();
-    glow.ctype = SaturateToInt(self.Pressure() * 16);
-    const float air = (self.VelocityY() + self.VelocityX()) * 16;
+    glow.ctype = SaturateToInt(self.sim.pressure[row][column] * 16);
+    const float air = (self.sim.velocityY[row][column] + self.sim.velocityX[row][column]) * 16;
     const float own = (glow.vy + glow.vx) * 64;
     // At most 2^32, which a double holds exactly: taking it through one would only saturate it.
     const long long motion = std::llabs(SaturateToInt(air)) + std::llabs(SaturateToInt(own));

@@ -226,6 +226,29 @@ void ShareCharge(const ParticleUpdate& self)
     }
 }
 
+// The part of the calm look that the temperature alone sets. Particles drawn one after another mostly share their
+// temperature, so the last one's are kept, one set for each drawing thread.
+struct TemperatureShades
+{
+    bool known = false;
+    int temp = 0;
+    double red = 0, green = 0, blue = 0;
+};
+
+const TemperatureShades& ShadesAt(int temp)
+{
+    thread_local TemperatureShades last;
+    if (!last.known || last.temp != temp) {
+        const double a = temp * 0.00045;
+        last.known = true;
+        last.temp = temp;
+        last.red = std::sin(a + 4) * 127;
+        last.green = std::sin(a + 6) * 127;
+        last.blue = std::sin(a + 8) * 127;
+    }
+    return last;
+}
+
 } // namespace
 
 int Element_EXOT::Behaviour(const ParticleUpdate& self)
@@ -303,11 +326,11 @@ int Element_EXOT::Appearance(const AppearanceContext&, const ParticleRecord& par
             look.flags |= LookPlain | LookFlare;
             return 0;
         }
-        const double a = temp * 0.00045;
+        const TemperatureShades& shades = ShadesAt(temp);
         const double b = counter * 0.5882352941176471;
-        look.red = SaturateToInt(b + std::sin(a + 4) * 127);
-        look.green = SaturateToInt(b + std::sin(a + 6) * 127);
-        look.blue = SaturateToInt(b + std::sin(a + 8) * 127);
+        look.red = SaturateToInt(b + shades.red);
+        look.green = SaturateToInt(b + shades.green);
+        look.blue = SaturateToInt(b + shades.blue);
     } else {
         const int v = SaturateToInt(std::sin(temp * 0.013 + 6) * 127 + counter * 0.3448275862068966 + 80);
         look.red = look.green = look.blue = v;
