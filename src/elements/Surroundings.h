@@ -136,6 +136,13 @@ inline bool AllWithinTwoOf(const ParticleUpdate& self, int type)
     return _mm_movemask_epi8(_mm_cmpeq_epi32(differs, _mm_setzero_si128())) == 0xFFFF;
 }
 
+// Has the packed test that follows the comparison of a square with one element read the square again: kept in
+// registers through the comparison, where most calls end, its entries would cost a copy each there.
+inline void ReadAgain()
+{
+    asm volatile("" ::: "memory");
+}
+
 // Whether the square of radius two around the particle, its own pixel included, holds none of `types`, which may
 // hold the particle's own element. Of more than two types, a square all of that element, the usual case deep in a
 // body of it, is told apart first by comparing its entries at once, which then costs less than packing the types
@@ -154,7 +161,10 @@ template <int N> inline bool NoneOfWithinTwo(const ParticleUpdate& self, const i
 // `types`. A square all of the first of them, the usual case where a scan is passed over, is asked first.
 template <int N> inline bool OnlyWithinTwo(const ParticleUpdate& self, const int (&types)[N])
 {
-    return AllWithinTwoOf(self, types[0]) || TypesWithinTwo(self).OnlyEmptyOr(types);
+    if (AllWithinTwoOf(self, types[0]))
+        return true;
+    ReadAgain();
+    return TypesWithinTwo(self).OnlyEmptyOr(types);
 }
 
 // A scan of the square of radius two that reacts to nothing but `types`, reads only the particle map on its way and
