@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <iterator>
 
 // Whether all eight pixels around the particle hold the element. In a body of one material nearly every particle
 // is so placed, and a behaviour that reacts only to other elements can then end at once: its scans would find
@@ -135,11 +136,35 @@ inline bool AllWithinTwoOf(const ParticleUpdate& self, int type)
     return _mm_movemask_epi8(_mm_cmpeq_epi32(differs, _mm_setzero_si128())) == 0xFFFF;
 }
 
+// Has the packed test that follows the comparison of a square with one element read the square again: kept in
+// registers through the comparison, where most calls end, its entries would cost a copy each there.
+inline void ReadAgain()
+{
+    asm volatile("" ::: "memory");
+}
+
+// Whether the square of radius two around the particle, its own pixel included, holds none of `types`, which may
+// hold the particle's own element. Of more than two types, a square all of that element, the usual case deep in a
+// body of it, is told apart first by comparing its entries at once, which then costs less than packing the types
+// and comparing them with each; such a square holds none of them unless the element is among them.
+template <int N> inline bool NoneOfWithinTwo(const ParticleUpdate& self, const int (&types)[N])
+{
+    if constexpr (N > 2) {
+        const int own = self.Type();
+        if (AllWithinTwoOf(self, own))
+            return std::find(std::begin(types), std::end(types), own) == std::end(types);
+    }
+    return NoneWithinTwo(self, types);
+}
+
 // Whether every pixel of the square of radius two around the particle, its own included, is empty or of one of
 // `types`. A square all of the first of them, the usual case where a scan is passed over, is asked first.
 template <int N> inline bool OnlyWithinTwo(const ParticleUpdate& self, const int (&types)[N])
 {
-    return AllWithinTwoOf(self, types[0]) || TypesWithinTwo(self).OnlyEmptyOr(types);
+    if (AllWithinTwoOf(self, types[0]))
+        return true;
+    ReadAgain();
+    return TypesWithinTwo(self).OnlyEmptyOr(types);
 }
 
 // A scan of the square of radius two that reacts to nothing but `types`, reads only the particle map on its way and
@@ -147,7 +172,7 @@ template <int N> inline bool OnlyWithinTwo(const ParticleUpdate& self, const int
 // behaviour passes it over. Only while the simulation takes its short forms; counted by element for the tests.
 template <int N> inline bool PassesOverQuietScan(const ParticleUpdate& self, const int (&types)[N])
 {
-    if (!self.sim.deriveShortForms || !NoneWithinTwo(self, types))
+    if (!self.sim.deriveShortForms || !NoneOfWithinTwo(self, types))
         return false;
 #if KELVANE_CHECK_ASSUMPTIONS
     for (const Neighbour n : self.Around(2))
