@@ -7,6 +7,8 @@
 #include "elements/liquids/Element_SOAP.h"
 #include "elements/solids/Element_FILT.h"
 #include "elements/special/Element_STKM.h"
+#include "particles/Discovery.h"
+#include "particles/Movement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,16 +182,19 @@ void ApplyBrushToOccupant(Simulation& sim, int x, int y, int painted, int varian
     DetectOrCarry(sim, occupant, painted, variant, carry);
 }
 
-// Whether a new particle may appear at a pixel when the caller asked for a check.
+// Whether a new particle may appear at a pixel when the caller asked for a check. Elements that make particles
+// around them ask this of taken pixels all the time, so the move outcome is inlined here.
 bool PixelAccepts(Simulation& sim, int x, int y, int type)
 {
     if (IsStickFigure(type))
         return true;
     const int entry = sim.particleMap[y][x];
     if (!entry)
-        return sim.wallMap[y / CELL][x / CELL] == WallId::Erase || sim.MoveOutcome(type, x, y, nullptr) != 0;
+        return sim.wallMap[y / CELL][x / CELL] == WallId::Erase ||
+               ParticleMotion::Outcome(sim, type, x, y, nullptr) != Simulation::MoveBlocked;
     const int occupant = sim.particles[EntryIndex(entry)].type;
-    return occupant == SPAWN || occupant == SPAWN2 || sim.MoveOutcome(type, x, y, nullptr) == 2;
+    return occupant == SPAWN || occupant == SPAWN2 ||
+           ParticleMotion::Outcome(sim, type, x, y, nullptr) == Simulation::MoveOver;
 }
 
 // Takes the old particle of slot i apart so that the slot can hold a new one. Its tally is left for the next
@@ -611,7 +616,8 @@ int Simulation::PlaceParticle(int index, int x, int y, int type, int variant)
     if (type < 1 || type >= TableSize || !elementTable[type].Available)
         return -1;
     // Discovery counts the attempt, even when the pixel refuses it below.
-    NoteElementCreated(type);
+    if (ElementDiscovery::Discovers(*this, type))
+        NoteElementCreated(type);
 
     if (type == SPRK)
         return SparkOccupant(*this, index, x, y);
