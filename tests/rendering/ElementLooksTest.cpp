@@ -64,55 +64,68 @@ void Draw(Simulation& sim, int preset, Picture& picture)
 
 } // namespace
 
-TEST(ElementLooksThreads, LooksMadeFromCopiedFieldsAreTheGeneralLooksInEveryPreset)
+// The elements that declare their looks made from copied fields, one test each, so that the drawings of the fields
+// spread over the test runner's processes.
+std::vector<int> DeclaringElements()
 {
+    std::vector<int> types;
     const std::vector<Element> table = MakeElementTable();
-    frameThread = std::this_thread::get_id();
-    int declaring = 0;
-    for (int type = 1; type < static_cast<int>(table.size()); type++) {
-        if (!table[type].Available || !table[type].AppearanceFromCopiedFields)
-            continue;
-        ++declaring;
-        SCOPED_TRACE(table[type].Name);
-        std::unique_ptr<Simulation> sim = BuildFullField(type);
-        ASSERT_GT(sim->lastParticleIndex, 10000);
-        // The fields a look may read, at values a running field or a file gives them, and some it may not read.
-        FieldFiller fill(static_cast<unsigned>(type));
-        for (int i = 0; i <= sim->lastParticleIndex; i++) {
-            ParticleRecord& p = sim->particles[i];
-            if (p.type != type)
-                continue;
-            p.life = fill.Below(4) == 0 ? fill.Int() : fill.Below(120) - 10;
-            p.tmp = fill.Below(4) == 0 ? fill.Int() : fill.Below(12) - 1;
-            p.ctype = fill.Below(8) == 0 ? fill.Int() : fill.Below(4);
-            p.temp = fill.Float(0, 10000);
-            p.dcolour = fill.Below(6) == 0 ? fill.Bits() : 0;
-            p.tmp2 = fill.Below(6);
-            p.vx = fill.Between(-2, 2);
-            p.vy = fill.Between(-2, 2);
-            p.flags = fill.Bits();
-        }
-        Element& e = sim->elementTable[type];
-        ownAppearance[type] = e.AppearanceFn;
-        e.AppearanceFn = &CountedAppearance;
-        for (int preset = -1; preset < PresetCount; preset++) {
-            Picture made, general;
-            e.AppearanceFromCopiedFields = true;
-            helperCalls = 0;
-            Draw(*sim, preset, made);
-            const long madeOnHelpers = helperCalls;
-            e.AppearanceFromCopiedFields = false;
-            Draw(*sim, preset, general);
-            const bool drawsFar = (made.renderer->renderMode & e.AppearanceFlagsChanged & FarReachingLooks) != 0;
-            EXPECT_EQ(madeOnHelpers > 0, !drawsFar) << "preset " << preset << ": looks made in the bands";
-            EXPECT_EQ(made.drawAfter, general.drawAfter) << "preset " << preset;
-            EXPECT_EQ(std::memcmp(made.canvas.pixels.get(), general.canvas.pixels.get(),
-                                  sizeof(uint32_t) * CanvasWidth * CanvasHeight),
-                      0)
-                << "preset " << preset;
-            EXPECT_EQ(std::memcmp(made.renderer->fireRed, general.renderer->fireRed, sizeof made.renderer->fireRed), 0)
-                << "preset " << preset;
-        }
-    }
-    EXPECT_GT(declaring, 0);
+    for (int type = 1; type < static_cast<int>(table.size()); type++)
+        if (table[type].Available && table[type].AppearanceFromCopiedFields)
+            types.push_back(type);
+    return types;
 }
+
+class ElementLooksThreads : public testing::TestWithParam<int>
+{};
+
+TEST_P(ElementLooksThreads, LooksMadeFromCopiedFieldsAreTheGeneralLooksInEveryPreset)
+{
+    const int type = GetParam();
+    frameThread = std::this_thread::get_id();
+    std::unique_ptr<Simulation> sim = BuildFullField(type);
+    ASSERT_GT(sim->lastParticleIndex, 10000);
+    // The fields a look may read, at values a running field or a file gives them, and some it may not read.
+    FieldFiller fill(static_cast<unsigned>(type));
+    for (int i = 0; i <= sim->lastParticleIndex; i++) {
+        ParticleRecord& p = sim->particles[i];
+        if (p.type != type)
+            continue;
+        p.life = fill.Below(4) == 0 ? fill.Int() : fill.Below(120) - 10;
+        p.tmp = fill.Below(4) == 0 ? fill.Int() : fill.Below(12) - 1;
+        p.ctype = fill.Below(8) == 0 ? fill.Int() : fill.Below(4);
+        p.temp = fill.Float(0, 10000);
+        p.dcolour = fill.Below(6) == 0 ? fill.Bits() : 0;
+        p.tmp2 = fill.Below(6);
+        p.vx = fill.Between(-2, 2);
+        p.vy = fill.Between(-2, 2);
+        p.flags = fill.Bits();
+    }
+    Element& e = sim->elementTable[type];
+    ownAppearance[type] = e.AppearanceFn;
+    e.AppearanceFn = &CountedAppearance;
+    for (int preset = -1; preset < PresetCount; preset++) {
+        Picture made, general;
+        e.AppearanceFromCopiedFields = true;
+        helperCalls = 0;
+        Draw(*sim, preset, made);
+        const long madeOnHelpers = helperCalls;
+        e.AppearanceFromCopiedFields = false;
+        Draw(*sim, preset, general);
+        const bool drawsFar = (made.renderer->renderMode & e.AppearanceFlagsChanged & FarReachingLooks) != 0;
+        EXPECT_EQ(madeOnHelpers > 0, !drawsFar) << "preset " << preset << ": looks made in the bands";
+        EXPECT_EQ(made.drawAfter, general.drawAfter) << "preset " << preset;
+        EXPECT_EQ(std::memcmp(made.canvas.pixels.get(), general.canvas.pixels.get(),
+                              sizeof(uint32_t) * CanvasWidth * CanvasHeight),
+                  0)
+            << "preset " << preset;
+        EXPECT_EQ(std::memcmp(made.renderer->fireRed, general.renderer->fireRed, sizeof made.renderer->fireRed), 0)
+            << "preset " << preset;
+    }
+}
+
+// Named by the element, e.g. .../GEL. An empty list fails the run as a suite without instances.
+INSTANTIATE_TEST_SUITE_P(EveryDeclaringElement, ElementLooksThreads, testing::ValuesIn(DeclaringElements()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(MakeElementTable()[info.param].Name);
+                         });
