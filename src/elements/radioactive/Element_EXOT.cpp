@@ -151,18 +151,32 @@ void MeetOwnKind(const ParticleUpdate& self, ExposureFields& fields)
     };
     const __m128i wanted = _mm_setr_epi32(Exposed, PROT, Exposed, PROT);
     __m128i counts = _mm_setzero_si128();
+    __m128i any = _mm_setzero_si128();
 #pragma GCC unroll 12
-    for (int k = 0; k < 24; k += 2)
-        counts =
-            _mm_sub_epi32(counts, _mm_cmpeq_epi32(_mm_unpacklo_epi64(lifeAndCtype(k), lifeAndCtype(k + 1)), wanted));
+    for (int k = 0; k < 24; k += 2) {
+        const __m128i met = _mm_cmpeq_epi32(_mm_unpacklo_epi64(lifeAndCtype(k), lifeAndCtype(k + 1)), wanted);
+        counts = _mm_sub_epi32(counts, met);
+        any = _mm_or_si128(any, met);
+    }
+    // Mostly no neighbour carries either, and nothing is drawn.
+    if (_mm_movemask_epi8(any) == 0)
+        return;
     alignas(16) int count[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(count), counts);
     MeetExot(fields, count[1] + count[3] != 0, count[0] + count[2]);
 }
 
-// 1 when the particle is gone or has become another element. Most of the square of radius 2 is exotic matter, met
-// on its map entry and record alone.
-int React(const ParticleUpdate& self)
+// What the scan of the square left: the particle is gone or has become another element, or it stays, having found
+// the square all of its own kind or not.
+enum class Reaction
+{
+    Ended,
+    AmongOwnKind,
+    Stays,
+};
+
+// Most of the square of radius 2 is exotic matter, met on its map entry and record alone.
+Reaction React(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
     ParticleRecord* const particles = self.sim.particles;
@@ -170,7 +184,7 @@ int React(const ParticleUpdate& self)
     // only the particle's life and ctype, which no neighbour's record shares, and nothing between the neighbours reads
     // them, so their protons and marks may be gathered first and the draws made after, in the same number. Only while
     // the simulation takes its short forms; counted for the tests.
-    if (self.sim.deriveShortForms && TypesWithinTwo(self).AllOf(EXOT)) {
+    if (self.sim.deriveShortForms && AllWithinTwoOf(self, EXOT)) {
         ++self.sim.shortForms.ownKindScans[EXOT];
 #if KELVANE_CHECK_ASSUMPTIONS
         for (const Neighbour n : self.Around(2))
@@ -180,7 +194,7 @@ int React(const ParticleUpdate& self)
         MeetOwnKind(self, fields);
         p.life = fields.life;
         p.ctype = fields.ctype;
-        return 0;
+        return Reaction::AmongOwnKind;
     }
     // Nothing here changes the particle's tmp.
     const bool mayMimic = p.tmp > 245;
@@ -200,7 +214,7 @@ int React(const ParticleUpdate& self)
             }
             return false;
         });
-    return ended ? 1 : 0;
+    return ended ? Reaction::Ended : Reaction::Stays;
 }
 
 // Shares charge with a random neighbouring particle of exotic matter that holds less.
@@ -253,7 +267,8 @@ const TemperatureShades& ShadesAt(int temp)
 
 int Element_EXOT::Behaviour(const ParticleUpdate& self)
 {
-    if (React(self))
+    const Reaction reaction = React(self);
+    if (reaction == Reaction::Ended)
         return 1;
 
     ParticleRecord& p = self.Particle();
@@ -302,6 +317,11 @@ int Element_EXOT::Behaviour(const ParticleUpdate& self)
         p.tmp--;
     }
 
+    // Nothing since the scan has changed a map entry: a square all of exotic matter holds neither catalyst.
+    if (reaction == Reaction::AmongOwnKind) {
+        KELVANE_ASSUME(self.TryCombination(LIFE, TRON) == 0 && self.TryCombination(ETRD, CONV) == 0);
+        return 0;
+    }
     if (self.TryCombination(LIFE, TRON))
         return 1;
     return self.TryCombination(ETRD, CONV);
@@ -314,7 +334,8 @@ int Element_EXOT::Appearance(const AppearanceContext&, const ParticleRecord& par
     const int temp = SaturateToInt(particle.temp);
     if (particle.life < 1001) {
         // A flash, likelier the higher the charge.
-        if (RandomBelow(1000) < charge - 1) {
+        // A draw is never negative, so its remainder is taken unsigned, which needs no sign correction.
+        if (static_cast<int>(static_cast<unsigned>(RandomInt()) % 1000u) < charge - 1) {
             const double a = charge * 0.04045;
             look.red = SaturateToInt(std::sin(a + 4) * 127 + 150);
             look.green = SaturateToInt(std::sin(a + 6) * 127 + 150);
