@@ -47,6 +47,22 @@ inline int RandomInt()
     return generator.draws[RandomDetail::BlockSize + next];
 }
 
+// The next N draws in order, as N calls of RandomInt() would give them: where the block holds that many, the count
+// is asked and moved once for all of them.
+template <int N> inline void RandomInts(int (&draws)[N])
+{
+    RandomDetail::Generator& generator = RandomDetail::threadGenerator;
+    const std::ptrdiff_t next = generator.next;
+    if (next > -N) [[unlikely]] {
+        for (int& draw : draws)
+            draw = RandomInt();
+        return;
+    }
+    for (int k = 0; k < N; ++k)
+        draws[k] = generator.draws[RandomDetail::BlockSize + next + k];
+    generator.next = next + N;
+}
+
 // Restarts this thread's sequence, as srand() does.
 void SeedRandom(unsigned seed);
 

@@ -157,13 +157,27 @@ template <int N> inline bool NoneOfWithinTwo(const ParticleUpdate& self, const i
     return NoneWithinTwo(self, types);
 }
 
-// Whether every pixel of the square of radius two around the particle, its own included, is empty or of one of
-// `types`. A square all of the first of them, the usual case where a scan is passed over, is asked first.
-template <int N> inline bool OnlyWithinTwo(const ParticleUpdate& self, const int (&types)[N])
+// What the squares that a pass-over test meets mostly hold, which says how the test looks at them first: in a body
+// of one material nearly every square is all of it, which comparing its entries with that element settles at once;
+// particles that pass through one another and stand apart (thunder bolts) nearly always have an empty pixel in
+// theirs, which that comparison would only have to hand on to the packed test.
+enum class SquaresMostly
 {
-    if (AllWithinTwoOf(self, types[0]))
-        return true;
-    ReadAgain();
+    OfFirstType,
+    WithGaps,
+};
+
+// Whether every pixel of the square of radius two around the particle, its own included, is empty or of one of
+// `types`. A square all of the first of them, the usual case where a scan is passed over, is asked first, unless
+// the squares are mostly with gaps.
+template <SquaresMostly Mostly = SquaresMostly::OfFirstType, int N>
+inline bool OnlyWithinTwo(const ParticleUpdate& self, const int (&types)[N])
+{
+    if constexpr (Mostly == SquaresMostly::OfFirstType) {
+        if (AllWithinTwoOf(self, types[0]))
+            return true;
+        ReadAgain();
+    }
     return TypesWithinTwo(self).OnlyEmptyOr(types);
 }
 
@@ -186,9 +200,10 @@ template <int N> inline bool PassesOverQuietScan(const ParticleUpdate& self, con
 // A scan of the square of radius two that passes by empty pixels and those of `types`, and does nothing else there,
 // has nothing to do when they are all it would meet: true then, and the behaviour passes it over. Only while the
 // simulation takes its short forms; counted by element for the tests.
-template <int N> inline bool PassesOverScanAmong(const ParticleUpdate& self, const int (&types)[N])
+template <SquaresMostly Mostly = SquaresMostly::OfFirstType, int N>
+inline bool PassesOverScanAmong(const ParticleUpdate& self, const int (&types)[N])
 {
-    if (!self.sim.deriveShortForms || !OnlyWithinTwo(self, types))
+    if (!self.sim.deriveShortForms || !OnlyWithinTwo<Mostly>(self, types))
         return false;
 #if KELVANE_CHECK_ASSUMPTIONS
     for (const Neighbour n : self.Around(2)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -48,6 +49,24 @@ TEST(Random, CountsTheDrawsSinceTheSequenceStarted)
     EXPECT_EQ(RandomDrawsMade(), 0);
     EXPECT_EQ(OwnDraws(3), LibraryDraws(5, 3));
     EXPECT_EQ(RandomDrawsMade(), 3);
+}
+
+// Draws taken several at once, from every place in a block and across its end, come in the sequence's order and
+// are counted as single draws are.
+TEST(Random, DrawsTakenAtOnceFollowTheSequenceAcrossBlockEnds)
+{
+    constexpr int Rounds = 700;
+    SeedRandom(3);
+    std::vector<int> own;
+    for (int round = 0; round < Rounds; ++round) {
+        int four[4];
+        RandomInts(four);
+        own.insert(own.end(), std::begin(four), std::end(four));
+        if (round % 3 == 0)
+            own.push_back(RandomInt());
+    }
+    EXPECT_EQ(RandomDrawsMade(), static_cast<long long>(own.size()));
+    EXPECT_EQ(own, LibraryDraws(3, static_cast<int>(own.size())));
 }
 
 TEST(RandomThreads, EachThreadStartsFromSeedOne)

@@ -59,4 +59,53 @@ TEST(Surroundings, ASquareOfOneElementGetsTheAnswerOfThePackedTypes)
     }
 }
 
+// Squares with gaps and the odd other element: the test of a square of only empty pixels and given elements answers
+// as a walk over the pixels, whether it first asks for a square all of the first element or not.
+TEST(Surroundings, OnlyEmptyPixelsAndGivenElementsAreToldApartEitherWay)
+{
+    const struct
+    {
+        int own;
+        int types[2];
+        int other; // an element among neither of them
+    } cases[] = {
+        {THDR, {THDR, THDR}, STNE},
+        {ACID, {ACID, CAUS}, METL},
+    };
+    std::mt19937 random(11);
+    for (const auto& c : cases) {
+        Scene scene;
+        const int kinds[] = {0, 0, c.own, c.own, c.own, c.types[1], c.other};
+        int only = 0, mixed = 0;
+        for (int y = 8; y + 8 < SimHeight; y += 6) {
+            for (int x = 8; x + 8 < SimWidth; x += 6) {
+                const int centre = scene.Place(c.own, x, y);
+                const bool withOther = random() % 2 == 0;
+                for (int ry = -2; ry <= 2; ++ry) {
+                    for (int rx = -2; rx <= 2; ++rx) {
+                        int kind = kinds[random() % (std::size(kinds) - 1)];
+                        if (withOther && random() % 25 == 0)
+                            kind = c.other;
+                        if ((rx != 0 || ry != 0) && kind != 0)
+                            scene.Place(kind, x + rx, y + ry);
+                    }
+                }
+                bool expected = true;
+                for (int ry = -2; ry <= 2; ++ry)
+                    for (int rx = -2; rx <= 2; ++rx) {
+                        const int type = scene.TypeAt(x + rx, y + ry);
+                        expected = expected && (type == 0 || type == c.types[0] || type == c.types[1]);
+                    }
+                const ParticleUpdate self{scene.sim, centre, x, y, 0, 0};
+                ASSERT_EQ(OnlyWithinTwo(self, c.types), expected) << "around " << x << ", " << y;
+                ASSERT_EQ(OnlyWithinTwo<SquaresMostly::WithGaps>(self, c.types), expected)
+                    << "around " << x << ", " << y;
+                ++(expected ? only : mixed);
+            }
+        }
+        EXPECT_GT(only, 500);
+        EXPECT_GT(mixed, 500);
+    }
+}
+
 } // namespace

@@ -96,8 +96,9 @@ bool SparesBolt(int type)
 
 int Element_THDR::Behaviour(const ParticleUpdate& self)
 {
-    // A bolt is no conductor and spares its own kind: among nothing but bolts the scan acts on nothing.
-    if (PassesOverScanAmong(self, {THDR}))
+    // A bolt is no conductor and spares its own kind: among nothing but bolts the scan acts on nothing. Bolts fall
+    // through one another, so their squares nearly always hold gaps.
+    if (PassesOverScanAmong<SquaresMostly::WithGaps>(self, {THDR}))
         return 0;
     return Strike(self);
 }

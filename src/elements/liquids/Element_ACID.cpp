@@ -1,6 +1,8 @@
 // Acid: dissolves almost everything it touches.
 #include "elements/liquids/Element_ACID.h"
 
+#include "base/Assume.h"
+#include "base/Random.h"
 #include "elements/ParticleUpdate.h"
 #include "elements/Surroundings.h"
 
@@ -86,6 +88,15 @@ void ShareStrength(ParticleRecord& acid, ParticleRecord& other)
     acid.life -= share;
 }
 
+// An offset from -2 to 2 made from a draw, as RandomBelow(5) - 2. A draw is never negative, so its remainder is
+// that of its unsigned value, which needs no correction for a sign.
+int PickedOffset(int draw)
+{
+    constexpr unsigned PickReach = 2;
+    KELVANE_ASSUME(draw >= 0);
+    return static_cast<int>(static_cast<unsigned>(draw) % (2 * PickReach + 1)) - static_cast<int>(PickReach);
+}
+
 // Acid in a pool of acid meets nothing, which a look at the square's rows settles for less than the scan.
 bool PassesOverPool(const ParticleUpdate& self)
 {
@@ -129,24 +140,33 @@ bool PassesOverPool(const ParticleUpdate& self)
     return false;
 }
 
+// The scan of the square, past the acid and caustic gas in it, which are passed over on the map entry alone. True
+// when the acid is gone or has become another element. Kept out of line, with the registers it needs: in a pool of
+// acid the scan is passed over.
+[[gnu::noinline]] bool BiteAround(const ParticleUpdate& self)
+{
+    return ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
+        const int type = EntryType(entry);
+        return entry != 0 && type != ACID && type != CAUS && Bite(self, self.At(rx, ry));
+    });
+}
+
 } // namespace
 
 int Element_ACID::Behaviour(const ParticleUpdate& self)
 {
-    if (self.TryCombination(ETRD, BTRY))
+    // Among acid, caustic gas and empty pixels the recipe's electrodes are missing too, so a pool is passed over
+    // before the recipe is looked for.
+    if (!PassesOverPool(self) && (self.TryCombination(ETRD, BTRY) || BiteAround(self)))
         return 1;
 
+    // Two pixels within two picked at random, each by an offset across and one down; the four are drawn at once.
     ParticleRecord& acid = self.Particle();
-    // Acid and caustic gas are passed over on the map entry alone, before a neighbour is made.
-    if (!PassesOverPool(self) && ScanEntriesWithinTwo(self, [&](int rx, int ry, int entry) {
-            const int type = EntryType(entry);
-            return entry != 0 && type != ACID && type != CAUS && Bite(self, self.At(rx, ry));
-        }))
-        return 1;
-
+    int draws[4];
+    RandomInts(draws);
     for (int probe = 0; probe < 2; ++probe) {
-        const int rx = RandomBelow(5) - 2;
-        const int ry = RandomBelow(5) - 2;
+        const int rx = PickedOffset(draws[2 * probe]);
+        const int ry = PickedOffset(draws[2 * probe + 1]);
         if (rx == 0 && ry == 0)
             continue;
         const Neighbour n = self.At(rx, ry);
