@@ -57,6 +57,20 @@ inline long long RandomDrawsMade()
     return generator.made + generator.next;
 }
 
+// Passes over the next `count` draws as though they were made and their numbers not looked at.
+inline void SkipRandomDraws(int count)
+{
+    RandomDetail::Generator& generator = RandomDetail::threadGenerator;
+    const std::ptrdiff_t next = generator.next + count;
+    // Within the block (`next` counts up to zero), the skip is a count; across its end, the draws are made.
+    if (next > 0) [[unlikely]] {
+        for (int draw = 0; draw < count; draw++)
+            RandomInt();
+        return;
+    }
+    generator.next = next;
+}
+
 // rand() % n == 0.
 inline bool OneIn(int n)
 {
