@@ -44,7 +44,12 @@ inline int RandomInt()
     if (next == 0) [[unlikely]]
         next = RandomDetail::NextBlock();
     generator.next = next + 1;
-    return generator.draws[RandomDetail::BlockSize + next];
+    const int draw = generator.draws[RandomDetail::BlockSize + next];
+    // A draw is a word without its lowest bit, never negative: told so, the compiler takes a remainder by a
+    // constant without the corrections for a negative dividend.
+    if (draw < 0)
+        __builtin_unreachable();
+    return draw;
 }
 
 // Restarts this thread's sequence, as srand() does.
