@@ -44,7 +44,12 @@ inline int RandomInt()
     if (next == 0) [[unlikely]]
         next = RandomDetail::NextBlock();
     generator.next = next + 1;
-    return generator.draws[RandomDetail::BlockSize + next];
+    const int draw = generator.draws[RandomDetail::BlockSize + next];
+    // A draw is a word without its lowest bit, never negative: told so, the compiler takes a remainder by a
+    // constant without the corrections for a negative dividend.
+    if (draw < 0)
+        __builtin_unreachable();
+    return draw;
 }
 
 // The next N draws in order, as N calls of RandomInt() would give them: where the block holds that many, the count
@@ -71,6 +76,20 @@ inline long long RandomDrawsMade()
 {
     const RandomDetail::Generator& generator = RandomDetail::threadGenerator;
     return generator.made + generator.next;
+}
+
+// Passes over the next `count` draws as though they were made and their numbers not looked at.
+inline void SkipRandomDraws(int count)
+{
+    RandomDetail::Generator& generator = RandomDetail::threadGenerator;
+    const std::ptrdiff_t next = generator.next + count;
+    // Within the block (`next` counts up to zero), the skip is a count; across its end, the draws are made.
+    if (next > 0) [[unlikely]] {
+        for (int draw = 0; draw < count; draw++)
+            RandomInt();
+        return;
+    }
+    generator.next = next;
 }
 
 // rand() % n == 0.

@@ -69,6 +69,25 @@ TEST(Random, DrawsTakenAtOnceFollowTheSequenceAcrossBlockEnds)
     EXPECT_EQ(own, LibraryDraws(3, static_cast<int>(own.size())));
 }
 
+// Skipping draws leaves the sequence where making them would: within a block, up to its end, across it, and right
+// after seeding, before any block is made.
+TEST(Random, SkippedDrawsLeaveTheSequenceWhereDrawsWould)
+{
+    const struct
+    {
+        int before, skipped;
+    } cases[] = {{0, 10}, {3, 10}, {502, 10}, {507, 5}, {507, 6}, {511, 1}, {512, 10}, {100, 0}, {20, 1200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.skipped);
+        SeedRandom(3);
+        OwnDraws(c.before);
+        SkipRandomDraws(c.skipped);
+        EXPECT_EQ(RandomDrawsMade(), c.before + c.skipped);
+        const std::vector<int> expected = LibraryDraws(3, c.before + c.skipped + 20);
+        EXPECT_EQ(OwnDraws(20), std::vector<int>(expected.end() - 20, expected.end()));
+    }
+}
+
 TEST(RandomThreads, EachThreadStartsFromSeedOne)
 {
     SeedRandom(99);

@@ -1,7 +1,11 @@
 // Mercury: a conductive liquid whose volume changes with temperature.
 #include "elements/liquids/Element_MERC.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
+
+#include <bit>
+#include <cstdint>
 
 using namespace ElementId;
 
@@ -49,17 +53,41 @@ Element_MERC::Element_MERC()
 
 namespace {
 
-// How many further particles one may stand for at its temperature: many when cold, none at the hottest. The odd
-// extra one makes the average come out right at whole temperatures.
-int VolumeLimit(float temp)
+// What the volume limit takes from a temperature: the limit itself, and the odds of one more, `chances` out of
+// `outOf`, with the remainder by `outOf` as one multiply (`reciprocal` is 2^64 / outOf rounded up, which gives the
+// exact remainder of every 32-bit draw).
+struct VolumeScale
+{
+    uint32_t temperatureBits;
+    int limit;
+    int chances;
+    uint32_t outOf;
+    uint64_t reciprocal;
+};
+
+constexpr VolumeScale ScaleAt(float temp)
 {
     const float kelvin = temp >= MinTemperature ? (temp <= MaxTemperature ? temp : MaxTemperature) : MinTemperature;
     // Within the scale the temperature and the quotient, 0 to 9999, convert as they are.
-    int limit = static_cast<int>(static_cast<float>(10000.0 / (kelvin + 1.0) - 1.0));
+    const int limit = static_cast<int>(static_cast<float>(10000.0 / (kelvin + 1.0) - 1.0));
     const int whole = static_cast<int>(kelvin);
-    if (RandomBelow(whole + 1) < 10000 % (whole + 1))
-        ++limit;
-    return limit;
+    const auto outOf = static_cast<uint32_t>(whole + 1);
+    return {std::bit_cast<uint32_t>(temp), limit, 10000 % (whole + 1), outOf, UINT64_MAX / outOf + 1};
+}
+
+// How many further particles one may stand for at its temperature: many when cold, none at the hottest. The odd
+// extra one makes the average come out right at whole temperatures. Mercury beside mercury mostly shares its
+// temperature, so the scale of the last one is kept, one for each thread that steps a simulation.
+int VolumeLimit(float temp)
+{
+    thread_local constinit VolumeScale last = ScaleAt(MinTemperature);
+    if (std::bit_cast<uint32_t>(temp) != last.temperatureBits) [[unlikely]]
+        last = ScaleAt(temp);
+    const auto draw = static_cast<uint32_t>(RandomInt());
+    const auto remainder =
+        static_cast<int>((static_cast<unsigned __int128>(last.reciprocal * draw) * last.outOf) >> 64);
+    KELVANE_ASSUME(remainder == static_cast<int>(draw % last.outOf));
+    return remainder < last.chances ? last.limit + 1 : last.limit;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Warp: an invisible gas that displaces other elements.
 #include "elements/radioactive/Element_WARP.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 
 #include <array>
@@ -40,6 +41,15 @@ constexpr std::array<bool, ElementId::TableSize> ImmovableById = [] {
         byId[type] = Immovable(type);
     return byId;
 }();
+
+// Whether every pixel around holds nothing that warp can displace, as the map holds it.
+bool NothingToDisplace(const ParticleUpdate& self)
+{
+    for (const Neighbour n : self.Neighbours())
+        if (!n.IsEmpty() && !ImmovableById[n.type])
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -88,18 +98,24 @@ Element_WARP::Element_WARP()
     AppearanceFlagsChanged = LookPlain;
 }
 
-// Warp trades places with the first particle it finds beside it and flings it off, living four frames longer for
-// every swap.
-int Element_WARP::Behaviour(const ParticleUpdate& self)
+namespace {
+
+// A hot source of pressure and electrons.
+[[gnu::noinline]] void GiveOffEnergy(const ParticleUpdate& self)
+{
+    ParticleRecord& warp = self.Particle();
+    warp.temp = EnergisedHeat;
+    self.Pressure() += static_cast<float>(warp.tmp2 / EnergyPerPressure);
+    if (OneIn(50))
+        self.Create(self.x, self.y, ELEC, -3);
+}
+
+// The attempts to swap with a neighbour. Out of line, so that warp among its own kind alone saves no registers for
+// them.
+[[gnu::noinline]] void TrySwaps(const ParticleUpdate& self)
 {
     Simulation& sim = self.sim;
     ParticleRecord& warp = self.Particle();
-    if (warp.tmp2 > EnergisedAbove) {
-        warp.temp = EnergisedHeat;
-        self.Pressure() += static_cast<float>(warp.tmp2 / EnergyPerPressure);
-        if (OneIn(50))
-            self.Create(self.x, self.y, ELEC, -3);
-    }
     // The pixels it tries lie beside its own, so each is found from its own pixel's map entry by a constant stride.
     int* const centre = &sim.particleMap[self.y][self.x];
 #pragma GCC unroll 5 // unrolled, the attempts run without a counter
@@ -125,8 +141,25 @@ int Element_WARP::Behaviour(const ParticleUpdate& self)
         warp.life += LifePerSwap;
         *centre = entry;
         target = MapEntry(self.i, warp.type);
+        return;
+    }
+}
+
+} // namespace
+
+// Warp trades places with the first particle it finds beside it and flings it off, living four frames longer for
+// every swap.
+int Element_WARP::Behaviour(const ParticleUpdate& self)
+{
+    if (self.Particle().tmp2 > EnergisedAbove)
+        GiveOffEnergy(self);
+    // Among its own kind and empty pixels alone (so the counts say) every attempt fails, whatever it draws.
+    if (self.otherNeighbours == self.emptyNeighbours) {
+        KELVANE_ASSUME(NothingToDisplace(self));
+        SkipRandomDraws(2 * SwapAttempts);
         return 0;
     }
+    TrySwaps(self);
     return 0;
 }
 

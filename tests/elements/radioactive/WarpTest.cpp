@@ -28,8 +28,12 @@ TEST(Warp, NeverDisplacesDiamondOrCloners)
         SeedRandom(1);
         const int warp = WarpInBox(scene, material);
         const int life = scene.Particle(warp).life;
-        for (int call = 0; call < 50; call++)
+        for (int call = 0; call < 50; call++) {
+            // Each of its five attempts draws two numbers, though none of them can succeed.
+            const long long draws = RandomDrawsMade();
             EXPECT_EQ(Behave(scene, warp), 0);
+            EXPECT_EQ(RandomDrawsMade() - draws, 10);
+        }
         EXPECT_EQ(scene.At(100, 100), warp);
         EXPECT_EQ(scene.Particle(warp).life, life);
     }
