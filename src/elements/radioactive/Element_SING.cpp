@@ -134,8 +134,9 @@ void Swallow(const ParticleUpdate& self)
     }
 }
 
-// The swallowed matter comes back out as a cloud of radiation, with a blast of pressure to match.
-int Burst(const ParticleUpdate& self)
+// The swallowed matter comes back out as a cloud of radiation, with a blast of pressure to match. Once in a
+// singularity's life, so kept out of line.
+[[gnu::noinline]] int Burst(const ParticleUpdate& self)
 {
     const ParticleRecord& p = self.Particle();
     const int r = self.y / CELL;
