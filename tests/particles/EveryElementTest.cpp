@@ -239,10 +239,11 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         EXPECT_EQ(fast->quietScans > 0, quietScanner);
         // Gel among gel alone, clay among clay and exotic matter among its own kind know every neighbour's element
         // before their scans read it, and so does steam among steam alone, which weighs the churn of its neighbours
-        // four at a time.
+        // four at a time, and a virus among healthy viruses, which passes over its neighbours but for protons.
         EXPECT_EQ(general->ownKindScans, 0);
-        const bool scansAmongOwnKind =
-            type == ElementId::GEL || type == ElementId::CLST || type == ElementId::EXOT || type == ElementId::WTRV;
+        const bool scansAmongOwnKind = type == ElementId::GEL || type == ElementId::CLST || type == ElementId::EXOT ||
+                                       type == ElementId::WTRV || type == ElementId::VIRS || type == ElementId::VRSS ||
+                                       type == ElementId::VRSG;
         EXPECT_EQ(fast->ownKindScans > 0, scansAmongOwnKind);
     }
 }

@@ -1,7 +1,10 @@
 // Virus: a liquid that turns everything it touches into virus.
 #include "elements/liquids/Element_VIRS.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
+
+#include <emmintrin.h>
 
 #include <cstdint>
 #include <cstring>
@@ -135,44 +138,66 @@ bool Meet(const ParticleUpdate& self, ParticleRecord& virus, const int* photons,
     return false;
 }
 
-} // namespace
-
-// tmp2 is what the particle was before the infection, pavg0 the cure countdown (0: not being cured) and pavg1 the
-// lifetime left (0: unlimited), which the virus passes on one larger with each infection.
-int Element_VIRS::Behaviour(const ParticleUpdate& self)
+// Whether all eight pixels around hold a virus of any state, none of them being cured, and whether a proton lies on
+// any of them. The neighbour count has said whether all eight hold the element the particle was counted as, and the
+// heat stage since changed no neighbour's map entry, so the first of them tells which element that is.
+struct HealthyViruses
 {
-    if (self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
-        return 1;
+    bool all;
+    bool proton;
+};
 
-    ParticleRecord& virus = self.Particle();
-    RandomBits r;
-    if (virus.pavg0 != 0) {
-        // Every other frame or so the cure advances; when it is done the particle is what it was before.
-        if (!r.NoneOfLow(1))
-            return 0;
-        virus.pavg0 -= 1;
-        if (virus.pavg0 != 0)
-            return 0;
-        // A virus that was never anything else is gone; its slot then links the free list.
-        self.ConvertTo(virus.tmp2);
-        if (virus.type != NONE) {
-            virus.tmp2 = 0;
-            virus.pavg0 = 0;
-            virus.pavg1 = 0;
-        }
-        return 0;
+HealthyViruses AmongHealthyViruses(const ParticleUpdate& self)
+{
+    const Simulation& sim = self.sim;
+    const int* const centre = &sim.particleMap[self.y][self.x];
+    if (self.otherNeighbours != 0 || !IsVirus(EntryType(centre[-SimWidth - 1])))
+        return {false, false};
+    // The cure's countdown of each, asked of its bits as BeingCured asks it.
+    std::uint32_t cure = 0;
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; k++) {
+        const unsigned entry = static_cast<unsigned>(centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]]);
+        std::uint32_t bits;
+        std::memcpy(&bits, &sim.particles[entry >> MapTypeBits].pavg0, sizeof bits);
+        cure |= bits;
     }
-    if (virus.pavg1 != 0) {
-        if (r.NoneOfLow(7)) {
-            virus.pavg1 -= 1;
-            if (virus.pavg1 <= 0) {
-                self.Remove();
-                return 1;
-            }
-        }
-        r.bits >>= 3;
-    }
+    if ((cure << 1) != 0)
+        return {false, false};
+    // The photon map's three rows as four entries each from the column left of the particle (the fourth lies
+    // inside the field, since behaviours run at least four pixels from its edge): the first three of the rows above
+    // and below count, the outer two of the particle's own.
+    const int* const photons = &sim.photonMap[self.y][self.x - 1];
+    const auto protonLanes = [&](int dy) {
+        const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(photons + dy * SimWidth));
+        return _mm_movemask_epi8(
+            _mm_cmpeq_epi32(_mm_and_si128(entries, _mm_set1_epi32(MapTypeMask)), _mm_set1_epi32(PROT)));
+    };
+    const int found = ((protonLanes(-1) | protonLanes(1)) & 0x0FFF) | (protonLanes(0) & 0x0F0F);
+    return {true, found != 0};
+}
 
+// Every other frame or so the cure advances; when it is done the particle is what it was before. Out of line, as
+// the scan below, so that the common path keeps few registers.
+[[gnu::noinline]] void AdvanceCure(const ParticleUpdate& self, ParticleRecord& virus, const RandomBits& r)
+{
+    if (!r.NoneOfLow(1))
+        return;
+    virus.pavg0 -= 1;
+    if (virus.pavg0 != 0)
+        return;
+    // A virus that was never anything else is gone; its slot then links the free list.
+    self.ConvertTo(virus.tmp2);
+    if (virus.type != NONE) {
+        virus.tmp2 = 0;
+        virus.pavg0 = 0;
+        virus.pavg1 = 0;
+    }
+}
+
+// The scan of the eight neighbours, each met in turn.
+[[gnu::noinline]] int Scan(const ParticleUpdate& self, ParticleRecord& virus, RandomBits r)
+{
     // A copy of the update, which no store to a particle can reach, keeps the pixel in registers through the scan.
     const ParticleUpdate scan = self;
     const int* const photons = &scan.sim.photonMap[scan.y][scan.x];
@@ -194,6 +219,53 @@ int Element_VIRS::Behaviour(const ParticleUpdate& self)
             return result;
     }
     return 0;
+}
+
+} // namespace
+
+// tmp2 is what the particle was before the infection, pavg0 the cure countdown (0: not being cured) and pavg1 the
+// lifetime left (0: unlimited), which the virus passes on one larger with each infection.
+int Element_VIRS::Behaviour(const ParticleUpdate& self)
+{
+    if (self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
+        return 1;
+
+    ParticleRecord& virus = self.Particle();
+    RandomBits r;
+    if (virus.pavg0 != 0) {
+        AdvanceCure(self, virus, r);
+        return 0;
+    }
+    if (virus.pavg1 != 0) {
+        if (r.NoneOfLow(7)) {
+            virus.pavg1 -= 1;
+            if (virus.pavg1 <= 0) {
+                self.Remove();
+                return 1;
+            }
+        }
+        r.bits >>= 3;
+    }
+
+    // Among healthy viruses alone the scan meets no cure, passes over every neighbour but for a proton on it, and
+    // draws its fresh bits at the particle's own pixel without spending them. Only while the simulation takes its
+    // short forms; counted for the tests.
+    if (self.sim.deriveShortForms) {
+        const HealthyViruses around = AmongHealthyViruses(self);
+        if (around.all) {
+            ++self.sim.shortForms.ownKindScans[self.Type()];
+#if KELVANE_CHECK_ASSUMPTIONS
+            for (const Neighbour n : self.Neighbours())
+                KELVANE_ASSUME(IsVirus(n.type) && !BeingCured(n.Particle()));
+#endif
+            if (around.proton)
+                virus.pavg1 = 0;
+            RandomInt();
+            return 0;
+        }
+    }
+
+    return Scan(self, virus, r);
 }
 
 // Decoration is never drawn on viruses.

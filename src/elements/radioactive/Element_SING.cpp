@@ -4,6 +4,8 @@
 #include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 
+#include <emmintrin.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -67,35 +69,53 @@ bool InsideGrid(int row, int column)
 
 // The air is drawn towards minus the singularity's mass: its own column only ever falls, its sides always follow.
 // The cells pulled lie inside the grid, since behaviours run only for particles InnerMargin pixels from the edge.
+// Each cell's pull is its own, so the seven are worked out in two vectors: the pair above and the pair below in
+// one, the three of its own row in the other.
 void Suck(const ParticleUpdate& self)
 {
     KELVANE_ASSUME(self.x >= InnerMargin && self.x < SimWidth - InnerMargin && self.y >= InnerMargin &&
                    self.y < SimHeight - InnerMargin);
     const float target = -static_cast<float>(self.Particle().life);
-    const int r = self.y / CELL;
-    const int c = self.x / CELL;
-    auto pull = [&](int row, int column, bool onlyDown) {
-        KELVANE_ASSUME(InsideGrid(row, column));
-        float& pressure = self.sim.pressure[row][column];
-        if (!onlyDown || pressure < target)
-            pressure += (target - pressure) * 0.1f;
+    const unsigned r = static_cast<unsigned>(self.y) / CELL;
+    const unsigned c = static_cast<unsigned>(self.x) / CELL;
+    KELVANE_ASSUME(InsideGrid(r - 1, c - 1) && InsideGrid(r + 1, c + 1));
+    float* const above = &self.sim.pressure[r - 1][c - 1]; // (r - 1, c - 1) and (r - 1, c)
+    float* const below = &self.sim.pressure[r + 1][c];     // (r + 1, c) and (r + 1, c + 1)
+    float* const level = &self.sim.pressure[r][c - 1];     // (r, c - 1), (r, c) and (r, c + 1)
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 sides =
+        _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(above)), reinterpret_cast<const __m64*>(below));
+    const __m128 row = _mm_movelh_ps(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(level)), _mm_load_ss(level + 2));
+    const __m128 t = _mm_set1_ps(target);
+    // The lanes pulled whatever their pressure: those off the singularity's own column.
+    const __m128 sidesAlways = _mm_castsi128_ps(_mm_setr_epi32(-1, 0, 0, -1));
+    const __m128 rowAlways = _mm_castsi128_ps(_mm_setr_epi32(-1, 0, -1, 0));
+    const auto pull = [&](__m128 pressure, __m128 always) {
+        const __m128 pulled = _mm_add_ps(pressure, _mm_mul_ps(_mm_sub_ps(t, pressure), _mm_set1_ps(0.1f)));
+        const __m128 take = _mm_or_ps(always, _mm_cmplt_ps(pressure, t));
+        return _mm_or_ps(_mm_and_ps(take, pulled), _mm_andnot_ps(take, pressure));
     };
-    pull(r, c, true);
-    pull(r + 1, c, true);
-    pull(r - 1, c, true);
-    pull(r, c + 1, false);
-    pull(r + 1, c + 1, false);
-    pull(r, c - 1, false);
-    pull(r - 1, c - 1, false);
+    const __m128 newSides = pull(sides, sidesAlways);
+    const __m128 newRow = pull(row, rowAlways);
+    _mm_storel_pi(reinterpret_cast<__m64*>(above), newSides);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(below), newSides);
+    _mm_storel_pi(reinterpret_cast<__m64*>(level), newRow);
+    _mm_store_ss(level + 2, _mm_movehl_ps(newRow, newRow));
 }
 
+// Each entry is read from the particle's own, at a constant step from it, when the scan reaches it.
 void Swallow(const ParticleUpdate& self)
 {
     ParticleRecord& p = self.Particle();
+    const int* const entries = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
-    for (const Neighbour n : self.Neighbours()) {
-        if (n.IsEmpty() || n.type == DMND || !OneIn(3))
+    for (int k = 0; k < 8; k++) {
+        const int rx = NeighbourDx[k];
+        const int ry = NeighbourDy[k];
+        const int entry = entries[ry * SimWidth + rx];
+        if (entry == 0 || EntryType(entry) == DMND || !OneIn(3))
             continue;
+        const Neighbour n{self.sim, self.x + rx, self.y + ry, rx, ry, entry, EntryType(entry), EntryIndex(entry)};
         const ParticleRecord& q = n.Particle();
         if (n.type == SING && q.life > SmallestMerger) {
             if (static_cast<long long>(p.life) + q.life <= MaxMass) {
@@ -114,8 +134,9 @@ void Swallow(const ParticleUpdate& self)
     }
 }
 
-// The swallowed matter comes back out as a cloud of radiation, with a blast of pressure to match.
-int Burst(const ParticleUpdate& self)
+// The swallowed matter comes back out as a cloud of radiation, with a blast of pressure to match. Once in a
+// singularity's life, so kept out of line.
+[[gnu::noinline]] int Burst(const ParticleUpdate& self)
 {
     const ParticleRecord& p = self.Particle();
     const int r = self.y / CELL;

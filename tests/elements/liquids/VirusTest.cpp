@@ -156,3 +156,67 @@ TEST(Virus, IsNeverDecorated)
         }
     }
 }
+
+// Among viruses of its own state alone a virus passes over its neighbours, unless one of them is being cured; it must
+// end as the whole scan would: with a cure caught from the first neighbour being cured, by the bits of the draw the
+// scan has made by then, and immortal from a proton on any neighbour met before that one (never on its own pixel).
+TEST(Virus, AmongVirusesAloneItEndsAsTheWholeScanEnds)
+{
+    constexpr int Own = 8; // a proton on the virus's own pixel
+    const struct
+    {
+        int state;
+        int cured;  // the neighbour (in scan order) being cured, -1 none
+        int proton; // the neighbour a proton lies on, -1 none
+        int other;  // the neighbour of another virus state, -1 none
+    } cases[] = {
+        {VIRS, -1, -1, -1}, {VRSS, -1, 2, -1}, {VRSG, -1, 7, -1}, {VIRS, -1, Own, -1}, {VIRS, 0, -1, -1},
+        {VIRS, 3, 1, -1},   {VRSS, 4, 3, -1},  {VRSG, 7, 6, -1},  {VIRS, 5, 6, -1},    {VIRS, -1, 4, 2},
+    };
+    for (const auto& c : cases) {
+        for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(testing::Message() << "state " << c.state << " cured " << c.cured << " proton " << c.proton
+                                            << " other " << c.other << " seed " << seed);
+            struct Outcome
+            {
+                float pavg0, pavg1;
+                long long draws;
+                long shortScans;
+            } outcomes[2];
+            for (const bool shortcuts : {false, true}) {
+                Scene scene;
+                scene.sim.deriveShortForms = shortcuts;
+                const int virus = scene.Place(c.state, X, Y);
+                for (int k = 0; k < 8; k++) {
+                    const int i = scene.Place(k == c.other ? (c.state == VIRS ? VRSG : VIRS) : c.state, X + Ring[k][0],
+                                              Y + Ring[k][1]);
+                    if (k == c.cured)
+                        scene.Particle(i).pavg0 = 5;
+                }
+                if (c.proton >= 0) {
+                    const int px = c.proton == Own ? X : X + Ring[c.proton][0];
+                    const int py = c.proton == Own ? Y : Y + Ring[c.proton][1];
+                    ASSERT_GE(scene.sim.PlaceParticle(-3, px, py, PROT, -1), 0);
+                }
+                SeedRandom(seed);
+                const long long before = RandomDrawsMade();
+                Behave(scene, virus);
+                const ParticleRecord& p = scene.Particle(virus);
+                outcomes[shortcuts] = {p.pavg0, p.pavg1, RandomDrawsMade() - before,
+                                       scene.sim.shortForms.ownKindScans[c.state]};
+            }
+            const Outcome& whole = outcomes[0];
+            const Outcome& passed = outcomes[1];
+            EXPECT_EQ(passed.pavg0, whole.pavg0);
+            EXPECT_EQ(passed.pavg1, whole.pavg1);
+            EXPECT_EQ(passed.draws, whole.draws);
+            EXPECT_EQ(whole.shortScans, 0);
+            EXPECT_EQ(passed.shortScans, c.cured < 0 && c.other < 0 ? 1 : 0);
+            // The cases do reach what they are about.
+            EXPECT_EQ(whole.pavg0 != 0, c.cured >= 0);
+            if (c.proton >= 0 && c.proton != Own && (c.cured < 0 || c.proton < c.cured)) {
+                EXPECT_EQ(whole.pavg1, 0);
+            }
+        }
+    }
+}

@@ -65,6 +65,39 @@ TEST(Singularity, SucksTheAirTowardsMinusItsMass)
     EXPECT_FLOAT_EQ(scene.sim.pressure[24][26], 0); // the corners above right and below left are left alone
 }
 
+// Every cell of the block around the singularity's own, from above and from below minus its mass: its own column
+// only rises, the cells right, below right, left and above left always follow, the other two corners stay.
+TEST(Singularity, PullsEachCellOfItsBlockByItsOwnRule)
+{
+    enum Rule
+    {
+        OnlyRises,
+        Follows,
+        Stays
+    };
+    // By row above, own and below, then column left, own and right.
+    const Rule rules[3][3] = {{Follows, OnlyRises, Stays}, {Follows, OnlyRises, Follows}, {Stays, OnlyRises, Follows}};
+    for (const float start : {0.0f, -60.0f}) {
+        SCOPED_TRACE(start);
+        Scene scene;
+        const int hole = scene.Place(SING, 100, 100); // cell (25, 25)
+        scene.Particle(hole).life = 50;
+        for (int row = 24; row <= 26; row++)
+            for (int column = 24; column <= 26; column++)
+                scene.sim.pressure[row][column] = start;
+
+        Update(scene, hole);
+
+        for (int row = 24; row <= 26; row++)
+            for (int column = 24; column <= 26; column++) {
+                SCOPED_TRACE(testing::Message() << "cell " << row << ", " << column);
+                const Rule rule = rules[row - 24][column - 24];
+                const bool pulled = rule == Follows || (rule == OnlyRises && start < -50);
+                EXPECT_FLOAT_EQ(scene.sim.pressure[row][column], pulled ? start + (-50 - start) * 0.1f : start);
+            }
+    }
+}
+
 TEST(Singularity, BurstsIntoRadiationByWhatItAte)
 {
     const struct
