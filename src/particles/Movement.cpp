@@ -161,11 +161,11 @@ bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
                                      MovesRigidly(sim.elementTable[type], type)));
     const bool photon = !movesRigidly && type == ElementId::PHOT;
     ParticleRecord& particle = sim.particles[i];
-    if (mv > 10000) {
-        const float scale = 10000.0f / mv;
+    if (mv > MaxTracedSpeed) {
+        const float scale = MaxTracedSpeed / mv;
         particle.vx *= scale;
         particle.vy *= scale;
-        mv = 10000;
+        mv = MaxTracedSpeed;
     }
     const float dx = 2 * particle.vx / mv;
     const float dy = 2 * particle.vy / mv;

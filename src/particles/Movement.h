@@ -14,6 +14,7 @@
 #include "particles/WalkScan.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,9 @@ namespace ParticleMotion {
 // Loop mode keeps positions within [3.5, 3.5 + span): 604 across, 376 down.
 constexpr float LoopSpanX = 604.0f;
 constexpr float LoopSpanY = 376.0f;
+
+// A path is traced at most this fast; a faster particle is slowed to it first.
+constexpr float MaxTracedSpeed = 10000.0f;
 
 // Photons carry thirty wavelength bands in the low bits of ctype.
 constexpr int AllWavelengths = 0x3FFFFFFF;
@@ -344,6 +348,14 @@ struct PlainTry
     int type, entry, rule;
 };
 
+// The move rule of a mover of element `type` (within the table) onto the occupant of the map entry `entry` (0 for
+// an empty pixel). The map's type byte can lag behind a conversion; the occupant's own record counts.
+inline int PlainRuleOnto(const Simulation& sim, int type, int entry)
+{
+    const int occupantType = entry ? sim.particles[EntryIndex(entry)].type & MapTypeMask : 0;
+    return sim.moveRules[type][occupantType];
+}
+
 inline bool IsPlainTry(const Simulation& sim, int i, int x, int y, int nx, int ny, int known, PlainTry& plain)
 {
     if (!InsideInner(nx, ny) || (nx == x && ny == y) ||
@@ -354,8 +366,7 @@ inline bool IsPlainTry(const Simulation& sim, int i, int x, int y, int nx, int n
                           (sim.elementTable[type].Properties & ElemEnergy)))
         return false;
     const int entry = sim.particleMap[ny][nx];
-    const int occupantType = entry ? sim.particles[EntryIndex(entry)].type & MapTypeMask : 0;
-    plain = {type, entry, sim.moveRules[type][occupantType]};
+    plain = {type, entry, PlainRuleOnto(sim, type, entry)};
     return true;
 }
 
@@ -772,18 +783,126 @@ constexpr std::uint32_t BitsOfInfinity = 0x7F800000;
 // traced, then it takes the rigid tries (Movement.cpp).
 void StepTracedRigid(Simulation& sim, int i, int t, int px, int py);
 
+// Whether the pixels within two of (px, py) on both axes lie inside the inner area, in cells without a wall. The
+// block spans four pixels each way, so it meets exactly two columns and two rows of cells.
+inline bool OpenBlockAround(const Simulation& sim, int px, int py)
+{
+    constexpr int Reach = 2;
+    if (static_cast<unsigned>(px - InnerMargin - Reach) >=
+            static_cast<unsigned>(SimWidth - 2 * (InnerMargin + Reach)) ||
+        static_cast<unsigned>(py - InnerMargin - Reach) >= static_cast<unsigned>(SimHeight - 2 * (InnerMargin + Reach)))
+        return false;
+    const unsigned cx = static_cast<unsigned>(px - Reach) / CELL;
+    const unsigned cy = static_cast<unsigned>(py - Reach) / CELL;
+    std::uint16_t upper, lower;
+    std::memcpy(&upper, &sim.wallMap[cy][cx], sizeof upper);
+    std::memcpy(&lower, &sim.wallMap[cy + 1][cx], sizeof lower);
+    static_assert(WallId::Erase == 0);
+    return (upper | lower) == 0;
+}
+
+// The bits of the fastest speed a path is traced at unscaled (MaxTracedSpeed).
+constexpr std::uint32_t BitsOfMaxTracedSpeed = std::bit_cast<std::uint32_t>(MaxTracedSpeed);
+
+// The first try of a rigid mover: its target below two pixels a frame, else (`traced`) the first step of its path,
+// two pixels along the faster axis, where the tracing stops at a refusal. For a speed that needs no scaling
+// (MaxTracedSpeed) and is not zero.
+struct FirstTry
+{
+    float fx, fy;
+    int tx, ty;
+};
+
+inline FirstTry FirstTryOf(const ParticleRecord& particle, bool traced)
+{
+    // The larger magnitude, as the tracing takes it; both steps are worked out, so that the choice is a select.
+    const float mv = std::max(std::fabs(particle.vx), std::fabs(particle.vy));
+    const float alongX = 2 * particle.vx / mv;
+    const float alongY = 2 * particle.vy / mv;
+    FirstTry first;
+    first.fx = particle.x + (traced ? alongX : particle.vx);
+    first.fy = particle.y + (traced ? alongY : particle.vy);
+    first.tx = FastPixelOf(first.fx);
+    first.ty = FastPixelOf(first.fy);
+    return first;
+}
+
+// Deep in a body of its own kind, all three pixels a rigid mover tries refuse it: its first try and the two bounces
+// off it, which lie within two pixels of its own. True when that is so, for a mover of element `t` whose first try
+// lies off its own pixel and within two of it, in an open block (OpenBlockAround), each pixel asked for its plain
+// rule alone: then nothing has moved, and the particle, unstuck, loses speed by its element's Collision, as the
+// rigid step would leave it. False, with nothing changed, where any of them might let it in.
+[[gnu::always_inline]] inline bool RefusedAllRound(Simulation& sim, int i, int t, int px, int py, const FirstTry& first,
+                                                   bool traced)
+{
+    constexpr unsigned BlockSpan = 4;
+    const int tx = first.tx;
+    const int ty = first.ty;
+    if (static_cast<unsigned>(tx - px + 2) > BlockSpan || static_cast<unsigned>(ty - py + 2) > BlockSpan ||
+        (tx == px && ty == py) || !OpenBlockAround(sim, px, py) ||
+        PlainRuleOnto(sim, t, sim.particleMap[ty][tx]) != Simulation::MoveBlocked)
+        return false;
+    // The bounces: mirrored across the particle's column, then across its row.
+    const int ax = 2 * px - tx;
+    const int cy = 2 * py - ty;
+    if ((PlainRuleOnto(sim, t, sim.particleMap[ty][ax]) != Simulation::MoveBlocked) |
+        (PlainRuleOnto(sim, t, sim.particleMap[cy][tx]) != Simulation::MoveBlocked))
+        return false;
+    ParticleRecord& particle = sim.particles[i];
+#if KELVANE_CHECK_ASSUMPTIONS
+    // The general stage's path ends there, and each of its tries is refused, changing nothing.
+    KELVANE_ASSUME(particle.type == t);
+    if (traced) {
+        MovePath path;
+        TracePath(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path);
+        KELVANE_ASSUME(path.fx == first.fx && path.fy == first.fy && path.tx == tx && path.ty == ty);
+    }
+    KELVANE_ASSUME(MoveParticleToPixel(sim, i, px, py, first.fx, first.fy, tx, ty, t) == 0);
+    KELVANE_ASSUME(MoveToQuarterPast(sim, i, px, py, ax, ty, t) == 0);
+    KELVANE_ASSUME(MoveToQuarterPast(sim, i, px, py, tx, cy, t) == 0);
+#else
+    static_cast<void>(traced);
+#endif
+    particle.flags &= ~FlagStuck;
+    ScaleVelocity(particle, sim.elementTable[t].Collision);
+    ++sim.shortForms.refusedAllRound[t];
+    return true;
+}
+
 // StepMovement for an element that the caller knows to move rigidly (MovesRigidly), so that the element's record is
 // not looked at for that. True when the particle's velocity was finite and not zero, and it moved by the one-step
-// path or its traced path straight to the rigid tries; anything else takes the whole stage.
+// path or its traced path straight to the rigid tries; anything else takes the whole stage. A mover still of its
+// element, at a speed that needs no scaling, is first asked whether it is refused all round, from its first try,
+// which its one-step path then takes as it is.
 [[gnu::always_inline]] inline bool StepRigidElement(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
                                                     int otherNeighbours, float gx, float gy)
 {
     KELVANE_ASSUME(static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize) &&
                    MovesRigidly(sim.elementTable[t], t));
     ParticleRecord& particle = sim.particles[i];
+    const std::uint32_t larger = LargerSpeedBits(particle);
+    if (larger - 1 < BitsOfMaxTracedSpeed && particle.type == t) {
+        const bool traced = larger >= BitsOfTwo;
+        const FirstTry first = FirstTryOf(particle, traced);
+        if (RefusedAllRound(sim, i, t, px, py, first, traced))
+            return true;
+        if (traced) {
+            StepTracedRigid(sim, i, t, px, py);
+            return true;
+        }
+        // OneStepPath, whose target is the first try.
+        const MovePath path{first.fx, first.fy, first.tx, first.ty, particle.x, particle.y, px, py};
+#if KELVANE_CHECK_ASSUMPTIONS
+        const MovePath oneStep = OneStepPath(particle, px, py);
+        KELVANE_ASSUME(std::memcmp(&path, &oneStep, sizeof path) == 0);
+#endif
+        particle.flags &= ~FlagStuck;
+        StepRigid(sim, i, t, px, py, path, sim.elementTable[t]);
+        return true;
+    }
     const std::uint32_t speed = SpeedBits(particle);
     if (speed >= BitsOfTwo) {
-        if (LargerSpeedBits(particle) < BitsOfInfinity) {
+        if (larger < BitsOfInfinity) {
             StepTracedRigid(sim, i, t, px, py);
             return true;
         }

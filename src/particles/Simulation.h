@@ -116,6 +116,8 @@ public:
         long plainEntries[ElementId::TableSize] = {};
         // Tries of rigid movers answered as refused without a look, at a pixel that has just refused them.
         long repeatedRefusals[ElementId::TableSize] = {};
+        // Rigid movers refused by all three pixels they try, each asked for its plain rule alone, by element.
+        long refusedAllRound[ElementId::TableSize] = {};
     } shortForms;
     // Whether the loop takes the short forms it derives from the element records (those an element declares are
     // switched in the record itself). Only the tests that compare them with the general stages clear it.

@@ -54,6 +54,7 @@ struct FieldRun
     long pullFreeSteps = 0;
     long rigidMoves = 0;       // of the field's element
     long repeatedRefusals = 0; // of the field's element
+    long refusedAllRound = 0;  // of the field's element
     long quietScans = 0;       // of the field's element
     long ownKindScans = 0;     // of the field's element
     long plainEntries = 0;
@@ -125,6 +126,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.gapMeans = sim.shortForms.gapMeans;
     run.rigidMoves = sim.shortForms.rigidMoves[type];
     run.repeatedRefusals = sim.shortForms.repeatedRefusals[type];
+    run.refusedAllRound = sim.shortForms.refusedAllRound[type];
     run.quietScans = sim.shortForms.quietScans[type];
     run.ownKindScans = sim.shortForms.ownKindScans[type];
     for (const long entries : sim.shortForms.plainEntries)
@@ -210,6 +212,14 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
             EXPECT_EQ(fast->repeatedRefusals, 0);
         } else if (element.Diffusion != 0) {
             EXPECT_GT(fast->repeatedRefusals, 0);
+        }
+        // Deep in the field, those of them that their own kind refuses are refused by every pixel they try, which
+        // their first try and the plain rules of those pixels tell.
+        EXPECT_EQ(general->refusedAllRound, 0);
+        if (!ParticleMotion::MovesRigidly(element, type)) {
+            EXPECT_EQ(fast->refusedAllRound, 0);
+        } else if (element.Diffusion != 0 && a.moveRules[type][type] == Simulation::MoveBlocked) {
+            EXPECT_GT(fast->refusedAllRound, 0);
         }
         // The field's holes: particles of an element that conducts often, with no neighbour but its own kind and
         // empty pixels, share their heat without a test per neighbour.
