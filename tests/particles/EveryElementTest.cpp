@@ -249,11 +249,12 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         EXPECT_EQ(fast->quietScans > 0, quietScanner);
         // Gel among gel alone, clay among clay and exotic matter among its own kind know every neighbour's element
         // before their scans read it, and so does steam among steam alone, which weighs the churn of its neighbours
-        // four at a time, and a virus among healthy viruses, which passes over its neighbours but for protons.
+        // four at a time, a virus among healthy viruses, which passes over its neighbours but for protons, and warp,
+        // which can displace none of its own kind and so skips its attempts' draws.
         EXPECT_EQ(general->ownKindScans, 0);
         const bool scansAmongOwnKind = type == ElementId::GEL || type == ElementId::CLST || type == ElementId::EXOT ||
                                        type == ElementId::WTRV || type == ElementId::VIRS || type == ElementId::VRSS ||
-                                       type == ElementId::VRSG;
+                                       type == ElementId::VRSG || type == ElementId::WARP;
         EXPECT_EQ(fast->ownKindScans > 0, scansAmongOwnKind);
     }
 }

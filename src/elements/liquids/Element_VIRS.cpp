@@ -71,12 +71,24 @@ int VirusFor(float kelvin)
     return VIRS;
 }
 
-// pavg0 != 0, asked of its bits: only the two zeros have none but the sign, and a NaN counts as not 0 either way.
-bool BeingCured(const ParticleRecord& p)
+// The bits of the cure's countdown, pavg0.
+std::uint32_t CureBits(const ParticleRecord& p)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &p.pavg0, sizeof bits);
+    return bits;
+}
+
+// pavg0 != 0, asked of its bits (or those of several countdowns, or-ed together): only the two zeros have none but the
+// sign, and a NaN counts as not 0 either way.
+bool CureUnderWay(std::uint32_t bits)
+{
     return (bits << 1) != 0;
+}
+
+bool BeingCured(const ParticleRecord& p)
+{
+    return CureUnderWay(CureBits(p));
 }
 
 // One random draw serves several decisions: its low bits are spent three at a time.
@@ -158,11 +170,9 @@ HealthyViruses AmongHealthyViruses(const ParticleUpdate& self)
 #pragma GCC unroll 8
     for (int k = 0; k < 8; k++) {
         const unsigned entry = static_cast<unsigned>(centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]]);
-        std::uint32_t bits;
-        std::memcpy(&bits, &sim.particles[entry >> MapTypeBits].pavg0, sizeof bits);
-        cure |= bits;
+        cure |= CureBits(sim.particles[entry >> MapTypeBits]);
     }
-    if ((cure << 1) != 0)
+    if (CureUnderWay(cure))
         return {false, false};
     // The photon map's three rows as four entries each from the column left of the particle (the fourth lies
     // inside the field, since behaviours run at least four pixels from its edge): the first three of the rows above

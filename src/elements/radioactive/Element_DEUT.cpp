@@ -54,21 +54,15 @@ Element_DEUT::Element_DEUT()
 
 namespace {
 
-// A draw is never negative, so its remainder by a positive number is taken unsigned, which costs less.
-int DrawBelow(unsigned n)
-{
-    return static_cast<int>(static_cast<unsigned>(RandomInt()) % n);
-}
-
 // What the volume limit takes from the temperature alone. Drops side by side mostly share their temperature, so the
 // last one's terms are kept, saving a division of each kind per drop.
 struct TemperatureTerms
 {
     bool known = false;
     float temp = 0;
-    unsigned whole = 1;     // the whole kelvin plus one
-    unsigned remainder = 0; // 10000 modulo `whole`
-    int drops = 0;          // the limit before its rounding up, without gravity
+    int whole = 1;     // the whole kelvin plus one
+    int remainder = 0; // 10000 modulo `whole`
+    int drops = 0;     // the limit before its rounding up, without gravity
 };
 
 const TemperatureTerms& TermsAt(float temp)
@@ -79,8 +73,8 @@ const TemperatureTerms& TermsAt(float temp)
         const int whole = static_cast<int>(temp) + 1;
         last.known = true;
         last.temp = temp;
-        last.whole = static_cast<unsigned>(whole);
-        last.remainder = static_cast<unsigned>(10000 % whole);
+        last.whole = whole;
+        last.remainder = 10000 % whole;
         last.drops = static_cast<int>(10000 / (temp + 1) - 1);
     }
     return last;
@@ -97,7 +91,7 @@ int VolumeLimit(const ParticleUpdate& self)
     // A save may hold any temperature; the limit is worked out from one the particle can have.
     const float stored = self.Particle().temp;
     const TemperatureTerms& terms = TermsAt(stored == stored ? LimitTemperature(stored) : 0.0f);
-    const int roundUp = static_cast<unsigned>(DrawBelow(terms.whole)) < terms.remainder ? 1 : 0;
+    const int roundUp = RandomBelow(terms.whole) < terms.remainder ? 1 : 0;
     const int drops = terms.drops + roundUp;
     // Without gravity the packing is exactly 1 (5 - 8 / 2), and the product is the count itself: no more than
     // 10000, which a float holds exactly.
@@ -117,7 +111,7 @@ void Absorb(const ParticleUpdate& self, int limit)
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (int k = 0; k < 8; ++k) {
         const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
-        if (EntryType(entry) != DEUT || DrawBelow(3) != 0)
+        if (EntryType(entry) != DEUT || !OneIn(3))
             continue;
         const int drops = self.sim.particles[EntryIndex(entry)].life;
         if (drops < limit - p.life) {
@@ -155,8 +149,8 @@ void Level(const ParticleUpdate& self)
     const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const int dx = DrawBelow(5) - 2;
-        const int dy = DrawBelow(5) - 2;
+        const int dx = RandomBelow(5) - 2;
+        const int dy = RandomBelow(5) - 2;
         if (dx == 0 && dy == 0)
             continue;
         const int entry = centre[dy * SimWidth + dx];

@@ -334,8 +334,7 @@ int Element_EXOT::Appearance(const AppearanceContext&, const ParticleRecord& par
     const int temp = SaturateToInt(particle.temp);
     if (particle.life < 1001) {
         // A flash, likelier the higher the charge.
-        // A draw is never negative, so its remainder is taken unsigned, which needs no sign correction.
-        if (static_cast<int>(static_cast<unsigned>(RandomInt()) % 1000u) < charge - 1) {
+        if (RandomBelow(1000) < charge - 1) {
             const double a = charge * 0.04045;
             look.red = SaturateToInt(std::sin(a + 4) * 127 + 150);
             look.green = SaturateToInt(std::sin(a + 6) * 127 + 150);

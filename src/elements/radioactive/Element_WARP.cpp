@@ -153,9 +153,11 @@ int Element_WARP::Behaviour(const ParticleUpdate& self)
 {
     if (self.Particle().tmp2 > EnergisedAbove)
         GiveOffEnergy(self);
-    // Among its own kind and empty pixels alone (so the counts say) every attempt fails, whatever it draws.
-    if (self.otherNeighbours == self.emptyNeighbours) {
+    // Among its own kind and empty pixels alone (so the counts say) every attempt fails, whatever it draws. Only
+    // while the simulation takes its short forms; counted for the tests.
+    if (self.sim.deriveShortForms && self.otherNeighbours == self.emptyNeighbours) {
         KELVANE_ASSUME(NothingToDisplace(self));
+        ++self.sim.shortForms.ownKindScans[self.Type()];
         SkipRandomDraws(2 * SwapAttempts);
         return 0;
     }
