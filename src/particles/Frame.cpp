@@ -215,12 +215,40 @@ enum RebuildKind : unsigned char
     KindLifeKill = 0x10,  // removed when its life is below 1
     KindLifeDecay = 0x20, // its life counts down
     KindDecayKill = 0x40, // removed when its countdown reaches 0
-    // Entered in the particle map and counted in the stack, and in a running frame available: on a free pixel such
-    // a particle needs nothing but its entry, its count and its tally, unless its life ends.
+    // Entered in the particle map, and in a running frame available: such a particle needs nothing but its entry,
+    // its count where it stacks and its tally, unless its life ends.
     KindPlain = 0x80,
 };
 
-void GatherRebuildKinds(const Simulation& sim, bool runningFrame, unsigned char (&kinds)[ElementId::TableSize])
+// The rebuild first reads what it needs of every slot into one word per slot, then enters the slots in order from
+// those words. The reading goes through the particle array as several streams at once, which the memory serves
+// nearly twice as fast as one; the entering must keep slot order, since later particles take a shared pixel and
+// removals push their slots on the free list as it stands.
+// A slot's word: 0 for a free slot; else the type's low byte with the pixel's number (row times width plus column)
+// above it, marks for a particle outside the field, of a type that no element can have, or whose life ends in this
+// running frame, and SlotSpecial for all of those and every particle whose element is not plain. A plain particle
+// takes its pixel and counts towards its stack, whoever held it, unless its word is marked: SlotUncounted shares the
+// pixel without counting, SlotGivesWay takes it only when it is free. An element that would take both marks is
+// not plain.
+constexpr unsigned SlotTypeMask = 0xFF;
+constexpr int SlotPixelShift = 8;
+constexpr unsigned SlotPixelMask = 0x3FFFF;
+constexpr unsigned SlotUncounted = 1u << 26;
+constexpr unsigned SlotOutside = 1u << 27;
+constexpr unsigned SlotUnknownType = 1u << 28;
+constexpr unsigned SlotLifeEnds = 1u << 29;
+constexpr unsigned SlotGivesWay = 1u << 30;
+constexpr unsigned SlotSpecial = 1u << 31;
+static_assert(MaxParticles <= static_cast<int>(SlotPixelMask), "a pixel's number fits its word");
+
+// The rebuild's kinds by element id, and the marks that a slot's word takes for its element (below).
+struct RebuildKinds
+{
+    unsigned char of[ElementId::TableSize];
+    unsigned marks[ElementId::TableSize];
+};
+
+void GatherRebuildKinds(const Simulation& sim, bool runningFrame, RebuildKinds& kinds)
 {
     for (int t = 0; t < ElementId::TableSize; t++) {
         const Element& e = sim.elementTable[t];
@@ -242,27 +270,17 @@ void GatherRebuildKinds(const Simulation& sim, bool runningFrame, unsigned char 
         // A running frame removes an unavailable particle whatever its life says.
         if (runningFrame && !(kind & KindAvailable))
             kind &= ~(KindLifeKill | KindLifeDecay | KindDecayKill);
-        if (!(kind & KindEnergy) && (kind & KindStacks) && ((kind & KindAvailable) || !runningFrame))
+        if (!(kind & KindEnergy) && ((kind & KindAvailable) || !runningFrame))
             kind |= KindPlain;
-        kinds[t] = kind;
+        kinds.of[t] = kind;
+        const bool givesWay = kind & KindGivesWay;
+        const bool uncounted = !(kind & KindStacks);
+        if (!(kind & KindPlain) || (givesWay && uncounted))
+            kinds.marks[t] = SlotSpecial;
+        else
+            kinds.marks[t] = (givesWay ? SlotGivesWay : 0) | (uncounted ? SlotUncounted : 0);
     }
 }
-
-// The rebuild first reads what it needs of every slot into one word per slot, then enters the slots in order from
-// those words. The reading goes through the particle array as several streams at once, which the memory serves
-// nearly twice as fast as one; the entering must keep slot order, since later particles take a shared pixel and
-// removals push their slots on the free list as it stands.
-// A slot's word: 0 for a free slot; else the type's low byte with the pixel's number (row times width plus column)
-// above it, marks for a particle outside the field, of a type that no element can have, or whose life ends in this
-// running frame, and SlotSpecial for all of those and every particle whose element is not plain.
-constexpr unsigned SlotTypeMask = 0xFF;
-constexpr int SlotPixelShift = 8;
-constexpr unsigned SlotPixelMask = 0x3FFFF;
-constexpr unsigned SlotOutside = 1u << 27;
-constexpr unsigned SlotUnknownType = 1u << 28;
-constexpr unsigned SlotLifeEnds = 1u << 29;
-constexpr unsigned SlotSpecial = 1u << 31;
-static_assert(MaxParticles <= static_cast<int>(SlotPixelMask), "a pixel's number fits its word");
 
 constexpr int GatherStreams = 8;
 // How many slots ahead the entering fetches the map entries it will write: where particles have moved far from
@@ -271,19 +289,16 @@ constexpr int GatherStreams = 8;
 constexpr int EntryFetchDistance = 32;
 
 // A running frame also counts the particle's life down here; whether that removes it is settled in slot order.
-template <bool Running>
-[[gnu::always_inline]] inline unsigned GatherSlot(ParticleRecord& p, const unsigned char (&kinds)[ElementId::TableSize])
+template <bool Running> [[gnu::always_inline]] inline unsigned GatherSlot(ParticleRecord& p, const RebuildKinds& kinds)
 {
     const int t = p.type;
     if (static_cast<unsigned>(t) - 1 >= static_cast<unsigned>(ElementId::TableSize - 1))
         return t == 0 ? 0 : SlotUnknownType | SlotSpecial;
-    const unsigned char kind = kinds[t];
+    const unsigned char kind = kinds.of[t];
     int px, py;
     const bool inside = PixelInField(p.x, p.y, px, py);
     unsigned word = inside ? static_cast<unsigned>(py * SimWidth + px) << SlotPixelShift : SlotOutside | SlotSpecial;
-    word |= static_cast<unsigned>(t);
-    if (!(kind & KindPlain))
-        word |= SlotSpecial;
+    word |= static_cast<unsigned>(t) | kinds.marks[t];
     if (Running && (kind & (KindLifeKill | KindLifeDecay))) {
         const int life = p.life;
         if (life > 0) [[unlikely]] {
@@ -299,8 +314,7 @@ template <bool Running>
 }
 
 template <bool Running>
-void GatherSlots(ParticleRecord* particles, int count, unsigned* words,
-                 const unsigned char (&kinds)[ElementId::TableSize])
+void GatherSlots(ParticleRecord* particles, int count, unsigned* words, const RebuildKinds& kinds)
 {
     const int stride = (count + GatherStreams - 1) / GatherStreams;
     // The last stream may be shorter than the others, or empty.
@@ -334,10 +348,10 @@ struct FreeChain
     int count = 0;
 };
 
-// Everything but a plain particle on a free pixel: free slots, the energy elements, filters, shared pixels, particles
-// outside the field and those that a running frame removes.
-void EnterSpecialSlot(Simulation& sim, int i, unsigned word, const unsigned char (&kinds)[ElementId::TableSize],
-                      bool runningFrame, FreeChain& chain)
+// Everything but a plain particle: free slots, the energy elements, particles outside the field and those that a
+// running frame removes.
+void EnterSpecialSlot(Simulation& sim, int i, unsigned word, const RebuildKinds& kinds, bool runningFrame,
+                      FreeChain& chain)
 {
     if (word == 0) {
         if (chain.end < 0)
@@ -354,7 +368,7 @@ void EnterSpecialSlot(Simulation& sim, int i, unsigned word, const unsigned char
         return;
     }
     const int t = static_cast<int>(word & SlotTypeMask);
-    const unsigned char kind = kinds[t];
+    const unsigned char kind = kinds.of[t];
     if (!(word & SlotOutside)) {
         const unsigned pixel = WordPixel(word);
         const int entry = MapEntry(i, t);
@@ -382,7 +396,7 @@ void EnterSpecialSlot(Simulation& sim, int i, unsigned word, const unsigned char
 
 // Enters every slot up to scanEnd in ascending order and chains the free ones; answers the number of free slots.
 template <bool Running, bool Recount>
-int EnterSlots(Simulation& sim, const unsigned* words, int scanEnd, const unsigned char (&kinds)[ElementId::TableSize])
+int EnterSlots(Simulation& sim, const unsigned* words, int scanEnd, const RebuildKinds& kinds)
 {
     FreeChain chain;
     for (int i = 0; i <= scanEnd; i++) {
@@ -390,16 +404,28 @@ int EnterSlots(Simulation& sim, const unsigned* words, int scanEnd, const unsign
         __builtin_prefetch(&AtPixel(sim.particleMap, ahead), 1);
         __builtin_prefetch(&AtPixel(sim.stackCount, ahead), 1);
         const unsigned word = words[i];
+        const int t = static_cast<int>(word & SlotTypeMask);
+        // A plain particle without marks: a word that is not 0 and has none of the bits from SlotUncounted up.
+        if (word - 1 < SlotUncounted - 1) {
+            AtPixel(sim.particleMap, WordPixel(word)) = MapEntry(i, t);
+            AtPixel(sim.stackCount, WordPixel(word))++;
+            if (Running && Recount)
+                sim.elementTally[t]++;
+            continue;
+        }
+        // A marked plain particle: one that gives way, or one that shares its pixel uncounted.
         if (word - 1 < SlotSpecial - 1) {
-            int& entry = AtPixel(sim.particleMap, WordPixel(word));
-            if (entry == 0) {
-                const int t = static_cast<int>(word & SlotTypeMask);
-                entry = MapEntry(i, t);
+            int& held = AtPixel(sim.particleMap, WordPixel(word));
+            if (word & SlotGivesWay) {
+                if (held == 0)
+                    held = MapEntry(i, t);
                 AtPixel(sim.stackCount, WordPixel(word))++;
-                if (Running && Recount)
-                    sim.elementTally[t]++;
-                continue;
+            } else {
+                held = MapEntry(i, t);
             }
+            if (Running && Recount)
+                sim.elementTally[t]++;
+            continue;
         }
         EnterSpecialSlot(sim, i, word, kinds, Running, chain);
     }
@@ -419,7 +445,7 @@ void Simulation::RebuildMaps(bool runningFrame)
     std::memset(particleMap, 0, sizeof particleMap);
     std::memset(stackCount, 0, sizeof stackCount);
     std::memset(photonMap, 0, sizeof photonMap);
-    unsigned char kinds[ElementId::TableSize];
+    RebuildKinds kinds;
     GatherRebuildKinds(*this, runningFrame, kinds);
 
     const int scanEnd = std::clamp(lastParticleIndex, 0, MaxParticles - 1);
