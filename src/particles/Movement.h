@@ -380,15 +380,29 @@ inline bool PlainlyRefusedAt(const Simulation& sim, int i, int x, int y, int nx,
 
 // Many tries of a moving particle land on an empty pixel, and those of an element that passes over its own kind on
 // one of them: the full move then changes only the position and the particle map's entries (the occupant passed
-// over stays where it is). Answers true only in that case, for a plain try: into an empty pixel where none of the
-// rules that hold a mover back applies, over an occupant where the rule says so, and never for the movers that react
-// to what they pass over. Only while the simulation derives its short forms.
-inline bool EntersPlainly(const Simulation& sim, int i, int x, int y, int nx, int ny)
+// over stays where it is). Answers true only in that case, for the plain try `plain` (IsPlainTry) of particle i
+// from (x, y) onto (nx, ny): into an empty pixel where none of the rules that hold a mover back applies, over an
+// occupant where the rule says so, and never for the movers that react to what they pass over. Only while the
+// simulation derives its short forms.
+inline bool EntersPlainly(const Simulation& sim, int i, int x, int y, int nx, int ny, const PlainTry& plain)
 {
-    PlainTry plain;
-    if (!sim.deriveShortForms || !IsPlainTry(sim, i, x, y, nx, ny, -1, plain) || ReactsPassingOver(plain.type))
-        return false;
-    return LetsInPlainly(sim, sim.particles[i], plain.type, plain.rule, plain.entry, x, y, nx, ny);
+    return sim.deriveShortForms && !ReactsPassingOver(plain.type) &&
+           LetsInPlainly(sim, sim.particles[i], plain.type, plain.rule, plain.entry, x, y, nx, ny);
+}
+
+// The move that EntersPlainly allows: particle i of element `type` to (fx, fy), whose pixel is (nx, ny). A plain
+// try's mover is no energy, and one of element 0 is refused by every pixel, so its entry goes to the particle map.
+inline void EnterPlainly(Simulation& sim, int i, int type, int x, int y, float fx, float fy, int nx, int ny)
+{
+    ParticleRecord& particle = sim.particles[i];
+    KELVANE_ASSUME(FastPixelOf(fx) == nx && FastPixelOf(fy) == ny);
+    KELVANE_ASSUME(particle.type == type && type != 0 && !(PropertiesOf(sim, type) & ElemEnergy) &&
+                   TryMove(sim, i, x, y, nx, ny) == 1);
+    ++sim.shortForms.plainEntries[type];
+    particle.x = fx;
+    particle.y = fy;
+    ClearOwnEntry(sim, i, x, y);
+    sim.particleMap[ny][nx] = MapEntry(i, type);
 }
 
 // The move with all its outcomes (Moves.cpp).
@@ -827,19 +841,27 @@ inline FirstTry FirstTryOf(const ParticleRecord& particle, bool traced)
     return first;
 }
 
+// Whether the first try of a rigid mover at (px, py) lies off its own pixel and within two of it, in an open block
+// (OpenBlockAround): then it and the two bounces off it are plain tries (IsPlainTry) of a mover of the element.
+inline bool FirstTryInOpenBlock(const Simulation& sim, int px, int py, const FirstTry& first)
+{
+    constexpr unsigned BlockSpan = 4;
+    return static_cast<unsigned>(first.tx - px + 2) <= BlockSpan &&
+           static_cast<unsigned>(first.ty - py + 2) <= BlockSpan && (first.tx != px || first.ty != py) &&
+           OpenBlockAround(sim, px, py);
+}
+
 // Deep in a body of its own kind, all three pixels a rigid mover tries refuse it: its first try and the two bounces
 // off it, which lie within two pixels of its own. True when that is so, for a mover of element `t` whose first try
-// lies off its own pixel and within two of it, in an open block (OpenBlockAround), each pixel asked for its plain
-// rule alone: then nothing has moved, and the particle, unstuck, loses speed by its element's Collision, as the
-// rigid step would leave it. False, with nothing changed, where any of them might let it in.
+// lies in an open block (FirstTryInOpenBlock), each pixel asked for its plain rule alone: then nothing has moved,
+// and the particle, unstuck, loses speed by its element's Collision, as the rigid step would leave it. False, with
+// nothing changed, where any of them might let it in.
 [[gnu::always_inline]] inline bool RefusedAllRound(Simulation& sim, int i, int t, int px, int py, const FirstTry& first,
                                                    bool traced)
 {
-    constexpr unsigned BlockSpan = 4;
     const int tx = first.tx;
     const int ty = first.ty;
-    if (static_cast<unsigned>(tx - px + 2) > BlockSpan || static_cast<unsigned>(ty - py + 2) > BlockSpan ||
-        (tx == px && ty == py) || !OpenBlockAround(sim, px, py) ||
+    if (!FirstTryInOpenBlock(sim, px, py, first) ||
         PlainRuleOnto(sim, t, sim.particleMap[ty][tx]) != Simulation::MoveBlocked)
         return false;
     // The bounces: mirrored across the particle's column, then across its row.
@@ -873,7 +895,8 @@ inline FirstTry FirstTryOf(const ParticleRecord& particle, bool traced)
 // not looked at for that. True when the particle's velocity was finite and not zero, and it moved by the one-step
 // path or its traced path straight to the rigid tries; anything else takes the whole stage. A mover still of its
 // element, at a speed that needs no scaling, is first asked whether it is refused all round, from its first try,
-// which its one-step path then takes as it is.
+// which its one-step path then takes as it is; a slow one whose first try lies in an open block, enterable plainly
+// (EntersPlainly), enters it at once.
 [[gnu::always_inline]] inline bool StepRigidElement(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours,
                                                     int otherNeighbours, float gx, float gy)
 {
@@ -889,6 +912,21 @@ inline FirstTry FirstTryOf(const ParticleRecord& particle, bool traced)
         if (traced) {
             StepTracedRigid(sim, i, t, px, py);
             return true;
+        }
+        // The first try is the one-step path's target, which StepRigid would try first.
+        if (FirstTryInOpenBlock(sim, px, py, first)) {
+            const int entry = sim.particleMap[first.ty][first.tx];
+            const PlainTry plain{t, entry, PlainRuleOnto(sim, t, entry)};
+#if KELVANE_CHECK_ASSUMPTIONS
+            PlainTry asked;
+            KELVANE_ASSUME(IsPlainTry(sim, i, px, py, first.tx, first.ty, -1, asked) &&
+                           std::memcmp(&asked, &plain, sizeof plain) == 0);
+#endif
+            if (plain.rule != Simulation::MoveBlocked && EntersPlainly(sim, i, px, py, first.tx, first.ty, plain)) {
+                particle.flags &= ~FlagStuck;
+                EnterPlainly(sim, i, t, px, py, first.fx, first.fy, first.tx, first.ty);
+                return true;
+            }
         }
         // OneStepPath, whose target is the first try.
         const MovePath path{first.fx, first.fy, first.tx, first.ty, particle.x, particle.y, px, py};

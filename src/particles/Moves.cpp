@@ -276,16 +276,11 @@ int MoveParticleFully(Simulation& sim, int i, int x, int y, float fx, float fy)
 
 int MoveParticleUnrefused(Simulation& sim, int i, int x, int y, float fx, float fy, int nx, int ny)
 {
-    if (!EntersPlainly(sim, i, x, y, nx, ny))
+    PlainTry plain;
+    if (!sim.deriveShortForms || !IsPlainTry(sim, i, x, y, nx, ny, -1, plain) ||
+        !EntersPlainly(sim, i, x, y, nx, ny, plain))
         return MoveParticleFully(sim, i, x, y, fx, fy);
-    ParticleRecord& particle = sim.particles[i];
-    const int type = particle.type;
-    KELVANE_ASSUME(FastPixelOf(fx) == nx && FastPixelOf(fy) == ny);
-    KELVANE_ASSUME(!(PropertiesOf(sim, type) & ElemEnergy) && TryMove(sim, i, x, y, nx, ny) == 1);
-    ++sim.shortForms.plainEntries[type];
-    particle.x = fx;
-    particle.y = fy;
-    EnterPixel(sim, i, type, x, y, nx, ny);
+    EnterPlainly(sim, i, plain.type, x, y, fx, fy, nx, ny);
     return 1;
 }
 
