@@ -3,9 +3,9 @@
 
 #include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
-#include "elements/Surroundings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -135,13 +135,29 @@ bool CountDown(const ParticleUpdate& self, ParticleRecord& vibr)
     return false;
 }
 
+// Quiet, it reacts only to exotic matter and anti-air. Where none of its neighbours was empty or of another element
+// than its own when they were counted (its own then, since lava may have set into vibranium after), all eight hold
+// one element, the first one's, and nothing since has changed them; unless that is one of the two, there is nothing
+// to touch.
+bool NothingToTouchWhileQuiet(const ParticleUpdate& self)
+{
+    if (self.otherNeighbours != 0)
+        return false;
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
+    const int type = EntryType(centre[-SimWidth - 1]);
+#if KELVANE_CHECK_ASSUMPTIONS
+    for (const Neighbour n : self.Neighbours())
+        KELVANE_ASSUME(n.type == type);
+#endif
+    return type != EXOT && type != ANAR;
+}
+
 // Touching exotic matter, other vibranium, cold flame and anti-air. True when the particle became EXOT (or is
 // gone). Nothing in the scan changes the particle's life, so it is quiet or counting down throughout.
 bool TouchNeighbours(const ParticleUpdate& self, ParticleRecord& vibr)
 {
     const bool quiet = vibr.life == 0;
-    // Quiet, it reacts only to exotic matter and anti-air: among its own kind alone there is nothing to touch.
-    if (quiet && SurroundedBy(self, vibr.type))
+    if (quiet && NothingToTouchWhileQuiet(self))
         return false;
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (const Neighbour n : self.Neighbours()) {
@@ -173,33 +189,50 @@ bool TouchNeighbours(const ParticleUpdate& self, ParticleRecord& vibr)
     return false;
 }
 
-// The vibranium at the offset from the particle's map entry `centre` takes half the difference from the particle's
-// energy `mine` when it is poorer. True when it did.
-bool OfferEnergy(Simulation& sim, const int* centre, ParticleRecord& vibr, int mine, int rx, int ry)
+// A sample's column is the remainder by seven of a draw's bits, its row that of the bits shifted by three. Both
+// depend on the bits modulo 56 alone, a multiple of 7 and of 8, so that one remainder finds both: for r = bits % 56,
+// (bits >> 3) % 7 is r >> 3. By that remainder, the map offset from the particle's entry and the lower of the two
+// vibranium ids, which are neighbours; at the particle's own pixel, which never shares, an id that no entry holds.
+struct Sample
 {
-    if (rx == 0 && ry == 0)
-        return false;
-    const int entry = centre[ry * SimWidth + rx];
-    if (!IsVibranium(EntryType(entry)))
-        return false;
+    int offset;
+    int vibranium;
+};
+static_assert(BVBR == VIBR + 1);
+
+constexpr std::array<Sample, 56> Samples = [] {
+    std::array<Sample, 56> samples{};
+    for (int r = 0; r < 56; r++) {
+        const int offset = ((r >> 3) - 3) * SimWidth + r % 7 - 3;
+        samples[r] = {offset, offset == 0 ? MapTypeMask + 2 : VIBR};
+    }
+    return samples;
+}();
+
+// The remainders by 56 of the 31 bits of a draw and of those bits shifted by six, whose quotients are
+// (bits >> 3) / 7 and (bits >> 9) / 7 = ((bits >> 3) / 7) >> 6. Below 2^31, 0x92492493 / 2^34 is near enough to
+// 1/7 that the product's quotient is exact, which spares the general remainder's correction steps.
+struct SampleRemainders
+{
+    unsigned first, second;
+};
+
+SampleRemainders RemaindersByFiftySix(unsigned bits)
+{
+    KELVANE_ASSUME(bits < 0x80000000u);
+    const auto quotient = static_cast<unsigned>((uint64_t{bits >> 3} * 0x92492493u) >> 34);
+    const SampleRemainders remainders{bits - quotient * 56, (bits >> 6) - (quotient >> 6) * 56};
+    KELVANE_ASSUME(remainders.first == bits % 56 && remainders.second == (bits >> 6) % 56);
+    return remainders;
+}
+
+// The poorer vibranium at the map entry takes half the difference from the particle's energy `mine`.
+void GiveEnergy(Simulation& sim, int entry, ParticleRecord& vibr, int mine)
+{
     int& theirs = sim.particles[EntryIndex(entry)].tmp;
-    if (theirs >= mine)
-        return false;
     const int half = static_cast<int>((static_cast<long long>(mine) - theirs) / 2);
     theirs += half;
     vibr.tmp -= half;
-    return true;
-}
-
-// bits % 7 for the 31 bits of a draw and its shifts. Below 2^31, 0x92492493 / 2^34 is near enough to 1/7 that the
-// product's quotient is exact, which spares the general remainder's correction steps.
-int RemainderBySeven(unsigned bits)
-{
-    KELVANE_ASSUME(bits < 0x80000000u);
-    const auto quotient = static_cast<unsigned>((uint64_t{bits} * 0x92492493u) >> 34);
-    const int remainder = static_cast<int>(bits - quotient * 7);
-    KELVANE_ASSUME(remainder == static_cast<int>(bits % 7));
-    return remainder;
 }
 
 // Energy flows from this particle to the first poorer vibranium among a few random samples of the 7 x 7 square,
@@ -209,14 +242,31 @@ void ShareEnergy(const ParticleUpdate& self, ParticleRecord& vibr)
     // The particle's energy holds until it shares; a sample that finds the particle's own slot sees no difference.
     const int mine = vibr.tmp;
     const int* const centre = &self.sim.particleMap[self.y][self.x];
-    const auto offset = [](unsigned bits) { return RemainderBySeven(bits) - 3; };
+    const ParticleRecord* const particles = self.sim.particles;
+    // Whether the sample at the offset finds poorer vibranium. Nothing changes before the first that does, so the
+    // two samples of a draw are both asked at once, without branches: whatever the entry holds, its index is a
+    // slot (an empty entry's is 0), whose energy may be read.
+    const auto poorer = [&](const Sample& sample) {
+        const unsigned entry = centre[sample.offset];
+        const bool vibranium = static_cast<unsigned>(EntryType(entry) - sample.vibranium) <= 1;
+        return vibranium & (particles[entry >> MapTypeBits].tmp < mine);
+    };
 #pragma GCC unroll 5
     for (int sample = 0; sample < SharingSamples; sample += 2) {
-        const unsigned v = RandomInt();
-        if (OfferEnergy(self.sim, centre, vibr, mine, offset(v), offset(v >> 3)))
+        const SampleRemainders remainders = RemaindersByFiftySix(RandomInt());
+        const Sample& first = Samples[remainders.first];
+        const bool firstTakes = poorer(first);
+        if (sample + 1 == SharingSamples) {
+            if (firstTakes)
+                GiveEnergy(self.sim, centre[first.offset], vibr, mine);
             return;
-        if (sample + 1 < SharingSamples && OfferEnergy(self.sim, centre, vibr, mine, offset(v >> 6), offset(v >> 9)))
+        }
+        const Sample& second = Samples[remainders.second];
+        const bool secondTakes = poorer(second);
+        if (firstTakes | secondTakes) [[unlikely]] {
+            GiveEnergy(self.sim, centre[(firstTakes ? first : second).offset], vibr, mine);
             return;
+        }
     }
 }
 
