@@ -550,8 +550,8 @@ inline int MoveToQuarterPast(Simulation& sim, int i, int px, int py, int x, int 
 }
 
 // A try of particle i at the pixel of (fx, fy) that is known to refuse it, `t` being the particle's element, which
-// moves rigidly: 0 without a look at the pixel. A try of a mover that is not energy refused at a pixel well inside
-// the field (where no wrap moves it elsewhere) changed nothing, or removed the mover, whose tries all fail then:
+// moves rigidly or flows: 0 without a look at the pixel. A try of a mover that is not energy refused at a pixel well
+// inside the field (where no wrap moves it elsewhere) changed nothing, or removed the mover, whose tries all fail then:
 // so the pixel refuses it again.
 inline int RepeatedRefusal(Simulation& sim, int i, int t, int px, int py, float fx, float fy)
 {
@@ -698,18 +698,21 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 
 // What a powder or a liquid does once its path is known: the equalisation jump, the target, the slides, the
 // dodges, the spreading, and else it settles. `clearPointAway`: the path's clear pixel is not (px, py);
-// `alongRows` as SpreadsAlongRows answers.
+// `alongRows` as SpreadsAlongRows answers; `targetRefused`: the tracing of the path has just found the target pixel,
+// which is not (px, py), refusing the particle, still of element `t` (the equalisation jump moves nothing else).
 [[gnu::always_inline]] inline void StepFlowing(Simulation& sim, int i, int t, int px, int py, const MovePath& path,
                                                bool wasStuck, bool clearPointAway, const Element& element,
                                                int emptyNeighbours, int otherNeighbours, float gx, float gy,
-                                               bool alongRows)
+                                               bool alongRows, bool targetRefused = false)
 {
     ParticleRecord& particle = sim.particles[i];
     if (sim.waterEEnabled && element.Falldown == 2 && RandomInt() % 400 <= 1 &&
         sim.EqualiseLiquid(px, py, i, py, static_cast<int>(particle.flags & FlagVisited)) == 0)
         return;
     // A flowing element is within the table and no energy.
-    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
+    if (targetRefused)
+        RepeatedRefusal(sim, i, t, px, py, path.fx, path.fy);
+    else if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
         return;
     if (SlideAlongAxes(sim, i, px, py, path, element))
         return;
@@ -725,6 +728,12 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 // The movement stage for every particle and speed (Movement.cpp).
 void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
                         float gx, float gy);
+
+// A particle of an element that flows, at least two pixels a frame fast on an axis: its path is traced, then it takes
+// the flowing tries; a velocity that is no number takes the whole stage (Movement.cpp). Only while the simulation
+// derives its short forms.
+void StepTracedFlowing(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
+                       float gx, float gy, bool alongRows);
 
 // The magnitudes of the velocity's two coordinates as one bit pattern: below that of 2 when both are (NaN lies
 // above infinity), zero when both are zero (-0 too).
@@ -763,7 +772,11 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
 {
     const std::uint32_t speed = SpeedBits(sim.particles[i]);
     if (speed >= BitsOfTwo) {
-        if (!FlowingRefusedAllRound(sim, i, t, px, py, emptyNeighbours, otherNeighbours))
+        if (FlowingRefusedAllRound(sim, i, t, px, py, emptyNeighbours, otherNeighbours))
+            return;
+        if (sim.deriveShortForms)
+            StepTracedFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
+        else
             StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
         return;
     }

@@ -208,11 +208,14 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
             EXPECT_GT(fast->rigidMoves, 0);
         }
         // Their tries at a pixel that has just refused them are answered without a look, which some of a field
-        // that diffuses always make.
+        // that diffuses always make; so are the target tries of what flows and was traced to a refusal, which some
+        // of a field thrown about by the blasts of the few others make, but for the bomb and what pressure sets off.
         EXPECT_EQ(general->repeatedRefusals, 0);
-        if (!ParticleMotion::MovesRigidly(element, type)) {
+        const bool flows = ParticleMotion::FlowsAsPowderOrLiquid(element, type);
+        if (!ParticleMotion::MovesRigidly(element, type) && !flows) {
             EXPECT_EQ(fast->repeatedRefusals, 0);
-        } else if (element.Diffusion != 0) {
+        } else if (flows ? type != ElementId::BOMB && !(element.Explosive & ExplodesUnderPressure)
+                         : element.Diffusion != 0) {
             EXPECT_GT(fast->repeatedRefusals, 0);
         }
         // Deep in the field, those of them that their own kind refuses are refused by every pixel they try, which
