@@ -152,14 +152,16 @@ bool OwnKindInStreamline(const Simulation& sim, int type, int x, int y)
     return EntryType(EntryAt(sim, x, y)) == type && WallOfPixel(sim, x, y) == WallId::Streamline;
 }
 
-// TracePath, inlined into the rigid movers' step, which traces the path of every fast particle of a gas.
-// `movesRigidly`: the caller knows `type` to move rigidly (MovesRigidly), so it is within the table and no photon.
+// TracePath, inlined into the steps of rigid and flowing movers, which trace the path of every fast particle of a gas
+// or a powder. `knownMover`: the caller knows `type` to move rigidly (MovesRigidly) or to flow
+// (FlowsAsPowderOrLiquid), so it is within the table and no photon.
 [[gnu::always_inline]] inline bool TracePathInline(Simulation& sim, int i, int type, int px, int py, float mv,
-                                                   MovePath& path, bool movesRigidly)
+                                                   MovePath& path, bool knownMover)
 {
-    KELVANE_ASSUME(!movesRigidly || (static_cast<unsigned>(type) < static_cast<unsigned>(ElementId::TableSize) &&
-                                     MovesRigidly(sim.elementTable[type], type)));
-    const bool photon = !movesRigidly && type == ElementId::PHOT;
+    KELVANE_ASSUME(!knownMover || (static_cast<unsigned>(type) < static_cast<unsigned>(ElementId::TableSize) &&
+                                   (MovesRigidly(sim.elementTable[type], type) ||
+                                    FlowsAsPowderOrLiquid(sim.elementTable[type], type))));
+    const bool photon = !knownMover && type == ElementId::PHOT;
     ParticleRecord& particle = sim.particles[i];
     if (mv > MaxTracedSpeed) {
         const float scale = MaxTracedSpeed / mv;
@@ -523,6 +525,27 @@ void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int empty
     KELVANE_ASSUME(FlowsAsPowderOrLiquid(element, t));
     StepFlowing(sim, i, t, px, py, path, wasStuck, path.qx != px || path.qy != py, element, emptyNeighbours,
                 otherNeighbours, gx, gy, SpreadsAlongRows(sim));
+}
+
+void StepTracedFlowing(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
+                       float gx, float gy, bool alongRows)
+{
+    ParticleRecord& particle = sim.particles[i];
+    if (LargerSpeedBits(particle) >= BitsOfInfinity) {
+        StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+        return;
+    }
+    KELVANE_ASSUME(sim.deriveShortForms && std::max(std::fabs(particle.vx), std::fabs(particle.vy)) >= 2 &&
+                   alongRows == SpreadsAlongRows(sim));
+    MovePath path;
+    // The target try looks at the path's last pixel again, as StepTracedRigid's does.
+    const bool refused =
+        TracePathInline(sim, i, t, px, py, std::max(std::fabs(particle.vx), std::fabs(particle.vy)), path, true) &&
+        particle.type == t && (path.tx != px || path.ty != py);
+    const bool wasStuck = (particle.flags & FlagStuck) != 0;
+    particle.flags &= ~FlagStuck;
+    StepFlowing(sim, i, t, px, py, path, wasStuck, path.qx != px || path.qy != py, sim.elementTable[t], emptyNeighbours,
+                otherNeighbours, gx, gy, alongRows, refused);
 }
 
 void StepTracedRigid(Simulation& sim, int i, int t, int px, int py)

@@ -564,8 +564,8 @@ inline int MoveToQuarterPast(Simulation& sim, int i, int px, int py, int x, int 
 }
 
 // A try of particle i at the pixel of (fx, fy) that is known to refuse it, `t` being the particle's element, which
-// moves rigidly: 0 without a look at the pixel. A try of a mover that is not energy refused at a pixel well inside
-// the field (where no wrap moves it elsewhere) changed nothing, or removed the mover, whose tries all fail then:
+// moves rigidly or flows: 0 without a look at the pixel. A try of a mover that is not energy refused at a pixel well
+// inside the field (where no wrap moves it elsewhere) changed nothing, or removed the mover, whose tries all fail then:
 // so the pixel refuses it again.
 inline int RepeatedRefusal(Simulation& sim, int i, int t, int px, int py, float fx, float fy)
 {
@@ -712,18 +712,21 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 
 // What a powder or a liquid does once its path is known: the equalisation jump, the target, the slides, the
 // dodges, the spreading, and else it settles. `clearPointAway`: the path's clear pixel is not (px, py);
-// `alongRows` as SpreadsAlongRows answers.
+// `alongRows` as SpreadsAlongRows answers; `targetRefused`: the tracing of the path has just found the target pixel,
+// which is not (px, py), refusing the particle, still of element `t` (the equalisation jump moves nothing else).
 [[gnu::always_inline]] inline void StepFlowing(Simulation& sim, int i, int t, int px, int py, const MovePath& path,
                                                bool wasStuck, bool clearPointAway, const Element& element,
                                                int emptyNeighbours, int otherNeighbours, float gx, float gy,
-                                               bool alongRows)
+                                               bool alongRows, bool targetRefused = false)
 {
     ParticleRecord& particle = sim.particles[i];
     if (sim.waterEEnabled && element.Falldown == 2 && RandomInt() % 400 <= 1 &&
         sim.EqualiseLiquid(px, py, i, py, static_cast<int>(particle.flags & FlagVisited)) == 0)
         return;
     // A flowing element is within the table and no energy.
-    if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
+    if (targetRefused)
+        RepeatedRefusal(sim, i, t, px, py, path.fx, path.fy);
+    else if (MoveParticleToPixel(sim, i, px, py, path.fx, path.fy, path.tx, path.ty, t))
         return;
     if (SlideAlongAxes(sim, i, px, py, path, element))
         return;
@@ -739,6 +742,12 @@ inline void Settle(Simulation& sim, int i, int px, int py, const MovePath& path,
 // The movement stage for every particle and speed (Movement.cpp).
 void StepMovementInFull(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
                         float gx, float gy);
+
+// A particle of an element that flows, at least two pixels a frame fast on an axis: its path is traced, then it takes
+// the flowing tries; a velocity that is no number takes the whole stage (Movement.cpp). Only while the simulation
+// derives its short forms.
+void StepTracedFlowing(Simulation& sim, int i, int t, int px, int py, int emptyNeighbours, int otherNeighbours,
+                       float gx, float gy, bool alongRows);
 
 // The magnitudes of the velocity's two coordinates as one bit pattern: below that of 2 when both are (NaN lies
 // above infinity), zero when both are zero (-0 too).
@@ -765,6 +774,10 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
                 alongRows);
 }
 
+// A fast powder among its own kind that every pixel it tries refuses (defined below).
+[[gnu::always_inline]] inline bool FlowingRefusedAllRound(Simulation& sim, int i, int t, int px, int py,
+                                                          int emptyNeighbours, int otherNeighbours);
+
 // StepMovement for an element that the caller knows to flow (FlowsAsPowderOrLiquid), so that the element's record is
 // not looked at for that; `alongRows` as SpreadsAlongRows answers.
 [[gnu::always_inline]] inline void StepFlowingElement(Simulation& sim, int i, int t, int px, int py,
@@ -773,7 +786,12 @@ inline std::uint32_t SpeedBits(const ParticleRecord& particle)
 {
     const std::uint32_t speed = SpeedBits(sim.particles[i]);
     if (speed >= BitsOfTwo) {
-        StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
+        if (FlowingRefusedAllRound(sim, i, t, px, py, emptyNeighbours, otherNeighbours))
+            return;
+        if (sim.deriveShortForms)
+            StepTracedFlowing(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy, alongRows);
+        else
+            StepMovementInFull(sim, i, t, px, py, emptyNeighbours, otherNeighbours, gx, gy);
         return;
     }
     if (speed != 0)
@@ -888,6 +906,70 @@ inline bool FirstTryInOpenBlock(const Simulation& sim, int px, int py, const Fir
     particle.flags &= ~FlagStuck;
     ScaleVelocity(particle, sim.elementTable[t].Collision);
     ++sim.shortForms.refusedAllRound[t];
+    return true;
+}
+
+// Deep in a body of its own kind, a powder faster than two pixels a frame is mostly refused by every pixel it tries:
+// the first step of its path, where the path then ends, the target there, and the slides off it along each axis, all
+// within two pixels of its own. With no neighbour but its own kind it does not dodge, and a powder does not spread,
+// so it settles where it stands: stuck, slowed by its element's Collision, the side it would have dodged to drawn
+// and not looked at. True when that is so, for a particle still of the flowing element `t` whose speed needs no
+// scaling (MaxTracedSpeed) and reaches beyond the first step, in an open block (OpenBlockAround), each pixel asked
+// for its plain rule alone. False, with nothing changed, where any of them might let it in.
+[[gnu::always_inline]] inline bool FlowingRefusedAllRound(Simulation& sim, int i, int t, int px, int py,
+                                                          int emptyNeighbours, int otherNeighbours)
+{
+    KELVANE_ASSUME(static_cast<unsigned>(t) < static_cast<unsigned>(ElementId::TableSize) &&
+                   FlowsAsPowderOrLiquid(sim.elementTable[t], t));
+    ParticleRecord& particle = sim.particles[i];
+    const std::uint32_t larger = LargerSpeedBits(particle);
+    if (!sim.deriveShortForms || (emptyNeighbours | otherNeighbours) != 0 || larger <= BitsOfTwo ||
+        larger > BitsOfMaxTracedSpeed || particle.type != t)
+        return false;
+    const Element& element = sim.elementTable[t];
+    if (element.Falldown != 1)
+        return false;
+    // The path's first step and the clear point one step back, as the tracing works them out.
+    const float mv = std::max(std::fabs(particle.vx), std::fabs(particle.vy));
+    const float dx = 2 * particle.vx / mv;
+    const float dy = 2 * particle.vy / mv;
+    const float fx = particle.x + dx;
+    const float fy = particle.y + dy;
+    const int tx = FastPixelOf(fx);
+    const int ty = FastPixelOf(fy);
+    constexpr unsigned BlockSpan = 4;
+    if (static_cast<unsigned>(tx - px + 2) > BlockSpan || static_cast<unsigned>(ty - py + 2) > BlockSpan ||
+        (tx == px && ty == py) || !OpenBlockAround(sim, px, py))
+        return false;
+    const float cxf = fx - dx;
+    const float cyf = fy - dy;
+    if (FastPixelOf(cxf) != px || FastPixelOf(cyf) != py)
+        return false;
+    // The slides, made only off both axes: at the target's column in the particle's row, and at the target's row in
+    // its column. All three pixels lie in the block, so they are read whether or not the slides are made.
+    const bool slides = tx != px && ty != py;
+    const bool targetLetsIn = PlainRuleOnto(sim, t, sim.particleMap[ty][tx]) != Simulation::MoveBlocked;
+    const bool slidesLetIn = (PlainRuleOnto(sim, t, sim.particleMap[py][tx]) != Simulation::MoveBlocked) |
+                             (PlainRuleOnto(sim, t, sim.particleMap[ty][px]) != Simulation::MoveBlocked);
+    if (targetLetsIn | (slides & slidesLetIn))
+        return false;
+#if KELVANE_CHECK_ASSUMPTIONS
+    // The general stage's path ends at its first step, refused, and each of the tries after it is refused too,
+    // changing nothing.
+    MovePath path;
+    KELVANE_ASSUME(TracePath(sim, i, t, px, py, mv, path));
+    KELVANE_ASSUME(path.fx == fx && path.fy == fy && path.tx == tx && path.ty == ty && path.cxf == cxf &&
+                   path.cyf == cyf && path.qx == px && path.qy == py);
+    KELVANE_ASSUME(MoveParticleToPixel(sim, i, px, py, fx, fy, tx, ty, t) == 0);
+    if (slides) {
+        KELVANE_ASSUME(MoveParticle(sim, i, px, py, fx, cyf) == 0);
+        KELVANE_ASSUME(MoveParticle(sim, i, px, py, cxf, fy) == 0);
+    }
+#endif
+    particle.flags |= FlagStuck;
+    ScaleVelocity(particle, element.Collision);
+    SkipRandomDraws(1);
+    ++sim.shortForms.flowingRefusedAllRound[t];
     return true;
 }
 

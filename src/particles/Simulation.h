@@ -118,6 +118,8 @@ public:
         long repeatedRefusals[ElementId::TableSize] = {};
         // Rigid movers refused by all three pixels they try, each asked for its plain rule alone, by element.
         long refusedAllRound[ElementId::TableSize] = {};
+        // Fast powders among their own kind refused by every pixel they try, each asked for its plain rule alone.
+        long flowingRefusedAllRound[ElementId::TableSize] = {};
     } shortForms;
     // Whether the loop takes the short forms it derives from the element records (those an element declares are
     // switched in the record itself). Only the tests that compare them with the general stages clear it.

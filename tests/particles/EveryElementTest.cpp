@@ -52,11 +52,12 @@ struct FieldRun
     long energyMoves = 0;
     long calmPressure = 0;
     long pullFreeSteps = 0;
-    long rigidMoves = 0;       // of the field's element
-    long repeatedRefusals = 0; // of the field's element
-    long refusedAllRound = 0;  // of the field's element
-    long quietScans = 0;       // of the field's element
-    long ownKindScans = 0;     // of the field's element
+    long rigidMoves = 0;             // of the field's element
+    long repeatedRefusals = 0;       // of the field's element
+    long refusedAllRound = 0;        // of the field's element
+    long flowingRefusedAllRound = 0; // of the field's element
+    long quietScans = 0;             // of the field's element
+    long ownKindScans = 0;           // of the field's element
     long plainEntries = 0;
     long gapMeans = 0;
     long ownKindPassedOver = 0; // plain entries of the field's element
@@ -127,6 +128,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.rigidMoves = sim.shortForms.rigidMoves[type];
     run.repeatedRefusals = sim.shortForms.repeatedRefusals[type];
     run.refusedAllRound = sim.shortForms.refusedAllRound[type];
+    run.flowingRefusedAllRound = sim.shortForms.flowingRefusedAllRound[type];
     run.quietScans = sim.shortForms.quietScans[type];
     run.ownKindScans = sim.shortForms.ownKindScans[type];
     for (const long entries : sim.shortForms.plainEntries)
@@ -206,11 +208,14 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
             EXPECT_GT(fast->rigidMoves, 0);
         }
         // Their tries at a pixel that has just refused them are answered without a look, which some of a field
-        // that diffuses always make.
+        // that diffuses always make; so are the target tries of what flows and was traced to a refusal, which some
+        // of a field thrown about by the blasts of the few others make, but for the bomb and what pressure sets off.
         EXPECT_EQ(general->repeatedRefusals, 0);
-        if (!ParticleMotion::MovesRigidly(element, type)) {
+        const bool flows = ParticleMotion::FlowsAsPowderOrLiquid(element, type);
+        if (!ParticleMotion::MovesRigidly(element, type) && !flows) {
             EXPECT_EQ(fast->repeatedRefusals, 0);
-        } else if (element.Diffusion != 0) {
+        } else if (flows ? type != ElementId::BOMB && !(element.Explosive & ExplodesUnderPressure)
+                         : element.Diffusion != 0) {
             EXPECT_GT(fast->repeatedRefusals, 0);
         }
         // Deep in the field, those of them that their own kind refuses are refused by every pixel they try, which
@@ -220,6 +225,15 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
             EXPECT_EQ(fast->refusedAllRound, 0);
         } else if (element.Diffusion != 0 && a.moveRules[type][type] == Simulation::MoveBlocked) {
             EXPECT_GT(fast->refusedAllRound, 0);
+        }
+        // Powders thrown about by the blasts of the few others are often refused by every pixel they try in the
+        // body of their own kind, which the first step of their path and the plain rules of those pixels tell; the
+        // bomb goes off first. Nothing but a powder takes that way.
+        EXPECT_EQ(general->flowingRefusedAllRound, 0);
+        if (!ParticleMotion::FlowsAsPowderOrLiquid(element, type) || element.Falldown != 1) {
+            EXPECT_EQ(fast->flowingRefusedAllRound, 0);
+        } else if (a.moveRules[type][type] == Simulation::MoveBlocked && type != ElementId::BOMB) {
+            EXPECT_GT(fast->flowingRefusedAllRound, 0);
         }
         // The field's holes: particles of an element that conducts often, with no neighbour but its own kind and
         // empty pixels, share their heat without a test per neighbour.
