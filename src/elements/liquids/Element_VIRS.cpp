@@ -152,10 +152,11 @@ bool Meet(const ParticleUpdate& self, ParticleRecord& virus, const int* photons,
 
 // Whether all eight pixels around hold a virus of any state, none of them being cured. The neighbour count has said
 // whether all eight hold the element the particle was counted as, and the heat stage since changed no neighbour's
-// map entry, so the first of them tells which element that is. `centre` is the particle's own map entry.
-bool AmongHealthyViruses(const ParticleUpdate& self, const int* centre)
+// map entry, so the first of them (`first`, its element) tells which element that is. `centre` is the particle's own
+// map entry.
+bool AmongHealthyViruses(const ParticleUpdate& self, const int* centre, int first)
 {
-    if (self.otherNeighbours != 0 || !IsVirus(EntryType(centre[-SimWidth - 1])))
+    if (self.otherNeighbours != 0 || !IsVirus(first))
         return false;
     // The cure's countdown of each, asked of its bits as BeingCured asks it.
     std::uint32_t cure = 0;
@@ -231,7 +232,12 @@ bool ProtonAround(const int* photons)
 // lifetime left (0: unlimited), which the virus passes on one larger with each infection.
 int Element_VIRS::Behaviour(const ParticleUpdate& self)
 {
-    if (self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
+    Simulation& sim = self.sim;
+    // The particle's own map entry, from which its neighbours are read; the first of them tells whether the recipe's
+    // catalyst may be all round, and later whether viruses may be.
+    const int* const centre = &sim.particleMap[self.y][self.x];
+    const int first = EntryType(centre[-SimWidth - 1]);
+    if (first == ETRD && self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
         return 1;
 
     ParticleRecord& virus = self.Particle();
@@ -254,9 +260,7 @@ int Element_VIRS::Behaviour(const ParticleUpdate& self)
     // Among healthy viruses alone the scan meets no cure, passes over every neighbour but for a proton on it, and
     // draws its fresh bits at the particle's own pixel without spending them. Only while the simulation takes its
     // short forms; counted for the tests.
-    Simulation& sim = self.sim;
-    const int* const centre = &sim.particleMap[self.y][self.x];
-    if (sim.deriveShortForms && AmongHealthyViruses(self, centre)) {
+    if (sim.deriveShortForms && AmongHealthyViruses(self, centre, first)) {
         ++sim.shortForms.ownKindScans[virus.type];
 #if KELVANE_CHECK_ASSUMPTIONS
         for (const Neighbour n : self.Neighbours())
