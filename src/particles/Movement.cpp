@@ -474,7 +474,20 @@ int WalkSideways(Simulation& sim, int i, int type, int px, int py, const MovePat
     const int step = particle.vy > 0 ? 1 : -1;
     const int nx = FastPixelOf(particle.x);
     const int ny = FastPixelOf(particle.y);
-    for (int k = ny + step; k >= 0 && k < SimHeight && k >= ny - reach && k < ny + reach; k += step) {
+    // The rows the settling may visit: 0 <= k < SimHeight and ny - reach <= k < ny + reach.
+    const int first = std::max(0, ny - reach);
+    const int end = std::min(SimHeight, ny + reach);
+    int k = ny + step;
+    // Down a column of its own kind without walls the settling does nothing; those pixels are passed over at once.
+    // The particle has just moved inside the field, so its column lies inside.
+    KELVANE_ASSUME(InsideField(nx, ny));
+    const unsigned cellX = static_cast<unsigned>(nx) / CELL;
+    while (k >= first && k < end && EntryType(sim.particleMap[k][nx]) == type &&
+           sim.wallMap[static_cast<unsigned>(k) / CELL][cellX] == WallId::Erase) {
+        KELVANE_ASSUME(!ForeignOrWalled(sim, type, nx, k));
+        k += step;
+    }
+    for (; k >= first && k < end; k += step) {
         const int entryType = EntryType(EntryAt(sim, nx, k));
         const int wall = WallOfPixel(sim, nx, k);
         if (entryType != type || wall != WallId::Erase) {

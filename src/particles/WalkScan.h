@@ -169,8 +169,10 @@ inline std::uint64_t WalledCells8(const unsigned char* wallsA, const unsigned ch
 // qy, passes only pixels that hold its own element in cells without a wall, where it does nothing, so that it finds
 // nothing to do. In a body of liquid that is the walk of nearly every drop. Answered from one word of walls per
 // row (the cells of the reach and perhaps one beyond) and the twelve entries per row that hold the reach; false
-// only says that the walk must be made, and near the field's edges it always is.
-inline bool ShortWalkFindsNothing(const Simulation& sim, int type, int qx, int qy, int ty, int side)
+// only says that the walk must be made, and near the field's edges it always is. Forced inline, since a call of its
+// own costs more than the answer.
+[[gnu::always_inline]] inline bool ShortWalkFindsNothing(const Simulation& sim, int type, int qx, int qy, int ty,
+                                                         int side)
 {
     if (static_cast<unsigned>(qy) >= static_cast<unsigned>(SimHeight) ||
         static_cast<unsigned>(ty) >= static_cast<unsigned>(SimHeight))

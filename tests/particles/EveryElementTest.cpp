@@ -263,12 +263,13 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         EXPECT_EQ(fast->quietScans > 0, quietScanner);
         // Gel among gel alone, clay among clay and exotic matter among its own kind know every neighbour's element
         // before their scans read it, and so does steam among steam alone, which weighs the churn of its neighbours
-        // four at a time, a virus among healthy viruses, which passes over its neighbours but for protons, and warp,
-        // which can displace none of its own kind and so skips its attempts' draws.
+        // four at a time, a virus among healthy viruses, which passes over its neighbours but for protons, warp,
+        // which can displace none of its own kind and so skips its attempts' draws, and carbonated water among its
+        // own kind, which only passes countdowns on.
         EXPECT_EQ(general->ownKindScans, 0);
         const bool scansAmongOwnKind = type == ElementId::GEL || type == ElementId::CLST || type == ElementId::EXOT ||
                                        type == ElementId::WTRV || type == ElementId::VIRS || type == ElementId::VRSS ||
-                                       type == ElementId::VRSG || type == ElementId::WARP;
+                                       type == ElementId::VRSG || type == ElementId::WARP || type == ElementId::CBNW;
         EXPECT_EQ(fast->ownKindScans > 0, scansAmongOwnKind);
     }
 }

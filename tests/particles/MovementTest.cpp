@@ -397,6 +397,58 @@ TEST(Movement, AStuckDropAmongWaterWalksOnlyToWhatLiesWithinItsShortReach)
     }
 }
 
+// After its walk the drop settles down its new column, through its own kind, into the first pixel that holds
+// something else within its reach; a walled cell on the way stops it, a streamline cell does not.
+TEST(Movement, AfterItsWalkADropSinksDownItsColumnToTheFirstGapWithinItsReach)
+{
+    constexpr int Top = 200, Side = 3;
+    const struct
+    {
+        int wall;     // the wall of the cells of the column that hold row wallRow
+        int wallRow;  // -1: no wall
+        int gapRow;   // the empty pixel down the column, -1 none
+        int expected; // the row the drop ends in
+    } cases[] = {
+        {WallId::Erase, -1, -1, Top},
+        {WallId::Erase, -1, Top + 5, Top + 5},
+        {WallId::Erase, -1, Top + 29, Top + 29},
+        {WallId::Erase, -1, Top + 30, Top},
+        {WallId::Wall, Top + 8, Top + 12, Top},
+        {WallId::Streamline, Top + 8, Top + 12, Top + 12},
+        {WallId::Streamline, Top + 8, Top + 9, Top + 9},
+    };
+    bool wentLeft = false, wentRight = false;
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 4; seed++) {
+            for (int x = 100; x < 104; x++) {
+                SCOPED_TRACE(testing::Message() << "wall " << c.wall << " at " << c.wallRow << ", gap at " << c.gapRow
+                                                << ", drop at " << x << ", seed " << seed);
+                Scene scene;
+                SeedRandom(static_cast<unsigned>(seed));
+                FillParticles(scene, DMND, 40, 250, 160, 250);
+                FillParticles(scene, WATR, 40, Top, 160, 249);
+                for (const int column : {x - Side, x + Side}) {
+                    scene.sim.RemoveParticle(scene.At(column, Top));
+                    if (c.gapRow >= 0)
+                        scene.sim.RemoveParticle(scene.At(column, c.gapRow));
+                    if (c.wallRow >= 0)
+                        FillWallCells(scene.sim, c.wall, column / CELL, c.wallRow / CELL, column / CELL,
+                                      c.wallRow / CELL);
+                }
+                const int drop = scene.At(x, Top);
+                scene.Particle(drop).vy = 1;
+                Move(scene, drop, 0, 0);
+                const int moved = PixelOf(scene.Particle(drop).x) - x;
+                wentLeft |= moved < 0;
+                wentRight |= moved > 0;
+                EXPECT_EQ(std::abs(moved), Side);
+                EXPECT_EQ(PixelOf(scene.Particle(drop).y), c.expected);
+            }
+        }
+    }
+    EXPECT_TRUE(wentLeft && wentRight) << "the seeds try both sides";
+}
+
 TEST(Movement, SandOnAHeapSlidesDiagonallyOrStaysStuck)
 {
     for (const bool slopeFree : {true, false}) {

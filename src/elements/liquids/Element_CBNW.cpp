@@ -1,6 +1,7 @@
 // Carbonated water: slowly bubbles off carbon dioxide.
 #include "elements/liquids/Element_CBNW.h"
 
+#include "base/Assume.h"
 #include "elements/ParticleUpdate.h"
 
 using namespace ElementId;
@@ -52,11 +53,11 @@ Element_CBNW::Element_CBNW()
 namespace {
 
 // The water lets its gas go; the CO2 remembers that it carries water.
-void Fizz(const ParticleUpdate& self, float push)
+void Fizz(const ParticleUpdate& self, float& pressure, float push)
 {
     if (self.ConvertTo(CO2))
         self.Particle().ctype = 5;
-    self.Pressure() += push;
+    pressure += push;
 }
 
 // A countdown runs on through touching carbonated water: water without one takes its neighbour's, and gives its own
@@ -85,7 +86,7 @@ int Meet(const ParticleUpdate& self, const Neighbour& n)
     }
     if (!nucleated && n.Has(ElemSolid) && n.type != DMND && n.type != GLAS && water.tmp == 0 &&
         2 - self.Pressure() > RandomBelow(6667))
-        Fizz(self, 0.2f);
+        Fizz(self, self.Pressure(), 0.2f);
 
     ParticleRecord& other = n.Particle();
     switch (n.type) {
@@ -113,31 +114,14 @@ int Meet(const ParticleUpdate& self, const Neighbour& n)
     return 0;
 }
 
-} // namespace
-
-// tmp counts down to a burst of gas, started by grains and passed along the water; tmp2 is the shade.
-int Element_CBNW::Behaviour(const ParticleUpdate& self)
+// The scan of the eight pixels around, each found from the particle's own map entry by a constant stride, and the
+// recipe. Out of line, so that the common path below keeps few registers.
+[[gnu::noinline]] int Scan(const ParticleUpdate& self, const int* centre)
 {
     ParticleRecord& water = self.Particle();
-    if (self.Pressure() <= 3 && (self.Pressure() <= -0.5f || OneIn(4000)))
-        Fizz(self, 0.5f);
-
-    if (water.tmp2 != 20)
-        water.tmp2 += water.tmp2 > 20 ? -1 : 1;
-    else if (OneIn(200))
-        water.tmp2 = RandomBelow(40);
-
-    if (water.tmp > 0) {
-        if (water.tmp == 1 && (RandomInt() & 3) != 0)
-            Fizz(self, 0.2f);
-        --water.tmp;
-    }
-
     // Carbonated water beside it is neither grain nor solid while its record says so, and then only passes the
     // countdown on.
     const bool plainOwnKind = !self.sim.HasProperty(CBNW, ElemGranular | ElemSolid);
-    // The scan's pixels in its order, each found from the particle's own map entry by a constant stride.
-    const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (int k = 0; k < 8; ++k) {
         const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
@@ -149,6 +133,71 @@ int Element_CBNW::Behaviour(const ParticleUpdate& self)
         }
     }
     return self.TryCombination(BIZRS, LOLZ);
+}
+
+// Among eight carbonated water alone, neither grain nor solid by its record, the scan only passes countdowns on, and
+// the recipe's catalyst is not there. The neighbour count has said whether all eight hold the element the particle
+// was counted as, and neither the heat stage nor a fizz since changed a neighbour's map entry, so the first of them
+// tells which.
+bool AmongPlainOwnKind(const ParticleUpdate& self, const int* centre)
+{
+    return self.otherNeighbours == 0 && EntryType(centre[-SimWidth - 1]) == CBNW &&
+           !self.sim.HasProperty(CBNW, ElemGranular | ElemSolid);
+}
+
+// The countdowns passed on among its own kind, in the scan's order.
+[[gnu::noinline]] void ShareCountdowns(const ParticleUpdate& self, const int* centre)
+{
+    ParticleRecord& water = self.Particle();
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) {
+        const int index = EntryIndex(centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]]);
+        ShareCountdown(water, self.sim.particles[index], self.i < index ? 1 : 0);
+    }
+}
+
+} // namespace
+
+// tmp counts down to a burst of gas, started by grains and passed along the water; tmp2 is the shade.
+int Element_CBNW::Behaviour(const ParticleUpdate& self)
+{
+    Simulation& sim = self.sim;
+    ParticleRecord& water = self.Particle();
+    // The pixel is at least four from the field's edge, so its cell is a plain shift.
+    float& pressure = sim.pressure[static_cast<unsigned>(self.y) / CELL][static_cast<unsigned>(self.x) / CELL];
+    if (pressure <= 3 && (pressure <= -0.5f || OneIn(4000)))
+        Fizz(self, pressure, 0.5f);
+
+    if (water.tmp2 != 20)
+        water.tmp2 += water.tmp2 > 20 ? -1 : 1;
+    else if (OneIn(200))
+        water.tmp2 = RandomBelow(40);
+
+    if (water.tmp > 0) {
+        if (water.tmp == 1 && (RandomInt() & 3) != 0)
+            Fizz(self, pressure, 0.2f);
+        --water.tmp;
+    }
+
+    const int* const centre = &sim.particleMap[self.y][self.x];
+    if (!sim.deriveShortForms || !AmongPlainOwnKind(self, centre))
+        return Scan(self, centre);
+    // Where neither the water nor any neighbour has a countdown, nothing passes. Counted for the tests.
+    ++sim.shortForms.ownKindScans[CBNW];
+#if KELVANE_CHECK_ASSUMPTIONS
+    for (const Neighbour n : self.Neighbours())
+        KELVANE_ASSUME(n.type == CBNW);
+#endif
+    int countdowns = water.tmp;
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) {
+        // A map entry is not negative, so its index is a plain shift.
+        const unsigned entry = static_cast<unsigned>(centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]]);
+        countdowns |= sim.particles[entry >> MapTypeBits].tmp;
+    }
+    if (countdowns != 0)
+        ShareCountdowns(self, centre);
+    return 0;
 }
 
 // The shade drifts around 20: below it the water darkens, above it it turns bluer.

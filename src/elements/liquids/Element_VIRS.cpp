@@ -150,41 +150,36 @@ bool Meet(const ParticleUpdate& self, ParticleRecord& virus, const int* photons,
     return false;
 }
 
-// Whether all eight pixels around hold a virus of any state, none of them being cured, and whether a proton lies on
-// any of them. The neighbour count has said whether all eight hold the element the particle was counted as, and the
-// heat stage since changed no neighbour's map entry, so the first of them tells which element that is.
-struct HealthyViruses
+// Whether all eight pixels around hold a virus of any state, none of them being cured. The neighbour count has said
+// whether all eight hold the element the particle was counted as, and the heat stage since changed no neighbour's
+// map entry, so the first of them (`first`, its element) tells which element that is. `centre` is the particle's own
+// map entry.
+bool AmongHealthyViruses(const ParticleUpdate& self, const int* centre, int first)
 {
-    bool all;
-    bool proton;
-};
-
-HealthyViruses AmongHealthyViruses(const ParticleUpdate& self)
-{
-    const Simulation& sim = self.sim;
-    const int* const centre = &sim.particleMap[self.y][self.x];
-    if (self.otherNeighbours != 0 || !IsVirus(EntryType(centre[-SimWidth - 1])))
-        return {false, false};
+    if (self.otherNeighbours != 0 || !IsVirus(first))
+        return false;
     // The cure's countdown of each, asked of its bits as BeingCured asks it.
     std::uint32_t cure = 0;
 #pragma GCC unroll 8
     for (int k = 0; k < 8; k++) {
         const unsigned entry = static_cast<unsigned>(centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]]);
-        cure |= CureBits(sim.particles[entry >> MapTypeBits]);
+        cure |= CureBits(self.sim.particles[entry >> MapTypeBits]);
     }
-    if (CureUnderWay(cure))
-        return {false, false};
-    // The photon map's three rows as four entries each from the column left of the particle (the fourth lies
-    // inside the field, since behaviours run at least four pixels from its edge): the first three of the rows above
-    // and below count, the outer two of the particle's own.
-    const int* const photons = &sim.photonMap[self.y][self.x - 1];
+    return !CureUnderWay(cure);
+}
+
+// Whether a proton lies on any of the eight pixels around, `photons` being the particle's own photon-map entry. The
+// photon map's three rows are read as four entries each from the column left of the particle (the fourth lies inside
+// the field, since behaviours run at least four pixels from its edge): the first three of the rows above and below
+// count, the outer two of the particle's own.
+bool ProtonAround(const int* photons)
+{
     const auto protonLanes = [&](int dy) {
-        const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(photons + dy * SimWidth));
+        const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(photons + dy * SimWidth - 1));
         return _mm_movemask_epi8(
             _mm_cmpeq_epi32(_mm_and_si128(entries, _mm_set1_epi32(MapTypeMask)), _mm_set1_epi32(PROT)));
     };
-    const int found = ((protonLanes(-1) | protonLanes(1)) & 0x0FFF) | (protonLanes(0) & 0x0F0F);
-    return {true, found != 0};
+    return (((protonLanes(-1) | protonLanes(1)) & 0x0FFF) | (protonLanes(0) & 0x0F0F)) != 0;
 }
 
 // Every other frame or so the cure advances; when it is done the particle is what it was before. Out of line, as
@@ -237,7 +232,12 @@ HealthyViruses AmongHealthyViruses(const ParticleUpdate& self)
 // lifetime left (0: unlimited), which the virus passes on one larger with each infection.
 int Element_VIRS::Behaviour(const ParticleUpdate& self)
 {
-    if (self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
+    Simulation& sim = self.sim;
+    // The particle's own map entry, from which its neighbours are read; the first of them tells whether the recipe's
+    // catalyst may be all round, and later whether viruses may be.
+    const int* const centre = &sim.particleMap[self.y][self.x];
+    const int first = EntryType(centre[-SimWidth - 1]);
+    if (first == ETRD && self.TryCombination(ETRD, self.Type() == VRSS ? CLNE : BCLN))
         return 1;
 
     ParticleRecord& virus = self.Particle();
@@ -260,19 +260,16 @@ int Element_VIRS::Behaviour(const ParticleUpdate& self)
     // Among healthy viruses alone the scan meets no cure, passes over every neighbour but for a proton on it, and
     // draws its fresh bits at the particle's own pixel without spending them. Only while the simulation takes its
     // short forms; counted for the tests.
-    if (self.sim.deriveShortForms) {
-        const HealthyViruses around = AmongHealthyViruses(self);
-        if (around.all) {
-            ++self.sim.shortForms.ownKindScans[self.Type()];
+    if (sim.deriveShortForms && AmongHealthyViruses(self, centre, first)) {
+        ++sim.shortForms.ownKindScans[virus.type];
 #if KELVANE_CHECK_ASSUMPTIONS
-            for (const Neighbour n : self.Neighbours())
-                KELVANE_ASSUME(IsVirus(n.type) && !BeingCured(n.Particle()));
+        for (const Neighbour n : self.Neighbours())
+            KELVANE_ASSUME(IsVirus(n.type) && !BeingCured(n.Particle()));
 #endif
-            if (around.proton)
-                virus.pavg1 = 0;
-            RandomInt();
-            return 0;
-        }
+        if (ProtonAround(&sim.photonMap[self.y][self.x]))
+            virus.pavg1 = 0;
+        RandomInt();
+        return 0;
     }
 
     return Scan(self, virus, r);

@@ -242,6 +242,66 @@ TEST(CarbonatedWater, PassesItsCountdownOnAndFizzesWhenItRunsOut)
     EXPECT_LE(calls, 3);
 }
 
+// Among eight carbonated water alone the scan only passes countdowns on: the first neighbour with one gives it to the
+// water, which gives it on to those after it without one, each a step apart by slot order. The neighbours before the
+// water in scan order come before it in slot order too. Whether the scan is walked or passed over, it ends alike.
+TEST(CarbonatedWater, AmongItsOwnKindItPassesTheFirstCountdownItMeetsOn)
+{
+    constexpr int X = 100, Y = 100;
+    constexpr int Ring[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    const struct
+    {
+        int own;                   // the water's countdown
+        int giver;                 // the neighbour (in scan order) with a countdown, -1 none
+        int countdown;             // its countdown
+        int grain;                 // the neighbour that is sand instead, -1 none
+        int ownAfter;              // the water's countdown after its behaviour
+        int firstAfter, lastAfter; // those of the first and the last neighbour
+    } cases[] = {
+        {0, -1, 0, -1, 0, 0, 0},    {0, 5, 7, -1, 6, 0, 7}, {0, 2, 9, -1, 9, 0, 10}, {4, -1, 0, -1, 3, 3, 4},
+        {0, 0, -3, -1, -3, -3, -2}, {6, 6, 2, -1, 5, 5, 6}, {0, 5, 7, 3, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << " giver " << c.giver << " grain " << c.grain);
+        ParticleRecord after[2][9];
+        long passedOver[2];
+        for (const bool shortcuts : {false, true}) {
+            Scene scene;
+            scene.sim.deriveShortForms = shortcuts;
+            int slots[8];
+            int water = -1;
+            for (int k = 0; k < 8; k++) {
+                if (k == 4)
+                    water = scene.Place(CBNW, X, Y);
+                slots[k] = scene.Place(k == c.grain ? SAND : CBNW, X + Ring[k][0], Y + Ring[k][1]);
+                scene.Particle(slots[k]).tmp = k == c.giver ? c.countdown : 0;
+            }
+            scene.Particle(water).tmp = c.own;
+            scene.Particle(water).tmp2 = 20;
+            SeedRandom(2);
+
+            EXPECT_EQ(Behave(scene, water), 0);
+
+            after[shortcuts][8] = scene.Particle(water);
+            for (int k = 0; k < 8; k++)
+                after[shortcuts][k] = scene.Particle(slots[k]);
+            passedOver[shortcuts] = scene.sim.shortForms.ownKindScans[CBNW];
+        }
+        for (int k = 0; k < 9; k++) {
+            EXPECT_EQ(after[true][k].type, after[false][k].type);
+            EXPECT_EQ(after[true][k].tmp, after[false][k].tmp);
+        }
+        // Sand may start a countdown of its own, by a draw.
+        if (c.grain < 0) {
+            EXPECT_EQ(after[false][8].tmp, c.ownAfter);
+            EXPECT_EQ(after[false][0].tmp, c.firstAfter);
+            EXPECT_EQ(after[false][7].tmp, c.lastAfter);
+        }
+        EXPECT_EQ(passedOver[false], 0);
+        EXPECT_EQ(passedOver[true], c.grain < 0 ? 1 : 0);
+    }
+}
+
 TEST(CarbonatedWater, ShadeDriftsAroundTwenty)
 {
     const struct
