@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Random.h"
+
 #include <array>
 #include <cstdint>
 
@@ -64,4 +66,11 @@ struct AppearanceContext
     std::array<std::array<uint8_t, 3>, 200> plasmaGradient{};
     // The drawer's per-element look cache, 256 entries by element id, or none; a pipe shows what it carries by it.
     const CachedLook* lookCache = nullptr;
+    // The random numbers of the particle being drawn, drawn ahead by the frame's thread in slot order, when its look
+    // is made elsewhere; none when the look draws its own.
+    const int* drawnAhead = nullptr;
+
+    // The look's random number `n` (counted from 0 in each call): the one drawn ahead, else the thread's next draw,
+    // so a look asks for its numbers in order.
+    int LookDraw(int n) const { return drawnAhead != nullptr ? drawnAhead[n] : RandomInt(); }
 };

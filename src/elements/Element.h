@@ -41,6 +41,8 @@ using BehaviourFunction = int (*)(const ParticleUpdate& self);
 using AppearanceFunction = int (*)(const AppearanceContext& context, const ParticleRecord& particle, int x, int y,
                                    ParticleLook& look);
 using MenuIconFunction = std::unique_ptr<ImageBuffer> (*)(int toolId, int width, int height);
+// How many random numbers the look of this particle draws.
+using AppearanceDrawsFunction = int (*)(const ParticleRecord& particle);
 
 // The definition of one element type. Records are copied by value into each simulation's table; behaviour lives
 // in the three function fields, never in virtual methods. The constructor applies the base defaults.
@@ -71,10 +73,8 @@ public:
     int Weight = 50;
 
     float Temperature = 273.15f;
-    unsigned char HeatConduct = 128;
-    const char* Description = "No description";
-
     int Properties = ElemSolid;
+    const char* Description = "No description";
 
     float LowPressure = -257;
     int LowPressureTransition = ElementId::NoTransition;
@@ -87,14 +87,16 @@ public:
 
     BehaviourFunction BehaviourFn = nullptr;
     AppearanceFunction AppearanceFn = &Element::DefaultAppearance;
-    // The two promises below, and the flags after them, share eight bytes: apart, each would pad the record by
-    // eight bytes, and the update loop's lookups in the element table would take more instructions.
+    // HeatConduct, the two promises below and the flags after them share eight bytes, and Properties fills the gap
+    // after Temperature: apart, each would pad the record by eight bytes, and the update loop's lookups in the
+    // element table would take more instructions.
+    unsigned char HeatConduct = 128;
     // The element's appearance function promises to read only the particle's type, ctype, tmp, tmp2, life, temp,
     // dcolour, velocity and flags (never its position or other fields, nor any other particle), the pixel it is given,
     // the context's settings and gradients and its simulation's element table; to keep no state and draw no random
-    // number; to return 0 always, so that it never fills the cache; and to change no look flag but those of
-    // AppearanceFlagsChanged. The renderer may then call it on any thread, from a copy of those fields, knowing
-    // ahead of the call how far the drawing may reach.
+    // number but through the context's LookDraw, as many as AppearanceDrawsFn counts; to return 0 always, so that it
+    // never fills the cache; and to change no look flag but those of AppearanceFlagsChanged. The renderer may then call
+    // it on any thread, from a copy of those fields, knowing ahead of the call how far the drawing may reach.
     bool AppearanceFromCopiedFields = false;
     // The behaviour promises that when all eight pixels around the particle hold its own element (in the map, as
     // the update loop's neighbour count reads it) it answers 0, changes nothing and draws no random number: its
@@ -107,6 +109,9 @@ public:
     // (sparkles, flares, figures, links, portal dots, channel lines), the particles are settled on the frame's thread.
     int AppearanceFlagsChanged = 0;
     MenuIconFunction MenuIconFn = nullptr;
+    // For a look made from copied fields that draws random numbers: how many a particle's look draws, from the same
+    // fields. The renderer draws them on the frame's thread, in slot order, and hands them to the look in its band.
+    AppearanceDrawsFunction AppearanceDrawsFn = nullptr;
 
     Element() = default;
     Element(const Element&) = default;

@@ -45,6 +45,8 @@ struct Renderer::BandedParticle
     int tmp2;
     float vx, vy;
     unsigned flags;
+    // Where the look's random numbers begin among those its share's looks draw.
+    uint32_t firstDraw;
 };
 
 // A list that one of the drawing's threads fills and others read, every frame. It is written with streaming stores:
@@ -86,6 +88,8 @@ struct Renderer::SortedShare
     std::vector<StreamedList<BandedParticle>> byBand;
     // The particles whose looks are settled on the calling thread, in slot order.
     std::vector<uint32_t> unsettled;
+    // How many random numbers the looks made in the bands draw, in slot order.
+    uint32_t lookDraws = 0;
     // The share met a cached look that reaches far, or more looks to settle than are kept, and stopped there.
     bool stopped = false;
 };
@@ -99,11 +103,17 @@ struct Renderer::BandedDrawing
     // it of those whose drawing reaches the band's rows.
     StreamedList<ParticleDraw> prepared;
     std::vector<StreamedList<uint32_t>> settledByBand;
+    // The random numbers of the looks made in the bands, drawn on the calling thread in slot order, and where each
+    // share's begin among them.
+    std::vector<int> drawnAhead;
+    std::vector<size_t> firstDrawOfShare;
     // Per element this frame: its look is cached, or made in the band from the copied fields, and stays within a
-    // few pixels of the particle, so any band may settle it; its look is made in the band; its look is cached and
-    // reaches far; how far, in rows, its drawing reaches; and whether a photon hides it.
+    // few pixels of the particle, so any band may settle it; its look is made in the band; that look draws random
+    // numbers; its look is cached and reaches far; how far, in rows, its drawing reaches; and whether a photon hides
+    // it.
     std::array<bool, ElementId::TableSize> bandable{};
     std::array<bool, ElementId::TableSize> madeInBand{};
+    std::array<bool, ElementId::TableSize> drawsInBand{};
     std::array<bool, ElementId::TableSize> reachesFar{};
     std::array<bool, ElementId::TableSize> hiddenUnderPhotons{};
     std::array<int, ElementId::TableSize> reach{};

@@ -319,6 +319,7 @@ void Renderer::DrawParticlesInBands()
         DrawSettledInSlotOrder(last);
         return;
     }
+    DrawLookNumbersAhead();
     StreamedList<uint32_t>::Publish();
     ++framesPaintedInBands;
     PaintBands(layout);
@@ -374,6 +375,8 @@ Renderer::BandedDrawing& Renderer::PrepareBands()
                 ? ReachOfMadeLooks(element.AppearanceFlagsChanged)
                 : MadeLookReach{};
         state.madeInBand[type] = made.bandable;
+        // The basic colours make no look, and so draw nothing.
+        state.drawsInBand[type] = made.bandable && element.AppearanceDrawsFn != nullptr && colourMode != ColourBasic;
         state.bandable[type] = made.bandable || (cached.ready && (flags & FarReachingLooks) == 0);
         state.reachesFar[type] = cached.ready && (flags & FarReachingLooks) != 0;
         state.reach[type] = made.bandable ? made.rows : ReachOf(flags);
@@ -413,13 +416,29 @@ bool Renderer::SortIntoBands(const BandLayout& layout, int last)
         if (share != 0)
             DropFromCaches(&simulation->particles[first], sizeof(ParticleRecord) * static_cast<size_t>(end - first));
     });
-    size_t setAside = 0;
-    for (const SortedShare& share : state.shares) {
+    size_t setAside = 0, lookDraws = 0;
+    state.firstDrawOfShare.resize(state.shares.size());
+    for (size_t k = 0; k < state.shares.size(); k++) {
+        const SortedShare& share = state.shares[k];
         if (share.stopped)
             return false;
         setAside += share.unsettled.size();
+        state.firstDrawOfShare[k] = lookDraws;
+        lookDraws += share.lookDraws;
     }
+    // Looks settled here take their random numbers between those of the looks made in the bands: such frames are
+    // drawn on this thread, in slot order.
+    if (setAside > 0 && lookDraws > 0)
+        return false;
+    state.drawnAhead.resize(lookDraws);
     return setAside <= MostSettledAhead;
+}
+
+// The random numbers of the looks made in the bands, in slot order, as those looks would draw them here.
+void Renderer::DrawLookNumbersAhead()
+{
+    for (int& number : banded->drawnAhead)
+        number = RandomInt();
 }
 
 void Renderer::SortShare(const BandLayout& layout, int first, int end, bool anyPhoton, SortedShare& share) const
@@ -430,10 +449,11 @@ void Renderer::SortShare(const BandLayout& layout, int first, int end, bool anyP
         list.Clear();
     share.unsettled.clear();
     share.stopped = false;
-    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& p) {
+    share.lookDraws = 0;
+    const auto copyForBands = [](int i, int x, int y, const ParticleRecord& p, uint32_t firstDraw) {
         const auto slot = static_cast<uint32_t>(i);
-        return BandedParticle{slot,    x,     y,      p.type, p.temp, p.life, p.dcolour,
-                              p.ctype, p.tmp, p.tmp2, p.vx,   p.vy,   p.flags};
+        return BandedParticle{slot,    x,     y,      p.type, p.temp, p.life,  p.dcolour,
+                              p.ctype, p.tmp, p.tmp2, p.vx,   p.vy,   p.flags, firstDraw};
     };
     for (int i = first; i < end; i++) {
         __builtin_prefetch(&sim.particles[std::min(i + RecordsAhead, end - 1)]);
@@ -454,14 +474,18 @@ void Renderer::SortShare(const BandLayout& layout, int first, int end, bool anyP
             continue;
         if (anyPhoton && state.hiddenUnderPhotons[type] && sim.photonMap[y][x] != 0)
             continue;
+        // Counted for the particles drawn, as the general way calls the look only for them.
+        const uint32_t firstDraw = share.lookDraws;
+        if (state.drawsInBand[type])
+            share.lookDraws += static_cast<uint32_t>(sim.elementTable[type].AppearanceDrawsFn(particle));
         const int reach = state.reach[type];
         if (reach == 0) {
-            share.byBand[layout.BandOf(y)].Append(copyForBands(i, x, y, particle));
+            share.byBand[layout.BandOf(y)].Append(copyForBands(i, x, y, particle, firstDraw));
             continue;
         }
         const int firstBand = layout.BandOf(y - reach), lastBand = layout.BandOf(y + reach);
         for (int band = firstBand; band <= lastBand; band++)
-            share.byBand[band].Append(copyForBands(i, x, y, particle));
+            share.byBand[band].Append(copyForBands(i, x, y, particle, firstDraw));
     }
     // The streamed entries are made visible by this thread before the share is handed back.
     StreamedList<BandedParticle>::Publish();
@@ -505,12 +529,17 @@ void Renderer::PaintBands(const BandLayout& layout)
                 PaintParticle(state.prepared[settled[next]], rows);
         };
         ParticleDraw own;
-        for (const SortedShare& share : state.shares)
-            for (const BandedParticle& particle : share.byBand[band]) {
+        // Each band hands its looks their own numbers.
+        AppearanceContext context = appearanceContext;
+        for (size_t k = 0; k < state.shares.size(); k++) {
+            const int* const shareDraws = state.drawnAhead.data() + state.firstDrawOfShare[k];
+            for (const BandedParticle& particle : state.shares[k].byBand[band]) {
                 paintSettledBefore(particle.index);
-                SettleBanded(particle, own);
+                context.drawnAhead = shareDraws + particle.firstDraw;
+                SettleBanded(particle, context, own);
                 PaintParticle(own, rows);
             }
+        }
         paintSettledBefore(MaxParticles);
     });
 }
@@ -552,8 +581,13 @@ void Renderer::AppearanceOf(const ParticleRecord& particle, const Element& eleme
     look = PrefilledLook(element);
     if (colourMode == ColourBasic)
         return;
+    // A look made in the bands from copied fields draws there the numbers it draws here.
+    [[maybe_unused]] const long long drawsBefore = RandomDrawsMade();
     if (element.AppearanceFn == nullptr || element.AppearanceFn(appearanceContext, particle, x, y, look) != 0)
         cached = {true, look};
+    KELVANE_ASSUME(!element.AppearanceFromCopiedFields ||
+                   RandomDrawsMade() - drawsBefore ==
+                       (element.AppearanceDrawsFn != nullptr ? element.AppearanceDrawsFn(particle) : 0));
 }
 
 ParticleLook Renderer::PrefilledLook(const Element& element)
@@ -567,7 +601,8 @@ ParticleLook Renderer::PrefilledLook(const Element& element)
 }
 
 // What AppearanceOf gives a particle of an element whose look is never cached, from the band's copy of the record.
-void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& element, ParticleLook& look) const
+void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& element, const AppearanceContext& context,
+                                  ParticleLook& look) const
 {
     look = PrefilledLook(element);
     if (colourMode == ColourBasic)
@@ -587,8 +622,11 @@ void Renderer::AppearanceFromCopy(const BandedParticle& copy, const Element& ele
     record.y = static_cast<float>(copy.y);
     // The bands were laid out for the reach of every flag such a look may change.
     [[maybe_unused]] const int flags = look.flags;
-    element.AppearanceFn(appearanceContext, record, copy.x, copy.y, look);
+    // Its random numbers, if any, were drawn ahead: it takes none of this thread's.
+    [[maybe_unused]] const long long drawsBefore = RandomDrawsMade();
+    element.AppearanceFn(context, record, copy.x, copy.y, look);
     KELVANE_ASSUME(((look.flags ^ flags) & ~element.AppearanceFlagsChanged) == 0);
+    KELVANE_ASSUME(RandomDrawsMade() == drawsBefore);
 }
 
 const StickmanState* Renderer::FigureStateOf(const ParticleRecord& particle) const
@@ -629,11 +667,11 @@ bool Renderer::HiddenUnderPhotons(int type, const Element& element)
     return !element.Has(ElemEnergy) && !ElementId::IsStickFigure(type);
 }
 
-void Renderer::SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const
+void Renderer::SettleBanded(const BandedParticle& particle, const AppearanceContext& context, ParticleDraw& draw) const
 {
     const Element& element = simulation->elementTable[particle.type];
     if (banded->madeInBand[particle.type])
-        AppearanceFromCopy(particle, element, draw.look);
+        AppearanceFromCopy(particle, element, context, draw.look);
     else
         draw.look = appearanceCache[particle.type].look;
     FinishLook({particle.type, particle.temp, particle.life, particle.dcolour}, element, draw.look);

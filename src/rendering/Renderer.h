@@ -273,14 +273,16 @@ private:
     bool SortIntoBands(const BandLayout& layout, int last);
     void SortShare(const BandLayout& layout, int first, int end, bool anyPhoton, SortedShare& share) const;
     bool SettleSetAside(const BandLayout& layout);
+    void DrawLookNumbersAhead();
     void PaintBands(const BandLayout& layout);
     void DrawSettledInSlotOrder(int last);
     int SettledFlags(int flags) const;
     // The particle's pixel and settled look; false when it is not drawn.
     bool SettleParticle(int i, ParticleDraw& draw);
     // The same for a particle sorted into a band, whose look is cached or made from the band's copy.
-    void SettleBanded(const BandedParticle& particle, ParticleDraw& draw) const;
-    void AppearanceFromCopy(const BandedParticle& copy, const Element& element, ParticleLook& look) const;
+    void SettleBanded(const BandedParticle& particle, const AppearanceContext& context, ParticleDraw& draw) const;
+    void AppearanceFromCopy(const BandedParticle& copy, const Element& element, const AppearanceContext& context,
+                            ParticleLook& look) const;
     // The look's colour mode, decoration, highlight and limits.
     void FinishLook(const LookInputs& inputs, const Element& element, ParticleLook& look) const;
     // A particle under a photon is not drawn unless it is energy itself or a figure.

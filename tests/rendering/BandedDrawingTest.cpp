@@ -85,6 +85,28 @@ std::unique_ptr<Simulation> LifeCellsScene()
     return sim;
 }
 
+// Exotic matter, whose look draws a random number unless neutrons have struck it, charged so that it flashes now and
+// then, between rows of another element. Water's look is cached after a renderer's first frame, and from then on
+// everything is drawn in the bands. Gold's look draws a number too and is never cached: it is settled on the frame's
+// thread, between the exotic matter's draws, and so is the water's in the first frame.
+std::unique_ptr<Simulation> ExoticMatterBetween(int rowsOf)
+{
+    std::unique_ptr<Simulation> sim = BuildScene(BenchScene::Empty);
+    for (int y = 8; y < 376; y++)
+        for (int x = 8; x < 604; x++) {
+            const bool between = y % 5 == 0;
+            const int i = sim->PlaceParticle(-1, x, y, between ? rowsOf : ElementId::EXOT, -1);
+            if (i < 0 || between)
+                continue;
+            ParticleRecord& p = sim->particles[i];
+            p.tmp2 = (x * 7 + y * 13) % 3000;
+            p.tmp = (x + y) % 251;
+            p.life = (x + 2 * y) % 7 == 0 ? 1500 : 1000;
+            p.temp = static_cast<float>((x * y) % 10000);
+        }
+    return sim;
+}
+
 // Particles of several elements whose slots lie in no order of rows, so that every share of the slots that the
 // sorting takes holds particles for every band, and a pixel in ten of them holds a second particle from a later
 // share, which is drawn over the first.
@@ -134,7 +156,11 @@ TEST(ParticleBandsThreads, BandsDrawWhatOneThreadDrawsInEveryPreset)
         std::unique_ptr<Simulation> (*build)();
         bool freshForEachPreset;
         int frames;
-    } scenes[] = {{"crowded", CrowdedScene, false, DrawnFrames}, {"life cells", LifeCellsScene, true, 3}};
+        int leastPaintedInBands;
+    } scenes[] = {{"crowded", CrowdedScene, false, DrawnFrames, DrawnFrames},
+                  {"life cells", LifeCellsScene, true, 3, 3},
+                  {"exotic matter among water", [] { return ExoticMatterBetween(ElementId::WATR); }, true, 3, 3},
+                  {"exotic matter among gold", [] { return ExoticMatterBetween(ElementId::GOLD); }, true, 2, 0}};
     for (const auto& scene : scenes) {
         SCOPED_TRACE(scene.name);
         std::unique_ptr<Simulation> sim = scene.build();
@@ -159,7 +185,7 @@ TEST(ParticleBandsThreads, BandsDrawWhatOneThreadDrawsInEveryPreset)
             paintedInBands += banded.renderer->framesPaintedInBands;
         }
         // Presets with far-reaching looks are drawn on one thread; the others must have been painted in bands.
-        EXPECT_GE(paintedInBands, scene.frames);
+        EXPECT_GE(paintedInBands, scene.leastPaintedInBands);
     }
 }
 

@@ -62,6 +62,29 @@ void Draw(Simulation& sim, int preset, Picture& picture)
     picture.drawAfter = RandomInt();
 }
 
+// The element's full field, with the fields a look may read at values a running field or a file gives them, and
+// some it may not read.
+std::unique_ptr<Simulation> FilledField(int type)
+{
+    std::unique_ptr<Simulation> sim = BuildFullField(type);
+    FieldFiller fill(static_cast<unsigned>(type));
+    for (int i = 0; i <= sim->lastParticleIndex; i++) {
+        ParticleRecord& p = sim->particles[i];
+        if (p.type != type)
+            continue;
+        p.life = fill.Below(4) == 0 ? fill.Int() : fill.Below(120) - 10;
+        p.tmp = fill.Below(4) == 0 ? fill.Int() : fill.Below(12) - 1;
+        p.ctype = fill.Below(8) == 0 ? fill.Int() : fill.Below(4);
+        p.temp = fill.Float(0, 10000);
+        p.dcolour = fill.Below(6) == 0 ? fill.Bits() : 0;
+        p.tmp2 = fill.Below(6);
+        p.vx = fill.Between(-2, 2);
+        p.vy = fill.Between(-2, 2);
+        p.flags = fill.Bits();
+    }
+    return sim;
+}
+
 } // namespace
 
 // The elements that declare their looks made from copied fields, one test each, so that the drawings of the fields
@@ -83,24 +106,8 @@ TEST_P(ElementLooksThreads, LooksMadeFromCopiedFieldsAreTheGeneralLooksInEveryPr
 {
     const int type = GetParam();
     frameThread = std::this_thread::get_id();
-    std::unique_ptr<Simulation> sim = BuildFullField(type);
+    std::unique_ptr<Simulation> sim = FilledField(type);
     ASSERT_GT(sim->lastParticleIndex, 10000);
-    // The fields a look may read, at values a running field or a file gives them, and some it may not read.
-    FieldFiller fill(static_cast<unsigned>(type));
-    for (int i = 0; i <= sim->lastParticleIndex; i++) {
-        ParticleRecord& p = sim->particles[i];
-        if (p.type != type)
-            continue;
-        p.life = fill.Below(4) == 0 ? fill.Int() : fill.Below(120) - 10;
-        p.tmp = fill.Below(4) == 0 ? fill.Int() : fill.Below(12) - 1;
-        p.ctype = fill.Below(8) == 0 ? fill.Int() : fill.Below(4);
-        p.temp = fill.Float(0, 10000);
-        p.dcolour = fill.Below(6) == 0 ? fill.Bits() : 0;
-        p.tmp2 = fill.Below(6);
-        p.vx = fill.Between(-2, 2);
-        p.vy = fill.Between(-2, 2);
-        p.flags = fill.Bits();
-    }
     Element& e = sim->elementTable[type];
     ownAppearance[type] = e.AppearanceFn;
     e.AppearanceFn = &CountedAppearance;
@@ -122,6 +129,31 @@ TEST_P(ElementLooksThreads, LooksMadeFromCopiedFieldsAreTheGeneralLooksInEveryPr
         EXPECT_EQ(std::memcmp(made.renderer->fireRed, general.renderer->fireRed, sizeof made.renderer->fireRed), 0)
             << "preset " << preset;
     }
+}
+
+// The frame's thread draws a look's random numbers ahead, as many as the record counts: each particle's look must
+// draw exactly those, and a look the record counts none for must draw none.
+TEST_P(ElementLooksThreads, LooksDrawAsManyNumbersAsTheirRecordsCount)
+{
+    const int type = GetParam();
+    const std::unique_ptr<Simulation> sim = FilledField(type);
+    const Element& e = sim->elementTable[type];
+    AppearanceContext context;
+    context.sim = sim.get();
+    long counted = 0;
+    for (int i = 0; i <= sim->lastParticleIndex; i++) {
+        const ParticleRecord& p = sim->particles[i];
+        if (p.type != type)
+            continue;
+        ParticleLook look;
+        const long long before = RandomDrawsMade();
+        e.AppearanceFn(context, p, static_cast<int>(p.x + 0.5f), static_cast<int>(p.y + 0.5f), look);
+        const int expected = e.AppearanceDrawsFn != nullptr ? e.AppearanceDrawsFn(p) : 0;
+        ASSERT_EQ(RandomDrawsMade() - before, expected) << "slot " << i << ", life " << p.life << ", tmp " << p.tmp;
+        counted += expected;
+    }
+    // A record that counts draws must meet particles whose looks draw.
+    EXPECT_EQ(counted > 0, e.AppearanceDrawsFn != nullptr);
 }
 
 // Named by the element, e.g. .../GEL. An empty list fails the run as a suite without instances.

@@ -51,6 +51,9 @@ Element_EXOT::Element_EXOT()
 
     BehaviourFn = &Element_EXOT::Behaviour;
     AppearanceFn = &Element_EXOT::Appearance;
+    AppearanceFromCopiedFields = true;
+    AppearanceFlagsChanged = LookFlare | LookFireAdd | LookBlur;
+    AppearanceDrawsFn = &Element_EXOT::AppearanceDraws;
 }
 
 namespace {
@@ -240,8 +243,15 @@ void ShareCharge(const ParticleUpdate& self)
     }
 }
 
+// Unexposed exotic matter may flash, which its look draws a random number for.
+bool MayFlash(const ParticleRecord& particle)
+{
+    return particle.life < 1001;
+}
+
 // The part of the calm look that the temperature alone sets. Particles drawn one after another mostly share their
-// temperature, so the last one's are kept, one set for each drawing thread.
+// temperature, so the last one's are kept, one set for each drawing thread: they follow from the temperature alone,
+// so the look is the same whichever thread made the one before.
 struct TemperatureShades
 {
     bool known = false;
@@ -327,14 +337,20 @@ int Element_EXOT::Behaviour(const ParticleUpdate& self)
     return self.TryCombination(ETRD, CONV);
 }
 
-int Element_EXOT::Appearance(const AppearanceContext&, const ParticleRecord& particle, int, int, ParticleLook& look)
+int Element_EXOT::AppearanceDraws(const ParticleRecord& particle)
+{
+    return MayFlash(particle) ? 1 : 0;
+}
+
+int Element_EXOT::Appearance(const AppearanceContext& context, const ParticleRecord& particle, int, int,
+                             ParticleLook& look)
 {
     const int counter = particle.tmp;
     const int charge = particle.tmp2;
     const int temp = SaturateToInt(particle.temp);
-    if (particle.life < 1001) {
+    if (MayFlash(particle)) {
         // A flash, likelier the higher the charge.
-        if (RandomBelow(1000) < charge - 1) {
+        if (context.LookDraw(0) % 1000 < charge - 1) {
             const double a = charge * 0.04045;
             look.red = SaturateToInt(std::sin(a + 4) * 127 + 150);
             look.green = SaturateToInt(std::sin(a + 6) * 127 + 150);
