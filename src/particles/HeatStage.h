@@ -95,6 +95,21 @@ inline void StayUnconducted(Simulation& sim, const ParticleStep& step)
     p.temp = ClampTemperature(p.temp);
 }
 
+// A heat switch conducts only while fully on, gel as far as its tmp says. Inline: a full field of gel rolls with
+// every particle.
+inline bool RollsToConductScaled(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    const bool switchedOff = step.t == ElementId::HSWC && p.life != HeatSwitchOn;
+    float conductivity = sim.elementTable[step.t].HeatConduct;
+    if (step.t == ElementId::GEL)
+        conductivity *= p.tmp * GelScale;
+    if (!switchedOff && conductivity > static_cast<float>(RandomBelow(ConductionRoll)))
+        return true;
+    StayUnconducted(sim, step);
+    return false;
+}
+
 // Whether the particle exchanges heat this frame.
 inline bool RollsToConduct(Simulation& sim, const ParticleStep& step, unsigned char kind)
 {
