@@ -72,6 +72,9 @@ template <typename Gel> bool Absorbs(const Gel& gel, int range, int odds)
 // How strongly gel holding that much water pulls: full of water it no longer does.
 float PullStrength(int water)
 {
+    // Clamped at the start of the behaviour, the water lies within its range nearly always.
+    if (static_cast<unsigned>(water) <= static_cast<unsigned>(FullOfWater))
+        return water == FullOfWater ? 0.0f : 5.0f;
     return static_cast<float>(5 - 5 * (water / FullOfWater));
 }
 
