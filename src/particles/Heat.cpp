@@ -13,7 +13,6 @@
 using namespace ElementId;
 using HeatStage::CellTowards;
 using HeatStage::ClampTemperature;
-using HeatStage::GelScale;
 using HeatStage::WallSparkPower;
 
 namespace {
@@ -434,20 +433,6 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds)
         kinds.temperature[t] = temperature;
     }
     kinds.pressureTestedFirst = sim.deriveShortForms;
-}
-
-// A heat switch conducts only while fully on, gel as far as its tmp says.
-bool RollsToConductScaled(Simulation& sim, const ParticleStep& step)
-{
-    ParticleRecord& p = sim.particles[step.i];
-    const bool switchedOff = step.t == HSWC && p.life != HeatSwitchOn;
-    float conductivity = sim.elementTable[step.t].HeatConduct;
-    if (step.t == GEL)
-        conductivity *= p.tmp * GelScale;
-    if (!switchedOff && conductivity > static_cast<float>(RandomBelow(HeatStage::ConductionRoll)))
-        return true;
-    HeatStage::StayUnconducted(sim, step);
-    return false;
 }
 
 // Only a particle that conducts comes here, so its own element conducts, and a neighbour of the same element (none

@@ -74,8 +74,16 @@ inline void AverageWithSharing(Simulation& sim, ParticleRecord& p, const int (&e
 inline void ConvectLiquid(Simulation& sim, const ParticleStep& step)
 {
     ParticleRecord& p = sim.particles[step.i];
-    if (step.t == ElementId::GEL && !(static_cast<float>(RandomBelow(255) + 1) < p.tmp * GelScale))
-        return;
+    if (step.t == ElementId::GEL) {
+        // The draw, 1 to 255, never lies below a scale of 1 or less (dry gel's is 0): its number is not needed then.
+        const float scale = p.tmp * GelScale;
+        if (scale <= 1.0f) {
+            SkipRandomDraws(1);
+            return;
+        }
+        if (!(static_cast<float>(RandomBelow(255) + 1) < scale))
+            return;
+    }
     // An empty entry's type part is 0, which no liquid is.
     const int above = sim.particleMap[step.py - 2][step.px];
     if (EntryType(above) != step.t)
@@ -93,6 +101,26 @@ inline void StayUnconducted(Simulation& sim, const ParticleStep& step)
         ++block;
     ParticleRecord& p = sim.particles[step.i];
     p.temp = ClampTemperature(p.temp);
+}
+
+// A heat switch conducts only while fully on, gel as far as its tmp says. Inline: a full field of gel rolls with
+// every particle.
+inline bool RollsToConductScaled(Simulation& sim, const ParticleStep& step)
+{
+    ParticleRecord& p = sim.particles[step.i];
+    const bool switchedOff = step.t == ElementId::HSWC && p.life != HeatSwitchOn;
+    float conductivity = sim.elementTable[step.t].HeatConduct;
+    if (step.t == ElementId::GEL)
+        conductivity *= p.tmp * GelScale;
+    if (!switchedOff) {
+        // No draw lies below 0, so a conductivity of 0 or less (dry gel's) needs no number from it.
+        if (conductivity <= 0.0f)
+            SkipRandomDraws(1);
+        else if (conductivity > static_cast<float>(RandomBelow(ConductionRoll)))
+            return true;
+    }
+    StayUnconducted(sim, step);
+    return false;
 }
 
 // Whether the particle exchanges heat this frame.

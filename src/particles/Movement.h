@@ -510,11 +510,12 @@ int WalkSideways(Simulation& sim, int i, int type, int px, int py, const MovePat
 
 // A liquid falling straight down onto its own kind spreads sideways along the row, then settles back along its
 // fall. 1 moved, -1 removed at the kill border, 0 no place found. In a body of liquid the walk nearly always finds
-// nothing to do within its reach; that answer comes without a call.
+// nothing to do within its reach; that answer comes without a call. A walk of a reach up to the short one (gel's
+// by its water) visits only pixels that the walk of the short reach visits, so it too finds nothing where that does.
 [[gnu::always_inline]] inline int SpreadSideways(Simulation& sim, int i, int type, int px, int py, const MovePath& path,
                                                  int side, int reach)
 {
-    if (reach == ShortReach && ShortWalkFindsNothing(sim, type, path.qx, path.qy, path.ty, side))
+    if (reach <= ShortReach && ShortWalkFindsNothing(sim, type, path.qx, path.qy, path.ty, side))
         return 0;
     const int low = path.qx - reach;
     const int high = path.qx + reach;

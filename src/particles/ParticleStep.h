@@ -63,7 +63,6 @@ void GatherHeatRuleKinds(const Simulation& sim, HeatRuleKinds& kinds);
 
 // The heat stage's rarer rules (Heat.cpp); the stage itself is in particles/HeatStage.h. Those that return a bool
 // answer false when the particle is gone and its update ends there.
-bool RollsToConductScaled(Simulation& sim, const ParticleStep& step);
 void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step);
 void AverageWithOwnKindBesideGaps(Simulation& sim, const ParticleStep& step);
 bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step);

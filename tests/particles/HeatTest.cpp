@@ -278,6 +278,31 @@ TEST(Heat, WarmLiquidRisesThroughColderLiquid)
     EXPECT_FLOAT_EQ(scene.Particle(upper).temp, 350);
 }
 
+TEST(Heat, GelConvectsAndConductsAsFarAsItsWaterLetsIt)
+{
+    // Dry gel neither lets its heat rise nor conducts, full gel nearly always does both; either way it makes the
+    // same draws.
+    long long draws[2] = {};
+    for (const int water : {0, 100}) {
+        Scene scene;
+        SeedRandom(1);
+        const int lower = Place(scene, GEL, X, Y, 350);
+        const int upper = Place(scene, GEL, X, Y - 2, 300);
+        const int beside = Place(scene, GEL, X + 1, Y, 400);
+        for (const int i : {lower, upper, beside})
+            scene.Particle(i).tmp = water;
+        const long long before = RandomDrawsMade();
+        Step(scene, lower);
+        draws[water == 100] = RandomDrawsMade() - before;
+        const bool wet = water == 100;
+        SCOPED_TRACE(water);
+        EXPECT_FLOAT_EQ(scene.Particle(upper).temp, wet ? 350 : 300);
+        EXPECT_FLOAT_EQ(scene.Particle(lower).temp, 350);
+        EXPECT_FLOAT_EQ(scene.Particle(beside).temp, wet ? 350 : 400);
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+}
+
 TEST(Heat, LegacyModeKeepsOnlyPressureLifeAndWallSparks)
 {
     Scene scene;

@@ -449,6 +449,39 @@ TEST(Movement, AfterItsWalkADropSinksDownItsColumnToTheFirstGapWithinItsReach)
     EXPECT_TRUE(wentLeft && wentRight) << "the seeds try both sides";
 }
 
+TEST(Movement, GelWalksAlongItsSurfaceAsFarAsTheWaterItHoldsLetsIt)
+{
+    // Gel reaches tmp / 5 + 5 pixels: to the left that many, to the right one fewer, along its own row.
+    const struct
+    {
+        int water;
+        int gap;   // the offset of the empty pixel from the drop
+        int moved; // how far the drop goes when it tries that side; 0: it never goes
+    } cases[] = {
+        {0, 4, 4},   {0, 5, 0},      {0, -5, -5},   {0, -6, 0},   {0, 9, 0},       {25, 9, 9},
+        {25, 10, 0}, {25, -10, -10}, {100, 24, 24}, {100, 25, 0}, {100, -25, -25}, {-25, 1, 0},
+    };
+    for (const auto& c : cases) {
+        bool went = false;
+        for (int seed = 1; seed <= 6; seed++) {
+            Scene scene;
+            SeedRandom(static_cast<unsigned>(seed));
+            FillParticles(scene, DMND, InnerMargin, 206, SimWidth - 1 - InnerMargin, 206);
+            FillParticles(scene, GEL, InnerMargin, 200, SimWidth - 1 - InnerMargin, 205);
+            constexpr int Drop = 302;
+            scene.sim.RemoveParticle(scene.At(Drop + c.gap, 200));
+            const int drop = scene.At(Drop, 200);
+            scene.Particle(drop).vy = 1;
+            scene.Particle(drop).tmp = c.water;
+            Move(scene, drop, 0, 0);
+            const int moved = PixelOf(scene.Particle(drop).x) - Drop;
+            EXPECT_TRUE(moved == 0 || moved == c.moved) << "water " << c.water << ", seed " << seed << ": " << moved;
+            went |= moved != 0;
+        }
+        EXPECT_EQ(went, c.moved != 0) << "water " << c.water << ", gap at " << c.gap;
+    }
+}
+
 TEST(Movement, SandOnAHeapSlidesDiagonallyOrStaysStuck)
 {
     for (const bool slopeFree : {true, false}) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 using namespace ElementId;
 
@@ -71,6 +72,9 @@ template <typename Gel> bool Absorbs(const Gel& gel, int range, int odds)
 // How strongly gel holding that much water pulls: full of water it no longer does.
 float PullStrength(int water)
 {
+    // Clamped at the start of the behaviour, the water lies within its range nearly always.
+    if (static_cast<unsigned>(water) <= static_cast<unsigned>(FullOfWater))
+        return water == FullOfWater ? 0.0f : 5.0f;
     return static_cast<float>(5 - 5 * (water / FullOfWater));
 }
 
@@ -322,6 +326,98 @@ constexpr std::array<Offset, AroundWithinTwo> ScanOrder = [] {
     }
 }
 
+// Among gel alone the gel gives a unit of water to a neighbour holding two or more below its own, and its water
+// changes no other way; so when no neighbour holds that little at the start, none does throughout and the scan
+// trades nothing. All that is left then is the pull, whose strength stays as it began: worked out four neighbours
+// at a time, each neighbour's share added to vx and vy side by side in the scan's order (a neighbour too near to
+// pull adds -0, which leaves every sum as it is). False, with the gel left as it was, when the scan would trade.
+// `Liquid`: gel's record makes it liquid; it must not make it granular, whose pull would tug the neighbours along.
+template <bool Liquid>
+[[gnu::always_inline]] inline bool PullAmongGelTradingNoWater(const ParticleUpdate& self, GelFields& gel)
+{
+    const int* const centre = &self.sim.particleMap[self.y][self.x];
+    const char* const records = reinterpret_cast<const char*>(self.sim.particles);
+    // Where each neighbour's record lies in the particle array, in bytes. An entry is not negative, so its index
+    // is a plain shift.
+    unsigned offsets[AroundWithinTwo];
+    const auto recordAt = [&](unsigned offset) -> const ParticleRecord& {
+        return *reinterpret_cast<const ParticleRecord*>(records + offset);
+    };
+    const int takesWater = gel.tmp - 1; // a neighbour holding less is given some
+    // Tested neighbour by neighbour, which keeps each record's address in use where it is worked out.
+#pragma GCC unroll 24
+    for (int k = 0; k < AroundWithinTwo; ++k) {
+        const unsigned entry = centre[ScanOrder[k].ry * SimWidth + ScanOrder[k].rx];
+        offsets[k] = (entry >> MapTypeBits) * static_cast<unsigned>(sizeof(ParticleRecord));
+        if (recordAt(offsets[k]).tmp < takesWater)
+            return false;
+    }
+    const __m128 own = _mm_setr_ps(gel.x, gel.y, gel.x, gel.y);
+    const __m128 strength = _mm_set1_ps(PullStrength(gel.tmp));
+    const __m128 none = _mm_set1_ps(-0.0f);
+    __m128 velocity = _mm_setr_ps(gel.vx, gel.vy, 0.0f, 0.0f);
+    const auto positionOf = [&](int k) {
+        static_assert(offsetof(ParticleRecord, y) == offsetof(ParticleRecord, x) + sizeof(float));
+        return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&recordAt(offsets[k]).x)));
+    };
+#pragma GCC unroll 6
+    for (int k = 0; k < AroundWithinTwo; k += 4) {
+        const __m128 first = _mm_sub_ps(own, _mm_movelh_ps(positionOf(k), positionOf(k + 1)));
+        const __m128 second = _mm_sub_ps(own, _mm_movelh_ps(positionOf(k + 2), positionOf(k + 3)));
+        const __m128 dx = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 dy = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+        const __m128 pulls = _mm_cmpgt_ps(d2, _mm_set1_ps(1.5f));
+        __m128 per = _mm_mul_ps(PullShape(FourFloats(d2)).v, strength);
+        if (Liquid)
+            per = _mm_mul_ps(per, _mm_set1_ps(0.1f));
+        const __m128 skipped = _mm_andnot_ps(pulls, none);
+        const auto share = [&](__m128 d) { return _mm_or_ps(_mm_and_ps(pulls, _mm_mul_ps(d, per)), skipped); };
+        const __m128 x = share(dx);
+        const __m128 y = share(dy);
+        const __m128 nearer = _mm_unpacklo_ps(x, y); // neighbours k and k + 1
+        const __m128 further = _mm_unpackhi_ps(x, y);
+        velocity = _mm_add_ps(velocity, nearer);
+        velocity = _mm_add_ps(velocity, _mm_movehl_ps(nearer, nearer));
+        velocity = _mm_add_ps(velocity, further);
+        velocity = _mm_add_ps(velocity, _mm_movehl_ps(further, further));
+        // Held in a register here, so that each four neighbours' shares are added as they are worked out rather
+        // than all of them kept aside for one sum at the end.
+        asm("" : "+x"(velocity));
+    }
+    alignas(16) float result[4];
+    _mm_store_ps(result, velocity);
+    gel.vx = result[0];
+    gel.vy = result[1];
+    return true;
+}
+
+// The scan among gel alone, by the shortest way that gives its result.
+[[gnu::always_inline]] inline void ScanAmongGel(const ParticleUpdate& self, GelFields& gel, int range)
+{
+    // The pull asks only whether gel is liquid and whether it is granular: as its record has it, liquid and not
+    // granular, the answers are constants in the scan.
+    const PulledKind gels = PulledKind::Of(self.sim, GEL);
+    const bool liquid = gels.properties & ElemLiquid;
+    if (!(gels.properties & ElemGranular)) {
+#if KELVANE_CHECK_ASSUMPTIONS
+        GelFields plain = gel;
+#endif
+        if (liquid ? PullAmongGelTradingNoWater<true>(self, gel) : PullAmongGelTradingNoWater<false>(self, gel)) {
+#if KELVANE_CHECK_ASSUMPTIONS
+            TradeAndPullAmongGel(self, plain, range, gels);
+            KELVANE_ASSUME(plain.tmp == gel.tmp && std::memcmp(&plain.vx, &gel.vx, sizeof gel.vx) == 0 &&
+                           std::memcmp(&plain.vy, &gel.vy, sizeof gel.vy) == 0);
+#endif
+            return;
+        }
+    }
+    if ((gels.properties & (ElemLiquid | ElemGranular)) == ElemLiquid)
+        TradeAndPullAmongGel(self, gel, range, PulledKind{GEL, gels.falldown, ElemLiquid});
+    else
+        TradeAndPullAmongGel(self, gel, range, gels);
+}
+
 } // namespace
 
 // tmp is the water held, 0 to 100.
@@ -333,16 +429,10 @@ int Element_GEL::Behaviour(const ParticleUpdate& update)
     const int range = AbsorptionRange(self.Particle());
     // The trade and the pull change no map entry among gel alone, so the square still holds only gel throughout.
     // Only while the simulation takes its short forms; counted for the tests.
-    if (self.sim.deriveShortForms && TypesWithinTwo(self).AllOf(GEL)) {
+    if (self.sim.deriveShortForms && AllWithinTwoOf(self, GEL)) {
         ++self.sim.shortForms.ownKindScans[GEL];
         GelFields gel(self.Particle());
-        // The pull asks only whether gel is liquid and whether it is granular: as its record has it, liquid and not
-        // granular, the answers are constants in the scan.
-        const PulledKind gels = PulledKind::Of(self.sim, GEL);
-        if ((gels.properties & (ElemLiquid | ElemGranular)) == ElemLiquid)
-            TradeAndPullAmongGel(self, gel, range, PulledKind{GEL, gels.falldown, ElemLiquid});
-        else
-            TradeAndPullAmongGel(self, gel, range, gels);
+        ScanAmongGel(self, gel, range);
         gel.StoreTo(self.Particle());
     } else {
         TradeAndPull(self, self.Particle(), range);

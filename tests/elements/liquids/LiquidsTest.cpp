@@ -160,6 +160,53 @@ TEST(Gel, AmongGelAloneItPullsAgainOnceItHasGivenUpWater)
     }
 }
 
+TEST(Gel, AmongGelAloneItTradesAndPullsAsTheGeneralScanDoesWhateverItsNeighboursHold)
+{
+    // A block of gel off its pixels' centres, one neighbour holding its own water or pushed to within the distance
+    // that pulls nothing: through the shortcut for a body of gel the gel and that neighbour end bit for bit as
+    // through the general scan, whether the scan trades water or not.
+    const struct
+    {
+        int water, theirs; // the gel's and the odd neighbour's
+        float nearer;      // how far the odd neighbour is moved towards the gel
+        int after;         // the gel's water after the scan
+    } cases[] = {
+        {0, 0, 0, 0},       {40, 39, 0, 40}, {40, 38, 0, 39}, {0, -5, 0, -1},
+        {100, 100, 0, 100}, {0, 0, 0.9f, 0}, {99, 0, 0, 98},  {100, 98, 0.9f, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.water << " " << c.theirs << " " << c.nearer);
+        ParticleRecord after[2][2];
+        for (const bool shortcuts : {false, true}) {
+            Scene scene;
+            scene.sim.deriveShortForms = shortcuts;
+            int gel = -1;
+            int odd = -1;
+            for (int x = 98; x <= 102; x++)
+                for (int y = 98; y <= 102; y++) {
+                    const int i = scene.Place(GEL, x, y);
+                    ParticleRecord& p = scene.Particle(i);
+                    p.tmp = c.water;
+                    p.x += 0.125f * ((x * 3 + y) % 5 - 2);
+                    p.y += 0.0625f * ((x + y * 7) % 5 - 2);
+                    if (x == 100 && y == 100)
+                        gel = i;
+                    if (x == 101 && y == 102)
+                        odd = i;
+                }
+            scene.Particle(odd).tmp = c.theirs;
+            scene.Particle(odd).y -= c.nearer;
+
+            Behave(scene, gel);
+
+            after[shortcuts][0] = scene.Particle(gel);
+            after[shortcuts][1] = scene.Particle(odd);
+        }
+        EXPECT_EQ(after[1][0].tmp, c.after);
+        EXPECT_EQ(std::memcmp(after[0], after[1], sizeof after[0]), 0);
+    }
+}
+
 TEST(Gel, TurnsFromOrangeToBlueAsItFills)
 {
     const struct
