@@ -459,7 +459,11 @@ void AverageWithOwnKindBesideGaps(Simulation& sim, const ParticleStep& step)
     for (int k = 0; k < 8; ++k) {
         const int entry = step.rows[NeighbourRow[k]][NeighbourColumn[k]];
         KELVANE_ASSUME(entry == 0 || EntryType(entry) == step.t);
-        temperatures[k] = entry ? &sim.particles[EntryIndex(entry)].temp : &gap;
+        // Beside gaps an entry is as likely empty as not, so the address is chosen by a mask and not by a branch.
+        const auto gapAddress = reinterpret_cast<uintptr_t>(&gap);
+        const auto heldAddress = reinterpret_cast<uintptr_t>(&sim.particles[EntryIndex(entry)].temp);
+        const uintptr_t held = -static_cast<uintptr_t>(entry != 0);
+        temperatures[k] = reinterpret_cast<float*>(gapAddress + ((heldAddress - gapAddress) & held));
     }
     ParticleRecord& p = sim.particles[step.i];
     float sum = p.temp;
