@@ -52,6 +52,22 @@ inline int RandomInt()
     return draw;
 }
 
+// For a scan that draws only at some of its steps, decided as it comes to them: the number RandomInt() would give,
+// counted as drawn only when `wanted`, so that the choice costs no branch. Unwanted, it draws nothing and its number
+// means nothing. Making the next block early changes no draw.
+inline int RandomIntIf(bool wanted)
+{
+    RandomDetail::Generator& generator = RandomDetail::threadGenerator;
+    std::ptrdiff_t next = generator.next;
+    if (next == 0) [[unlikely]]
+        next = RandomDetail::NextBlock();
+    generator.next = next + wanted;
+    const int draw = generator.draws[RandomDetail::BlockSize + next];
+    if (draw < 0)
+        __builtin_unreachable();
+    return draw;
+}
+
 // The next N draws in order, as N calls of RandomInt() would give them: where the block holds that many, the count
 // is asked and moved once for all of them.
 template <int N> inline void RandomInts(int (&draws)[N])

@@ -69,6 +69,25 @@ TEST(Random, DrawsTakenAtOnceFollowTheSequenceAcrossBlockEnds)
     EXPECT_EQ(own, LibraryDraws(3, static_cast<int>(own.size())));
 }
 
+// Draws wanted only now and then, across the ends of blocks, are the sequence's own and counted as single draws are;
+// the unwanted ones draw nothing.
+TEST(Random, DrawsTakenOnlyWhenWantedFollowTheSequence)
+{
+    constexpr int Steps = 3000;
+    SeedRandom(9);
+    std::vector<int> own;
+    for (int step = 0; step < Steps; ++step) {
+        const bool wanted = step % 7 == 1 || step % 3 == 0;
+        const int draw = RandomIntIf(wanted);
+        if (wanted)
+            own.push_back(draw);
+        if (step % 5 == 0)
+            own.push_back(RandomInt());
+    }
+    EXPECT_EQ(RandomDrawsMade(), static_cast<long long>(own.size()));
+    EXPECT_EQ(own, LibraryDraws(9, static_cast<int>(own.size())));
+}
+
 // Skipping draws leaves the sequence where making them would: within a block, up to its end, across it, and right
 // after seeding, before any block is made.
 TEST(Random, SkippedDrawsLeaveTheSequenceWhereDrawsWould)

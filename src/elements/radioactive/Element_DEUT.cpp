@@ -102,21 +102,25 @@ int VolumeLimit(const ParticleUpdate& self)
 }
 
 // Neighbouring drops are taken in while there is room for them. Called only while there is room, which nothing but
-// taking in a drop can fill.
+// taking in a drop can fill. In a pool full of holes whether a pixel holds a drop, and whether its draw picks it,
+// are coin tosses, so both are worked out without a branch; only taking a drop in, which is rare, is one.
 void Absorb(const ParticleUpdate& self, int limit)
 {
-    ParticleRecord& p = self.Particle();
+    ParticleRecord* const particles = self.sim.particles;
+    ParticleRecord& p = particles[self.i];
     // The scan's pixels in its order, each found from the particle's own map entry by a constant stride.
     const int* const centre = &self.sim.particleMap[self.y][self.x];
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
     for (int k = 0; k < 8; ++k) {
         const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
-        if (EntryType(entry) != DEUT || !OneIn(3))
-            continue;
-        const int drops = self.sim.particles[EntryIndex(entry)].life;
-        if (drops < limit - p.life) {
+        const bool drop = EntryType(entry) == DEUT;
+        const bool picked = drop & (RandomIntIf(drop) % 3 == 0);
+        // Unpicked, the particle's own record stands in, read for nothing.
+        const int index = self.i ^ ((EntryIndex(entry) ^ self.i) & -static_cast<int>(picked));
+        const int drops = particles[index].life;
+        if (picked & (drops < limit - p.life)) {
             p.life += drops + 1;
-            self.sim.RemoveParticle(EntryIndex(entry));
+            self.sim.RemoveParticle(index);
             if (p.life >= limit)
                 return;
         }
@@ -141,28 +145,31 @@ void Spill(const ParticleUpdate& self, int limit)
     }
 }
 
-// Neighbouring drops share out their volume.
+// Neighbouring drops share out their volume. Whether a try meets a drop poorer than this one is as good as a coin
+// toss in a pool full of holes, so each try is worked out without a branch: one that meets none levels the drop with
+// itself, which moves nothing.
 void Level(const ParticleUpdate& self)
 {
-    ParticleRecord& p = self.Particle();
+    ParticleRecord* const particles = self.sim.particles;
+    ParticleRecord& p = particles[self.i];
     // The pixels it tries lie within two of its own, each found from its own pixel's map entry by a stride.
     const int* const centre = &self.sim.particleMap[self.y][self.x];
+    int draws[8];
+    RandomInts(draws);
 #pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const int dx = RandomBelow(5) - 2;
-        const int dy = RandomBelow(5) - 2;
-        if (dx == 0 && dy == 0)
-            continue;
+        // Draws are never negative: their remainders need no correction for a sign.
+        const int dx = static_cast<int>(static_cast<unsigned>(draws[2 * attempt]) % 5) - 2;
+        const int dy = static_cast<int>(static_cast<unsigned>(draws[2 * attempt + 1]) % 5) - 2;
         const int entry = centre[dy * SimWidth + dx];
-        if (EntryType(entry) != DEUT)
-            continue;
-        ParticleRecord& q = self.sim.particles[EntryIndex(entry)];
-        if (q.life < p.life && p.life > 0) {
-            const int difference = p.life - q.life;
-            const int share = difference == 1 ? 1 : difference / 2;
-            p.life -= share;
-            q.life += share;
-        }
+        const bool drop = (EntryType(entry) == DEUT) & ((dx | dy) != 0);
+        ParticleRecord& q = particles[self.i ^ ((EntryIndex(entry) ^ self.i) & -static_cast<int>(drop))];
+        const int mine = p.life;
+        const int theirs = q.life;
+        const int difference = mine - theirs;
+        const int share = (difference / 2 + (difference == 1)) & -static_cast<int>((theirs < mine) & (mine > 0));
+        p.life = mine - share;
+        q.life += share;
     }
 }
 
