@@ -265,6 +265,14 @@ TEST(Movement, WaterSpreadsAlongItsSurfaceFartherUnlessItWasStuckAmongWater)
     }
 }
 
+// A body of the liquid from edge to edge in rows 200 to 205, on a row of diamond, the generator seeded for the run.
+void FillBodyOnDiamond(Scene& scene, int liquid, unsigned seed)
+{
+    SeedRandom(seed);
+    FillParticles(scene, DMND, InnerMargin, 206, SimWidth - 1 - InnerMargin, 206);
+    FillParticles(scene, liquid, InnerMargin, 200, SimWidth - 1 - InnerMargin, 205);
+}
+
 // The walk along the surface passes over its own kind and tries the first pixel that holds something else or lies
 // in a walled cell, whichever side it takes, wherever the drop stands against the cells and within its reach only.
 TEST(Movement, WaterWalkingAlongItsSurfaceStopsAtTheFirstPixelItMayTry)
@@ -335,9 +343,7 @@ TEST(Movement, WaterWalkingNearTheFieldsEdgesFindsTheGapsWithinItsReach)
     for (const auto& c : cases) {
         for (int seed = 1; seed <= 4; seed++) {
             Scene scene;
-            SeedRandom(static_cast<unsigned>(seed));
-            FillParticles(scene, DMND, InnerMargin, 206, SimWidth - 1 - InnerMargin, 206);
-            FillParticles(scene, WATR, InnerMargin, 200, SimWidth - 1 - InnerMargin, 205);
+            FillBodyOnDiamond(scene, WATR, static_cast<unsigned>(seed));
             scene.sim.RemoveParticle(scene.At(c.leftGap, 200));
             scene.sim.RemoveParticle(scene.At(c.rightGap, 200));
             const int drop = scene.At(c.drop, 200);
@@ -378,9 +384,7 @@ TEST(Movement, AStuckDropAmongWaterWalksOnlyToWhatLiesWithinItsShortReach)
         bool went = false;
         for (int seed = 1; seed <= 6; seed++) {
             Scene scene;
-            SeedRandom(static_cast<unsigned>(seed));
-            FillParticles(scene, DMND, InnerMargin, 206, SimWidth - 1 - InnerMargin, 206);
-            FillParticles(scene, WATR, InnerMargin, 200, SimWidth - 1 - InnerMargin, 205);
+            FillBodyOnDiamond(scene, WATR, static_cast<unsigned>(seed));
             if (c.feature == GapInItsRow || c.feature == GapBelow)
                 scene.sim.RemoveParticle(scene.At(c.at, c.feature == GapInItsRow ? 200 : 201));
             else
@@ -465,9 +469,7 @@ TEST(Movement, GelWalksAlongItsSurfaceAsFarAsTheWaterItHoldsLetsIt)
         bool went = false;
         for (int seed = 1; seed <= 6; seed++) {
             Scene scene;
-            SeedRandom(static_cast<unsigned>(seed));
-            FillParticles(scene, DMND, InnerMargin, 206, SimWidth - 1 - InnerMargin, 206);
-            FillParticles(scene, GEL, InnerMargin, 200, SimWidth - 1 - InnerMargin, 205);
+            FillBodyOnDiamond(scene, GEL, static_cast<unsigned>(seed));
             constexpr int Drop = 302;
             scene.sim.RemoveParticle(scene.At(Drop + c.gap, 200));
             const int drop = scene.At(Drop, 200);
