@@ -62,6 +62,10 @@ Element_GEL::Element_GEL()
 namespace {
 
 constexpr int FullOfWater = 100;
+// The pull reaches no pixel nearer than this squared distance (the four nearest lie at 1), and towards a liquid it
+// is this much weaker.
+constexpr float NearestPulledSquare = 1.5f;
+constexpr float LiquidPullScale = 0.1f;
 
 // Soaks up one unit from the neighbour when the draw allows it; the wetter the gel, the rarer that is.
 template <typename Gel> bool Absorbs(const Gel& gel, int range, int odds)
@@ -135,7 +139,7 @@ template <typename Gel>
                                              float dy, float per)
 {
     if (kind.properties & ElemLiquid)
-        per *= 0.1f;
+        per *= LiquidPullScale;
     gel.vx += dx * per;
     gel.vy += dy * per;
     if ((kind.properties & ElemGranular) || kind.type == GOO) {
@@ -154,7 +158,8 @@ template <typename Gel>
     const float dx = gel.x - other.x;
     const float dy = gel.y - other.y;
     const float d2 = dx * dx + dy * dy;
-    if (!(d2 > 1.5f && (kind.type == GEL || kind.falldown == 0 || (std::abs(n.rx) < 2 && std::abs(n.ry) < 2))))
+    if (!(d2 > NearestPulledSquare &&
+          (kind.type == GEL || kind.falldown == 0 || (std::abs(n.rx) < 2 && std::abs(n.ry) < 2))))
         return;
     ApplyPull(gel, other, kind, dx, dy, PullShape(d2) * strength);
 }
@@ -308,7 +313,7 @@ constexpr std::array<Offset, AroundWithinTwo> ScanOrder = [] {
         const __m128 dy = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
         const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
         // As Pull asks of gel, whatever its Falldown.
-        pulls |= _mm_movemask_ps(_mm_cmpgt_ps(d2, _mm_set1_ps(1.5f))) << k;
+        pulls |= _mm_movemask_ps(_mm_cmpgt_ps(d2, _mm_set1_ps(NearestPulledSquare))) << k;
         _mm_store_ps(&shape[k], PullShape(FourFloats(d2)).v);
     }
     float strength = PullStrength(gel.tmp);
@@ -367,10 +372,10 @@ template <bool Liquid>
         const __m128 dx = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
         const __m128 dy = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
         const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
-        const __m128 pulls = _mm_cmpgt_ps(d2, _mm_set1_ps(1.5f));
+        const __m128 pulls = _mm_cmpgt_ps(d2, _mm_set1_ps(NearestPulledSquare));
         __m128 per = _mm_mul_ps(PullShape(FourFloats(d2)).v, strength);
         if (Liquid)
-            per = _mm_mul_ps(per, _mm_set1_ps(0.1f));
+            per = _mm_mul_ps(per, _mm_set1_ps(LiquidPullScale));
         const __m128 skipped = _mm_andnot_ps(pulls, none);
         const auto share = [&](__m128 d) { return _mm_or_ps(_mm_and_ps(pulls, _mm_mul_ps(d, per)), skipped); };
         const __m128 x = share(dx);

@@ -246,7 +246,7 @@ void ShareCharge(const ParticleUpdate& self)
 // Unexposed exotic matter may flash, which its look draws a random number for.
 bool MayFlash(const ParticleRecord& particle)
 {
-    return particle.life < 1001;
+    return particle.life <= Unexposed;
 }
 
 // The part of the calm look that the temperature alone sets. Particles drawn one after another mostly share their
