@@ -112,6 +112,8 @@ public:
         long quietScans[ElementId::TableSize] = {}; // behaviours' scans passed over with nothing to react to there
         // Behaviours' scans taken with every neighbour's element known to be the particle's own.
         long ownKindScans[ElementId::TableSize] = {};
+        // Gel among gel alone that trades no water, its pull worked out four neighbours at a time.
+        long gelPullsAtOnce = 0;
         // Moves into an empty pixel or over its occupant, made without the full move, by the mover's element.
         long plainEntries[ElementId::TableSize] = {};
         // Tries of rigid movers answered as refused without a look, at a pixel that has just refused them.

@@ -409,6 +409,7 @@ template <bool Liquid>
         GelFields plain = gel;
 #endif
         if (liquid ? PullAmongGelTradingNoWater<true>(self, gel) : PullAmongGelTradingNoWater<false>(self, gel)) {
+            ++self.sim.shortForms.gelPullsAtOnce;
 #if KELVANE_CHECK_ASSUMPTIONS
             TradeAndPullAmongGel(self, plain, range, gels);
             KELVANE_ASSUME(plain.tmp == gel.tmp && std::memcmp(&plain.vx, &gel.vx, sizeof gel.vx) == 0 &&

@@ -199,6 +199,8 @@ TEST(Gel, AmongGelAloneItTradesAndPullsAsTheGeneralScanDoesWhateverItsNeighbours
 
             Behave(scene, gel);
 
+            // Where the scan trades no water, the shortcut works the pull out four neighbours at a time.
+            EXPECT_EQ(scene.sim.shortForms.gelPullsAtOnce, shortcuts && c.after == c.water ? 1 : 0);
             after[shortcuts][0] = scene.Particle(gel);
             after[shortcuts][1] = scene.Particle(odd);
         }
