@@ -1,5 +1,7 @@
 #include "base/Random.h"
 
+#include <emmintrin.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -21,14 +23,24 @@ std::ptrdiff_t NextBlock()
     if (!generator.seeded)
         SeedRandom(1);
     // word[k] = word[k - 3] + word[k - 31], and word[k - 3] = word[k - 6] + word[k - 34]: the form with no tap
-    // nearer than six places lets four words be made at once.
+    // nearer than six places lets four words be made at once. The four words six places back are the last two of
+    // the group made two steps before and the first two of the one made last, both still in registers: read back
+    // from memory, they would straddle the two stores just made, which the processor cannot hand on to the load
+    // and waits for, several times as long as the sums take.
     uint32_t* const words = generator.words;
+    const auto load = [&](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + at)); };
+    __m128i older = load(History - 8);
+    __m128i newer = load(History - 4);
 #pragma GCC unroll 4
-    for (int i = 0; i < BlockSize; i++) {
+    for (int i = 0; i < BlockSize; i += 4) {
         const int k = History + i;
-        const uint32_t word = words[k - 6] + words[k - 34] + words[k - Degree];
-        words[k] = word;
-        generator.draws[i] = static_cast<int>(word >> 1);
+        const __m128i sixBack =
+            _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(older), _mm_castsi128_ps(newer), _MM_SHUFFLE(1, 0, 3, 2)));
+        const __m128i word = _mm_add_epi32(_mm_add_epi32(sixBack, load(k - History)), load(k - Degree));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + k), word);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(generator.draws + i), _mm_srli_epi32(word, 1));
+        older = newer;
+        newer = word;
     }
     std::memcpy(words, words + BlockSize, History * sizeof *words);
     generator.made += BlockSize;
