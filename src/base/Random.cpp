@@ -13,7 +13,9 @@ namespace {
 constexpr int Degree = 31;
 constexpr int Separation = 3;
 static_assert(History == Degree + Separation);
-static_assert(BlockSize % 4 == 0);
+// The words made at once, in one vector register.
+constexpr int WordsAtOnce = 4;
+static_assert(BlockSize % WordsAtOnce == 0);
 
 } // namespace
 
@@ -29,10 +31,10 @@ std::ptrdiff_t NextBlock()
     // and waits for, several times as long as the sums take.
     uint32_t* const words = generator.words;
     const auto load = [&](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + at)); };
-    __m128i older = load(History - 8);
-    __m128i newer = load(History - 4);
+    __m128i older = load(History - 2 * WordsAtOnce);
+    __m128i newer = load(History - WordsAtOnce);
 #pragma GCC unroll 4
-    for (int i = 0; i < BlockSize; i += 4) {
+    for (int i = 0; i < BlockSize; i += WordsAtOnce) {
         const int k = History + i;
         const __m128i sixBack =
             _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(older), _mm_castsi128_ps(newer), _MM_SHUFFLE(1, 0, 3, 2)));
