@@ -7,12 +7,15 @@
 #include "base/Random.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 using namespace ElementId;
 using HeatStage::CellTowards;
 using HeatStage::ClampTemperature;
+using HeatStage::MeanOfEqualLeavesThem;
+using HeatStage::MeanTemperature;
 using HeatStage::WallSparkPower;
 
 namespace {
@@ -454,26 +457,47 @@ void AverageWithMixedNeighbours(Simulation& sim, const ParticleStep& step)
 void AverageWithOwnKindBesideGaps(Simulation& sim, const ParticleStep& step)
 {
     KELVANE_ASSUME(step.t != HSWC && step.emptyNeighbours < 8);
-    float gap = -0.0f;
+    ++sim.shortForms.gapMeans;
+    ParticleRecord& p = sim.particles[step.i];
+    // Beside gaps an entry is as likely empty as not, so each address is chosen by a mask and not by a branch: the
+    // neighbour's temperature, or at a gap the particle's own, which takes the mean in any case.
     float* temperatures[8];
+    uint32_t held[8]; // all ones where a neighbour shares, 0 at a gap
+    const auto ownAddress = reinterpret_cast<uintptr_t>(&p.temp);
     for (int k = 0; k < 8; ++k) {
         const int entry = step.rows[NeighbourRow[k]][NeighbourColumn[k]];
         KELVANE_ASSUME(entry == 0 || EntryType(entry) == step.t);
-        // Beside gaps an entry is as likely empty as not, so the address is chosen by a mask and not by a branch.
-        const auto gapAddress = reinterpret_cast<uintptr_t>(&gap);
         const auto heldAddress = reinterpret_cast<uintptr_t>(&sim.particles[EntryIndex(entry)].temp);
-        const uintptr_t held = -static_cast<uintptr_t>(entry != 0);
-        temperatures[k] = reinterpret_cast<float*>(gapAddress + ((heldAddress - gapAddress) & held));
+        const uintptr_t holds = -static_cast<uintptr_t>(entry != 0);
+        temperatures[k] = reinterpret_cast<float*>(ownAddress + ((heldAddress - ownAddress) & holds));
+        held[k] = static_cast<uint32_t>(holds);
     }
-    ParticleRecord& p = sim.particles[step.i];
-    float sum = p.temp;
+    // Where those that share all hold the particle's temperature and it is their mean, nothing changes. Counted for
+    // the tests.
+    const auto own = std::bit_cast<uint32_t>(p.temp);
+    uint32_t differ = 0;
     for (float* const temperature : temperatures)
-        sum += *temperature;
-    const float average = ClampTemperature(sum / (9 - step.emptyNeighbours));
+        differ |= std::bit_cast<uint32_t>(*temperature) ^ own;
+    if (differ == 0 && MeanOfEqualLeavesThem(p.temp, 9 - step.emptyNeighbours)) {
+#if KELVANE_CHECK_ASSUMPTIONS
+        float same = p.temp;
+        for (int k = 0; k < 8; ++k)
+            same += held[k] != 0 ? *temperatures[k] : -0.0f;
+        KELVANE_ASSUME(std::bit_cast<uint32_t>(MeanTemperature(same, 9 - step.emptyNeighbours)) == own);
+#endif
+        ++sim.shortForms.equalMeans;
+        return;
+    }
+    // A gap's term is -0, which leaves every sum as it is (+0 and -0 included, and a NaN, which the clamp turns into
+    // the lower end either way).
+    constexpr uint32_t MinusZero = 0x80000000u;
+    float sum = p.temp;
+    for (int k = 0; k < 8; ++k)
+        sum += std::bit_cast<float>((std::bit_cast<uint32_t>(*temperatures[k]) & held[k]) | (MinusZero & ~held[k]));
+    const float average = MeanTemperature(sum, 9 - step.emptyNeighbours);
     p.temp = average;
     for (float* const temperature : temperatures)
         *temperature = average;
-    ++sim.shortForms.gapMeans;
 }
 
 bool ChangeStateByTemperature(Simulation& sim, ParticleStep& step)

@@ -9,7 +9,9 @@
 #include "particles/Simulation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace HeatStage {
@@ -41,6 +43,37 @@ inline float ClampTemperature(float kelvin)
     return kelvin >= MinTemperature ? kelvin : MinTemperature;
 }
 
+// The mean of temperatures summed in their order, `count` of them.
+inline float MeanTemperature(float sum, int count)
+{
+    return ClampTemperature(sum / static_cast<float>(count));
+}
+
+// Whether `count` (2 to 9) temperatures, each bit for bit `kelvin`, have it for their mean: then sharing heat among
+// them leaves every one as it was. A field at rest mostly holds one temperature, so the answers for the last one
+// asked are kept, one set for each thread that steps a simulation.
+inline bool MeanOfEqualLeavesThem(float kelvin, int count)
+{
+    struct Answers
+    {
+        uint32_t bits;
+        unsigned leaves; // bit k: k of them have it for their mean
+    };
+    // Held first are the answers for this NaN: none, since the clamp makes any NaN's mean the lower end.
+    thread_local constinit Answers last{0xFFFFFFFFu, 0};
+    const auto bits = std::bit_cast<uint32_t>(kelvin);
+    if (bits != last.bits) [[unlikely]] {
+        unsigned leaves = 0;
+        float sum = kelvin;
+        for (int k = 2; k <= 9; ++k) {
+            sum += kelvin;
+            leaves |= static_cast<unsigned>(std::bit_cast<uint32_t>(MeanTemperature(sum, k)) == bits) << k;
+        }
+        last = {bits, leaves};
+    }
+    return (last.leaves >> count & 1) != 0;
+}
+
 // LIFE loses heat every frame.
 inline void CoolLifeCell(ParticleRecord& p)
 {
@@ -64,7 +97,7 @@ inline void AverageWithSharing(Simulation& sim, ParticleRecord& p, const int (&e
             sum += neighbour.temp;
         }
     }
-    const float average = ClampTemperature(sum / (count + 1));
+    const float average = MeanTemperature(sum, count + 1);
     p.temp = average;
     for (int k = 0; k < count; ++k)
         sharing[k]->temp = average;
@@ -191,10 +224,25 @@ inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
     for (int k = 0; k < 8; ++k)
         temps[k] = &reinterpret_cast<ParticleRecord*>(records + offsets[NeighbourRow[k]][NeighbourColumn[k]])->temp;
     ParticleRecord& p = sim.particles[step.i];
+    // Where all nine hold one temperature that is its own mean, nothing changes. Only while the simulation takes
+    // its short forms; counted for the tests.
+    uint32_t differ = 0;
+    for (float* const temp : temps)
+        differ |= std::bit_cast<uint32_t>(*temp) ^ std::bit_cast<uint32_t>(p.temp);
+    if (differ == 0 && sim.deriveShortForms && MeanOfEqualLeavesThem(p.temp, 9)) {
+#if KELVANE_CHECK_ASSUMPTIONS
+        float same = p.temp;
+        for (float* const temp : temps)
+            same += *temp;
+        KELVANE_ASSUME(std::bit_cast<uint32_t>(MeanTemperature(same, 9)) == std::bit_cast<uint32_t>(p.temp));
+#endif
+        ++sim.shortForms.equalMeans;
+        return;
+    }
     float sum = p.temp;
     for (float* const temp : temps)
         sum += *temp;
-    const float average = ClampTemperature(sum / 9);
+    const float average = MeanTemperature(sum, 9);
     p.temp = average;
     for (float* const temp : temps)
         *temp = average;

@@ -108,6 +108,7 @@ public:
         long calmPressure = 0;   // particles whose pressure rules were left out, their cell passing no threshold
         long pullFreeSteps = 0;  // loops over the particles that took every cell's Newtonian pull as +0, unread
         long gapMeans = 0;       // means among neighbours of its own element and empty pixels, without tests
+        long equalMeans = 0;     // means left out, all that share holding one temperature that is its own mean
         long rigidMoves[ElementId::TableSize] = {}; // particles of rigid movers moved straight from the loop
         long quietScans[ElementId::TableSize] = {}; // behaviours' scans passed over with nothing to react to there
         // Behaviours' scans taken with every neighbour's element known to be the particle's own.

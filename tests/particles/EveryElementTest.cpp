@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "elements/ParticleUpdate.h"
 #include "particles/AirField.h"
+#include "particles/HeatStage.h"
 #include "particles/Movement.h"
 #include "support/Scene.h"
 #include "support/SimulationChecks.h"
@@ -60,6 +61,7 @@ struct FieldRun
     long ownKindScans = 0;           // of the field's element
     long plainEntries = 0;
     long gapMeans = 0;
+    long equalMeans = 0;
     long ownKindPassedOver = 0; // plain entries of the field's element
     int draw = 0;
 };
@@ -125,6 +127,7 @@ void RunField(FieldRun& run, int type, const std::vector<int>& others, bool shor
     run.calmPressure = sim.shortForms.calmPressure;
     run.pullFreeSteps = sim.shortForms.pullFreeSteps;
     run.gapMeans = sim.shortForms.gapMeans;
+    run.equalMeans = sim.shortForms.equalMeans;
     run.rigidMoves = sim.shortForms.rigidMoves[type];
     run.repeatedRefusals = sim.shortForms.repeatedRefusals[type];
     run.refusedAllRound = sim.shortForms.refusedAllRound[type];
@@ -240,6 +243,13 @@ TEST(EveryElement, AFieldOfItRunsAlikeThroughTheShortcutsItsRecordDeclaresAndThe
         EXPECT_EQ(general->gapMeans, 0);
         if (element.HeatConduct >= 100 && !(element.Properties & ElemEnergy) && type != ElementId::HSWC) {
             EXPECT_GT(fast->gapMeans, 0);
+        }
+        // Most of the field begins at the element's own temperature: where that is the mean of nine of it, nine
+        // that hold it keep it without a sum.
+        EXPECT_EQ(general->equalMeans, 0);
+        if (element.HeatConduct >= 100 && !(element.Properties & ElemEnergy) && type != ElementId::HSWC &&
+            HeatStage::MeanOfEqualLeavesThem(element.Temperature, 9)) {
+            EXPECT_GT(fast->equalMeans, 0);
         }
         // Moving particles enter empty pixels the short way (in a field of what falls or diffuses some always
         // do), and an element that passes over its own kind passes over it so.

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -197,6 +199,43 @@ TEST(Heat, AParticleAmongEightOfItsKindSharesWithEveryOneThatConducts)
         if (c.lastIsOff) {
             EXPECT_FLOAT_EQ(scene.Particle(last).temp, 5000) << c.type;
         }
+    }
+}
+
+// Nine of one temperature, or fewer beside empty pixels, keep it without a sum where it is their mean: 300 K is the
+// mean of any number of 300s, while the sum of six or more 333.3s rounds away from it.
+TEST(Heat, NeighboursOfOneTemperatureKeepItOnlyWhereItIsTheirMean)
+{
+    const struct
+    {
+        float kelvin;
+        int gaps; // neighbours left empty, the last ones in column order
+        bool kept;
+    } cases[] = {{300.0f, 0, true}, {300.0f, 3, true}, {333.3f, 0, false}, {333.3f, 3, false}};
+    for (const auto& c : cases) {
+        uint32_t after[2][9];
+        for (const bool shortForms : {true, false}) {
+            Scene scene;
+            scene.sim.deriveShortForms = shortForms;
+            scene.sim.elementTable[METL].HeatConduct = AlwaysConducts;
+            const int centre = Place(scene, METL, X, Y, c.kelvin);
+            constexpr int Around[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+            std::vector<int> placed{centre};
+            for (int k = 0; k < 8 - c.gaps; ++k)
+                placed.push_back(Place(scene, METL, X + Around[k][0], Y + Around[k][1], c.kelvin));
+            Step(scene, centre);
+            const long kept = scene.sim.shortForms.equalMeans;
+            EXPECT_EQ(kept, shortForms && c.kept ? 1 : 0) << c.kelvin << " K, " << c.gaps << " gaps";
+            for (size_t k = 0; k < placed.size(); ++k)
+                after[shortForms][k] = std::bit_cast<uint32_t>(scene.Particle(placed[k]).temp);
+            if (c.kept) {
+                EXPECT_EQ(std::bit_cast<float>(after[shortForms][0]), c.kelvin);
+            } else {
+                EXPECT_NE(std::bit_cast<float>(after[shortForms][0]), c.kelvin);
+            }
+        }
+        for (int k = 0; k < 9 - c.gaps; ++k)
+            EXPECT_EQ(after[true][k], after[false][k]) << c.kelvin << " K, " << c.gaps << " gaps, particle " << k;
     }
 }
 
