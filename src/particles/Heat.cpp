@@ -12,9 +12,9 @@
 #include <cstring>
 
 using namespace ElementId;
+using HeatStage::AllKeepTheirMean;
 using HeatStage::CellTowards;
 using HeatStage::ClampTemperature;
-using HeatStage::MeanOfEqualLeavesThem;
 using HeatStage::MeanTemperature;
 using HeatStage::WallSparkPower;
 
@@ -474,16 +474,13 @@ void AverageWithOwnKindBesideGaps(Simulation& sim, const ParticleStep& step)
     }
     // Where those that share all hold the particle's temperature and it is their mean, nothing changes. Counted for
     // the tests.
-    const auto own = std::bit_cast<uint32_t>(p.temp);
-    uint32_t differ = 0;
-    for (float* const temperature : temperatures)
-        differ |= std::bit_cast<uint32_t>(*temperature) ^ own;
-    if (differ == 0 && MeanOfEqualLeavesThem(p.temp, 9 - step.emptyNeighbours)) {
+    if (AllKeepTheirMean(temperatures, p.temp, 9 - step.emptyNeighbours)) {
 #if KELVANE_CHECK_ASSUMPTIONS
         float same = p.temp;
         for (int k = 0; k < 8; ++k)
             same += held[k] != 0 ? *temperatures[k] : -0.0f;
-        KELVANE_ASSUME(std::bit_cast<uint32_t>(MeanTemperature(same, 9 - step.emptyNeighbours)) == own);
+        KELVANE_ASSUME(std::bit_cast<uint32_t>(MeanTemperature(same, 9 - step.emptyNeighbours)) ==
+                       std::bit_cast<uint32_t>(p.temp));
 #endif
         ++sim.shortForms.equalMeans;
         return;

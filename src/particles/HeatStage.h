@@ -74,6 +74,16 @@ inline bool MeanOfEqualLeavesThem(float kelvin, int count)
     return (last.leaves >> count & 1) != 0;
 }
 
+// Whether the eight temperatures all hold `kelvin` bit for bit and `count` of it have it for their mean: then the
+// mean among them changes nothing.
+inline bool AllKeepTheirMean(float* const (&temps)[8], float kelvin, int count)
+{
+    uint32_t differ = 0;
+    for (float* const temp : temps)
+        differ |= std::bit_cast<uint32_t>(*temp) ^ std::bit_cast<uint32_t>(kelvin);
+    return differ == 0 && MeanOfEqualLeavesThem(kelvin, count);
+}
+
 // LIFE loses heat every frame.
 inline void CoolLifeCell(ParticleRecord& p)
 {
@@ -226,10 +236,7 @@ inline void AverageWithNeighbours(Simulation& sim, const ParticleStep& step)
     ParticleRecord& p = sim.particles[step.i];
     // Where all nine hold one temperature that is its own mean, nothing changes. Only while the simulation takes
     // its short forms; counted for the tests.
-    uint32_t differ = 0;
-    for (float* const temp : temps)
-        differ |= std::bit_cast<uint32_t>(*temp) ^ std::bit_cast<uint32_t>(p.temp);
-    if (differ == 0 && sim.deriveShortForms && MeanOfEqualLeavesThem(p.temp, 9)) {
+    if (sim.deriveShortForms && AllKeepTheirMean(temps, p.temp, 9)) {
 #if KELVANE_CHECK_ASSUMPTIONS
         float same = p.temp;
         for (float* const temp : temps)
