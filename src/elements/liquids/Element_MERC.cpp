@@ -104,13 +104,19 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
 
     // Only swallowing a neighbour fills the room there is, so the room is looked at again only after it.
     if (mercury.tmp < limit) {
+        // Whether a neighbour is mercury is a coin toss in a field full of holes, and its draw another: both are
+        // settled without a branch, and the neighbour's volume read whatever it holds (an empty pixel's entry names
+        // slot 0), so that the scan branches only where it swallows, which is rare.
 #pragma GCC unroll 8 // unrolled, the scan's offsets become constants
         for (int k = 0; k < 8; ++k) {
             const int entry = centre[NeighbourDy[k] * SimWidth + NeighbourDx[k]];
-            if (EntryType(entry) != MERC || !OneIn(3))
-                continue;
+            const bool isMercury = EntryType(entry) == MERC;
+            // A neighbour of another element draws nothing. Held in a register, the draw's answer is not made a
+            // branch of its own.
+            unsigned drawn = RandomIntIf(isMercury) % 3 == 0;
+            asm("" : "+r"(drawn));
             const long long volume = static_cast<long long>(mercury.tmp) + self.sim.particles[EntryIndex(entry)].tmp;
-            if (volume < limit) {
+            if (isMercury & drawn & (volume < limit)) {
                 mercury.tmp = static_cast<int>(volume) + 1;
                 self.sim.RemoveParticle(EntryIndex(entry));
                 if (mercury.tmp >= limit)
@@ -136,21 +142,24 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
         }
     }
 
+    // The four tries land on random pixels, about half of them holding mercury, so they too go without a branch:
+    // each pixel's particle (slot 0 for an empty one, the mercury itself at its own pixel) is given a share of 0
+    // where the mercury hands it none, and its volume written back.
 #pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int probe = 0; probe < 4; ++probe) {
         const int rx = RandomBelow(5) - 2;
         const int ry = RandomBelow(5) - 2;
-        if (rx == 0 && ry == 0)
-            continue;
         const int entry = centre[ry * SimWidth + rx];
-        if (EntryType(entry) != MERC)
-            continue;
         ParticleRecord& other = self.sim.particles[EntryIndex(entry)];
-        if (mercury.tmp > other.tmp && mercury.tmp > 0) {
-            const long long difference = static_cast<long long>(mercury.tmp) - other.tmp;
+        const int own = mercury.tmp;
+        const int theirs = other.tmp;
+        unsigned evensOut = (rx != 0 || ry != 0) & (EntryType(entry) == MERC) & (own > theirs) & (own > 0);
+        asm("" : "+r"(evensOut));
+        if (evensOut) {
+            const long long difference = static_cast<long long>(own) - theirs;
             const int share = difference == 1 ? 1 : static_cast<int>(difference / 2);
-            other.tmp += share;
-            mercury.tmp -= share;
+            other.tmp = theirs + share;
+            mercury.tmp = own - share;
         }
     }
     return self.TryCombination(ETRD, PSTN);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace ElementId;
@@ -460,6 +461,52 @@ TEST(Mercury, CoolingMercurySwallowsItsNeighbours)
 
     EXPECT_EQ(scene.Count(MERC), 1);
     EXPECT_EQ(scene.Particle(mercury).tmp, 1);
+}
+
+// Its volume's draw, one for each mercury neighbour it has room to swallow, and the four tries' two each: a neighbour
+// of another element, or an empty pixel, draws nothing.
+TEST(Mercury, DrawsOnlyForTheMercuryAroundIt)
+{
+    const struct
+    {
+        const char* around; // the eight neighbours in rows: M mercury, S stone, . empty
+        int draws;
+    } cases[] = {
+        {"SSS"
+         "S S"
+         "SSS",
+         9},
+        {"MSM"
+         ". S"
+         "SM.",
+         12},
+        {"MMM"
+         "M M"
+         "MMM",
+         17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.around);
+        Scene scene;
+        SeedRandom(1);
+        const int mercury = scene.Place(MERC, 100, 100);
+        for (int k = 0; k < 9; k++) {
+            const char what = c.around[k];
+            if (what == 'M')
+                scene.Place(MERC, 99 + k % 3, 99 + k / 3);
+            else if (what == 'S')
+                scene.Place(STNE, 99 + k % 3, 99 + k / 3);
+        }
+        // Cold and holding nothing, it has room for every neighbour; each one too full to be swallowed.
+        for (int i = 0; i <= scene.sim.lastParticleIndex; i++)
+            scene.Particle(i).tmp = i == mercury ? 0 : 1000;
+        const long long before = RandomDrawsMade();
+
+        Behave(scene, mercury);
+
+        EXPECT_EQ(RandomDrawsMade() - before, c.draws);
+        EXPECT_EQ(scene.Count(MERC), 1 + static_cast<int>(std::count(c.around, c.around + 9, 'M')));
+    }
 }
 
 TEST(Mercury, NeverSwallowsMoreThanItsTemperatureAllows)
