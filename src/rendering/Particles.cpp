@@ -33,7 +33,7 @@ constexpr int FarReachingLooks =
     LookSparkle | LookFlare | LookBigFlare | LookStickman | LookLinks | LookPortalIn | LookPortalOut | LookChannelLines;
 // Fewer particles than this are drawn on one thread: handing out bands would cost more than it saves.
 constexpr int BandedDrawingFrom = 20000;
-constexpr int MostDrawingBands = 8;
+constexpr int MostDrawingBands = 16;
 // How many slots ahead of the one drawn the map and view are fetched.
 constexpr int PrefetchAhead = 16;
 // How many records ahead of the one it reads the sorting into bands fetches: the array is larger than the cache.
