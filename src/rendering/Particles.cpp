@@ -33,7 +33,6 @@ constexpr int FarReachingLooks =
     LookSparkle | LookFlare | LookBigFlare | LookStickman | LookLinks | LookPortalIn | LookPortalOut | LookChannelLines;
 // Fewer particles than this are drawn on one thread: handing out bands would cost more than it saves.
 constexpr int BandedDrawingFrom = 20000;
-constexpr int MostDrawingBands = 16;
 // How many slots ahead of the one drawn the map and view are fetched.
 constexpr int PrefetchAhead = 16;
 // How many records ahead of the one it reads the sorting into bands fetches: the array is larger than the cache.
@@ -290,7 +289,7 @@ void Renderer::PrefetchPixelOf(const ParticleRecord& particle) const
 int Renderer::DefaultDrawingBands()
 {
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(processors, 1, MostDrawingBands);
+    return std::clamp(processors, 1, Renderer::MostDrawingBands);
 }
 
 // Each pixel receives the drawings that reach it in slot order, whichever band draws it, so the picture is the one

@@ -213,7 +213,9 @@ public:
     void BlitPixels(const uint32_t* source, int x, int y, int w, int h, int a);
     void BlitImage(const ImageBuffer& image, int x, int y, int a);
 
-    // As many bands as the machine has processors, at most 8.
+    // The most bands a frame is drawn in.
+    static constexpr int MostDrawingBands = 16;
+    // As many bands as the machine has processors, at most MostDrawingBands.
     static int DefaultDrawingBands();
 
 private:

@@ -268,7 +268,7 @@ TEST(ParticleBandsThreads, EveryBandCountDrawsEveryRow)
         View one(*sim, 1, preset);
         one.Draw(7);
         one.Draw(7);
-        for (int bands = 1; bands <= 16; bands++) { // up to the most the renderer takes
+        for (int bands = 1; bands <= Renderer::MostDrawingBands; bands++) {
             View banded(*sim, bands, preset);
             banded.Draw(7);
             banded.Draw(7);

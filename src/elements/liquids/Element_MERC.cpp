@@ -142,9 +142,9 @@ int Element_MERC::Behaviour(const ParticleUpdate& self)
         }
     }
 
-    // The four tries land on random pixels, about half of them holding mercury, so they too go without a branch:
-    // each pixel's particle (slot 0 for an empty one, the mercury itself at its own pixel) is given a share of 0
-    // where the mercury hands it none, and its volume written back.
+    // The four tries land on random pixels, about half of them holding mercury: each reads the volume of the pixel's
+    // particle (slot 0 for an empty one, the mercury itself at its own pixel) whatever it holds, and branches once,
+    // on whether the mercury evens out with it.
 #pragma GCC unroll 4 // unrolled, the four tries spend nothing on counting them
     for (int probe = 0; probe < 4; ++probe) {
         const int rx = RandomBelow(5) - 2;
